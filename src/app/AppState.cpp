@@ -1,0 +1,33 @@
+#include "app/AppState.h"
+
+AppState::AppState(std::unique_ptr<Clock> clock, std::unique_ptr<UserStore> userStore)
+    : clock_(std::move(clock)), userStore_(std::move(userStore))
+{
+}
+
+AppState::~AppState() = default;
+
+QString AppState::LeerIni(const QString &section, const QString &key, const QString &def)
+{
+    ini_.fijarRuta(ArchivoIni);
+    const QString value = ini_.leer(section, key, def);
+    LargoIni = int(value.size());
+    return value;
+}
+
+bool AppState::EscribirIni(const QString &section, const QString &key, const QString &value)
+{
+    ini_.fijarRuta(ArchivoIni);
+    return ini_.escribir(section, key, value);
+}
+
+void AppState::TomarFechaHoy()
+{
+    if (fechaInicio_.isValid())
+        return;
+    fechaInicio_ = clock_->hoy();
+    MesHoy = QStringLiteral("%1").arg(fechaInicio_.month(), 2, 10, QChar('0'));
+    DiaHoy = QStringLiteral("%1").arg(fechaInicio_.day(), 2, 10, QChar('0'));
+    AnhoHoy = QStringLiteral("%1").arg(fechaInicio_.year(), 4, 10, QChar('0'));
+    FechaHoy = MesHoy + QChar('-') + DiaHoy + QChar('-') + AnhoHoy;
+}

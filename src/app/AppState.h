@@ -1,0 +1,85 @@
+#pragma once
+// The state that the whole program shares: paths, the start-up date, the main
+// database and its four record sets, the cross-window operation code and its
+// parameters and results, and the services every window uses (settings file,
+// per-user store, dialogs, printer, clock). Created once in main() and handed to
+// every window's constructor; there are no other globals, so a test builds any
+// window over a temporary folder.
+#include "platform/settings/IniFile.h"
+#include "platform/settings/UserStore.h"
+#include "platform/text/Clock.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class AppState {
+public:
+    AppState(std::unique_ptr<Clock> clock, std::unique_ptr<UserStore> userStore);
+    ~AppState();
+    AppState(const AppState &) = delete;
+    AppState &operator=(const AppState &) = delete;
+
+    // --- Services -------------------------------------------------------------
+    Clock &clock() { return *clock_; }
+    UserStore &userStore() { return *userStore_; }
+    IniFile &ini() { return ini_; }
+
+    // Settings file access: section, key and default in, value out. Every window
+    // reads and writes its settings this way. LargoIni keeps the length of the
+    // last value read.
+    QString LeerIni(const QString &section, const QString &key, const QString &def);
+    // False when the value was refused or could not be written.
+    bool EscribirIni(const QString &section, const QString &key, const QString &value);
+
+    // Takes today's date from the clock, once, into FechaHoy ("mm-dd-yyyy") and its
+    // parts. Later calls change nothing: a run that passes midnight keeps its date.
+    void TomarFechaHoy();
+    // The start-up date as a date.
+    QDate fechaInicio() const { return fechaInicio_; }
+
+    // --- Paths ------------------------------------------------------------------
+    QString RutaApp;      // the program's data folder, always ending in "/"
+    QString ArchivoIni;   // RutaApp + "Nubrovel.ini"
+    QString ArchivoAyuda; // RutaApp + "Ayuda.chm"
+
+    // --- Start-up date ----------------------------------------------------------
+    QString FechaHoy; // "mm-dd-yyyy"
+    QString MesHoy;   // "mm"
+    QString DiaHoy;   // "dd"
+    QString AnhoHoy;  // "yyyy"
+
+    // --- Loops, user, cross-window protocol --------------------------------------
+    int Indice = 0;
+    int Indice2 = 0;
+    int LargoIni = 0;
+    QString NombreDoctor;
+    QString Operacion;
+    QString ResultadoCita;
+    QString Parametro1;
+    QString Parametro2;
+    QString Parametro3;
+    QString Parametro4;
+    QString ElementoElegido;
+    QString PosologiaElegida;
+    QString DiagnosticoElegido;
+    QString CarpetaElegida;
+
+    // --- Printing -------------------------------------------------------------------
+    int Copias = 0;
+    int ContadorCopias = 0;
+
+    // --- Centred letterhead printing and whole-file texts -----------------------------
+    QString TextoArchivo;
+    qint32 NumLineas = 0;
+    qint32 InicioLinea = 0;
+    qint32 LongLinea = 0;
+    QString TextoLinea;
+    double MitadAncho = 0;
+
+private:
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<UserStore> userStore_;
+    IniFile ini_;
+    QDate fechaInicio_;
+};

@@ -1,0 +1,180 @@
+#include "platform/text/Formats.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace formats {
+
+QString fecha(const QDate &d)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QChar('0'))
+        .arg(d.month(), 2, 10, QChar('0'))
+        .arg(d.year(), 4, 10, QChar('0'));
+}
+
+std::optional<QDate> leerFecha(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
+    const auto m = form.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString nombreMes(int month)
+{
+    static const char *const names[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
+                                        "julio", "agosto", "septiembre", "octubre",
+                                        "noviembre", "diciembre"};
+    if (month < 1 || month > 12)
+        return QString();
+    return QString::fromUtf8(names[month - 1]);
+}
+
+QString nombreDiaSemana(int day)
+{
+    static const char *const names[] = {"lunes", "martes", "miércoles", "jueves",
+                                        "viernes", "sábado", "domingo"};
+    if (day < 1 || day > 7)
+        return QString();
+    return QString::fromUtf8(names[day - 1]);
+}
+
+QString fechaLarga(const QDate &d)
+{
+    return QStringLiteral("%1, %2 de %3 de %4")
+        .arg(nombreDiaSemana(d.dayOfWeek()))
+        .arg(d.day())
+        .arg(nombreMes(d.month()))
+        .arg(d.year());
+}
+
+QString ceros(qint64 value, int digits)
+{
+    if (value < 0)
+        return QStringLiteral("-") + QString::number(-value).rightJustified(digits, QChar('0'));
+    return QString::number(value).rightJustified(digits, QChar('0'));
+}
+
+std::optional<QString> redondearTexto(const QString &decimal, int places)
+{
+    static const QRegularExpression form(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const auto m = form.match(decimal.trimmed());
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return std::nullopt;
+    const bool negative = m.captured(1) == QLatin1String("-");
+    QString whole = m.captured(2);
+    QString frac = m.captured(3);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+
+    // All digits as one integer text, scaled by 10^places.
+    const bool roundUp = frac.size() > places && frac.at(places) >= QChar('5');
+    frac = frac.leftJustified(places, QChar('0')).left(places);
+    QString digits = whole + frac;
+    if (roundUp) {
+        int i = digits.size() - 1;
+        for (; i >= 0; --i) {
+            if (digits[i] == QChar('9')) {
+                digits[i] = QChar('0');
+            } else {
+                digits[i] = QChar(digits[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            digits.prepend(QChar('1'));
+    }
+    QString intPart = digits.left(digits.size() - places);
+    while (intPart.size() > 1 && intPart.startsWith(QChar('0')))
+        intPart.remove(0, 1);
+    if (intPart.isEmpty())
+        intPart = QStringLiteral("0");
+    const QString fracPart = digits.right(places);
+    bool zero = intPart == QLatin1String("0") && fracPart.count(QChar('0')) == fracPart.size();
+    QString out = (negative && !zero) ? QStringLiteral("-") : QString();
+    out += intPart;
+    if (places > 0)
+        out += QChar('.') + fracPart;
+    return out;
+}
+
+namespace {
+
+// The value's shortest exact-enough decimal text: 15 significant digits, the most a
+// double carries faithfully, so 0.125 stays 0.125 and 1.005 stays 1.005.
+QString decimalText(double value)
+{
+    const double magnitude = std::abs(value);
+    const int exponent = magnitude > 0 ? int(std::floor(std::log10(magnitude))) : 0;
+    return QString::number(value, 'f', std::clamp(14 - exponent, 0, 30));
+}
+
+QString withComma(const QString &dotted, bool group)
+{
+    QString sign;
+    QString s = dotted;
+    if (s.startsWith(QChar('-'))) {
+        sign = QStringLiteral("-");
+        s.remove(0, 1);
+    }
+    const int dot = s.indexOf(QChar('.'));
+    QString intPart = dot < 0 ? s : s.left(dot);
+    const QString fracPart = dot < 0 ? QString() : s.mid(dot + 1);
+    if (group) {
+        for (int i = intPart.size() - 3; i > 0; i -= 3)
+            intPart.insert(i, QChar('.'));
+    }
+    return sign + intPart + (fracPart.isEmpty() ? QString() : QChar(',') + fracPart);
+}
+
+} // namespace
+
+QString dosDecimales(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return withComma(redondearTexto(decimalText(value), 2).value_or(QStringLiteral("0.00")), false);
+}
+
+QString miles(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    return withComma(redondearTexto(decimalText(value), 2).value_or(QStringLiteral("0.00")), true);
+}
+
+QString moneda(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const quint64 abs = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    const QString text = QStringLiteral("%1%2.%3")
+                             .arg(negative ? QStringLiteral("-") : QString())
+                             .arg(abs / 100)
+                             .arg(abs % 100, 2, 10, QChar('0'));
+    return withComma(text, true);
+}
+
+std::optional<double> leerDecimal(const QString &text)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QChar(','), QChar('.'));
+    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!form.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace formats

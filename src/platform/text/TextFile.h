@@ -1,0 +1,25 @@
+#pragma once
+// Text files read whole and written whole (letterhead, footer, concepts, reports,
+// settings). Written in UTF-8 through a temporary file and a rename, so a failed
+// write never loses the old text; read as UTF-8, or as Windows-1252 when the bytes
+// are not valid UTF-8 (files written by older programs). Line breaks are kept as
+// they are: CR LF stays CR LF.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace textfile {
+
+// The whole text, or nothing when the file is missing or cannot be read.
+std::optional<QString> leer(const QString &path);
+
+// Writes the whole text; false when it could not be written (the old file is kept).
+bool escribir(const QString &path, const QString &text);
+
+// Decodes bytes as UTF-8, falling back to Windows-1252. A UTF-8 byte-order mark is dropped.
+QString decodificar(const QByteArray &bytes);
+
+// Writes bytes through a temporary file and a rename, owner-only readable.
+bool escribirBytes(const QString &path, const QByteArray &bytes);
+
+} // namespace textfile

@@ -1,0 +1,21 @@
+#include "support/TempApp.h"
+
+#include "app/Rutas.h"
+
+#include <QtTest>
+
+namespace testsupport {
+
+TempApp::TempApp(const QDateTime &now)
+{
+    auto clock = std::make_unique<FixedClock>(now);
+    clock_ = clock.get();
+    app_ = std::make_unique<AppState>(std::move(clock),
+                                      std::make_unique<UserStore>(dir_.filePath("userstore.ini")));
+    const QString error = CargarRutas(*app_, dir_.filePath("Nubrovel"), NUBROVEL_RESOURCES_DIR);
+    if (!error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    app_->TomarFechaHoy();
+}
+
+} // namespace testsupport

@@ -1,0 +1,41 @@
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStringList>
+#include <QTest>
+#include <cstring>
+
+namespace testsupport {
+std::vector<TestEntry> &registry()
+{
+    static std::vector<TestEntry> entries;
+    return entries;
+}
+} // namespace testsupport
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Nubrovel");
+
+    const char *only = nullptr;
+    std::vector<char *> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-class") == 0 && i + 1 < argc)
+            only = argv[++i];
+        else
+            rest.push_back(argv[i]);
+    }
+
+    int failures = 0;
+    for (const auto &entry : testsupport::registry()) {
+        if (only && std::strcmp(only, entry.name) != 0)
+            continue;
+        auto test = entry.make();
+        failures += QTest::qExec(test.get(), int(rest.size()), rest.data());
+    }
+    return failures == 0 ? 0 : 1;
+}
