@@ -33,6 +33,19 @@ void insertar(QStringList &lista, const QString &nombre)
     lista.insert(std::upper_bound(lista.begin(), lista.end(), nombre, antes), nombre);
 }
 
+// Takes every entry equal to the name out of `desde` and puts the name into `hacia`,
+// unless an equal name is there already; refused when that needs a 51st slot.
+std::optional<Rechazo> mover(QStringList &desde, QStringList &hacia, const QString &nombre, const Rechazo &llena)
+{
+    if (!hacia.contains(nombre)) {
+        if (hacia.size() >= Maximo)
+            return llena;
+        insertar(hacia, nombre);
+    }
+    desde.removeAll(nombre);
+    return std::nullopt;
+}
+
 } // namespace
 
 ListaEspecialidades::ListaEspecialidades(QStringList activas, QStringList eliminadas, QString predeterminada)
@@ -63,26 +76,14 @@ std::optional<Rechazo> ListaEspecialidades::eliminar(const QString &nombre)
         return EliminarSinSeleccion;
     if (nombre == predeterminada_ || nombre == Orientacion)
         return EliminarProtegida;
-    if (!eliminadas_.contains(nombre)) {
-        if (eliminadas_.size() >= Maximo)
-            return EliminadasLlena;
-        insertar(eliminadas_, nombre);
-    }
-    activas_.removeAll(nombre);
-    return std::nullopt;
+    return mover(activas_, eliminadas_, nombre, EliminadasLlena);
 }
 
 std::optional<Rechazo> ListaEspecialidades::restaurar(const QString &nombre)
 {
     if (nombre.isEmpty() || !eliminadas_.contains(nombre))
         return RestaurarSinSeleccion;
-    if (!activas_.contains(nombre)) {
-        if (activas_.size() >= Maximo)
-            return RestaurarLlena;
-        insertar(activas_, nombre);
-    }
-    eliminadas_.removeAll(nombre);
-    return std::nullopt;
+    return mover(eliminadas_, activas_, nombre, RestaurarLlena);
 }
 
 bool ListaEspecialidades::elegirPredeterminada(const QString &nombre)
