@@ -1,0 +1,34 @@
+#pragma once
+// A day's load against the daily limit of appointments ([Doctor] NCitas): the colour
+// of the day's number in the month grid and the legend beside it.
+#include <QColor>
+#include <QString>
+
+namespace agenda {
+
+inline constexpr int LimitePorDefecto = 6;
+inline constexpr int LimiteMinimo = 2;
+
+// The daily limit from the settings value: a missing, blank or non-numeric value
+// gives 6, a number below 2 gives 2.
+int limiteDiario(const QString &valorNCitas);
+
+enum class Carga {
+    Libre,   // no appointment: green
+    Parcial, // 1 to the limit less one: orange
+    Llena,   // the limit or more: red
+};
+Carga cargaDelDia(int citas, int limite);
+QColor colorCarga(Carga carga);
+
+// The legend's captions: "Libre - Free", "01 - " and the limit less one in (at
+// least) two digits, ">= " and the limit in two digits.
+QString leyendaLibre();
+QString leyendaParcial(int limite);
+QString leyendaLlena(int limite);
+
+// A new appointment (in general mode) warns that the day is full only when the day
+// holds exactly the limit, not more.
+bool avisarLimiteAlcanzado(int citasDelDia, int limite);
+
+} // namespace agenda

@@ -1,0 +1,18 @@
+#include "agenda/CitasAntiguas.h"
+
+#include "platform/text/Formats.h"
+
+namespace agenda {
+
+bool esCitaAntigua(const QString &fcita, const QDate &hoy)
+{
+    const auto dia = formats::leerFecha(fcita);
+    return dia && dia->daysTo(hoy) > DiasAntiguedad;
+}
+
+QString entradaCitaAntigua(const QString &fcita, const QString &paciente)
+{
+    return fcita + QStringLiteral(" - ") + paciente;
+}
+
+} // namespace agenda

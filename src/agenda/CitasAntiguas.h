@@ -1,0 +1,19 @@
+#pragma once
+// The purge of old appointments: which appointments count as old, and the text of
+// their entries in the purge list.
+#include <QDate>
+#include <QString>
+
+namespace agenda {
+
+inline constexpr int DiasAntiguedad = 31;
+
+// An appointment is old when its day ("dd/mm/yyyy") lies more than 31 days before
+// `hoy`: one of 31 days ago is not old, one of 32 days ago is. A day that cannot be
+// read as a date is never old.
+bool esCitaAntigua(const QString &fcita, const QDate &hoy);
+
+// The purge list's entry: the day, " - " and the patient text.
+QString entradaCitaAntigua(const QString &fcita, const QString &paciente);
+
+} // namespace agenda
