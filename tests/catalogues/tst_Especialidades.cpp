@@ -145,6 +145,17 @@ private slots:
         QCOMPARE(texto.count(QRegularExpression("\r\nE\\d+=")), 50);
     }
 
+    void namesReadBackExactly()
+    {
+        testsupport::TempApp t;
+        const QStringList raros{" Delante", "\"Entre comillas\"", "Igual = signo; punto y coma", "Detrás\t"};
+        ListaEspecialidades lista;
+        for (const QString &n : raros)
+            QVERIFY(!lista.anadir(n));
+        QVERIFY(guardar(t.app(), lista));
+        QCOMPARE(cargar(t.app()).activas(), lista.activas());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("operacion");

@@ -6,7 +6,8 @@
 // prescription window finds it. Every line ends with CR LF.
 //
 // The same appends serve the picker's accept and the entry handed back by a
-// catalogue window.
+// catalogue window. `dia` is the day the entries belong to: the window passes the
+// program's start-up date.
 #include <QDate>
 #include <QString>
 
