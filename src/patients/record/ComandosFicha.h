@@ -1,0 +1,46 @@
+#pragma once
+// The record commands' pure parts: the values a new patient starts with, the next
+// record number, and the delete command's question and messages.
+#include "patients/record/Mensaje.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace ficha {
+
+// The number offered to a new patient, from the stored Registro values in record-set
+// order: "1" for an empty table, else the last record's number plus 1. When that is
+// not a valid number (the last value unreadable or already 9999999999), the highest
+// number plus 1, and failing that the lowest number no patient has.
+QString SiguienteRegistro(const QStringList &registrosEnOrden);
+
+// Settings read for a new patient's city and state: [Paciente] Ciudad and Estado,
+// read with the key's own name as default.
+inline const QString kSeccionPaciente = QStringLiteral("Paciente");
+inline const QString kClaveCiudad = QStringLiteral("Ciudad");
+inline const QString kClaveEstado = QStringLiteral("Estado");
+
+struct ValoresNuevo {
+    QString doctor;   // box 0
+    QString registro; // box 4
+    QString ingreso;  // box 3, the start-up date "dd/mm/yyyy"
+    QString ciudad;   // box 13
+    QString estado;   // box 14
+};
+// The prefilled boxes of a new patient. A city or state read as its default (the key
+// is missing, or holds that very word) gives the hint "Entre en las opciones y" /
+// "defina ciudad y estado" in its place. The specialty box takes the ticked specialty.
+ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QStringList &registrosEnOrden,
+                                  const QDate &fechaInicio, const QString &ciudadLeida,
+                                  const QString &estadoLeido);
+
+// Delete.
+inline const Mensaje kNoSePuedeEliminar{QStringLiteral("No se puede eliminar"),
+                                        QStringLiteral("No existen datos guardados")};
+// The Yes/No question, naming the patient shown (boxes 1 and 2).
+Mensaje PreguntaEliminar(const QString &nombre, const QString &apellidos);
+inline const Mensaje kEliminacionCancelada{QStringLiteral("Operación cancelada"),
+                                           QStringLiteral("No se ha eliminado la ficha del paciente.")};
+
+} // namespace ficha

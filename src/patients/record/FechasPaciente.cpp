@@ -1,0 +1,27 @@
+#include "patients/record/FechasPaciente.h"
+
+#include "platform/text/Formats.h"
+
+namespace ficha {
+
+ResultadoFecha ValidarFecha(const QString &texto, bool silenciarIncompleta)
+{
+    constexpr int kLargoFecha = 10;
+    if (texto.isEmpty() || formats::leerFecha(texto))
+        return ResultadoFecha::Aceptada;
+    if (texto.size() < kLargoFecha && silenciarIncompleta)
+        return ResultadoFecha::VaciadaSinMensaje;
+    return ResultadoFecha::Rechazada;
+}
+
+bool SilenciarFechaIncompleta(bool calendarioVisible, const QString &operacion)
+{
+    return calendarioVisible || operacion == QLatin1String("CitaNueva");
+}
+
+ResultadoFecha ValidarFechaVacuna(const QString &texto)
+{
+    return ValidarFecha(texto, false);
+}
+
+} // namespace ficha
