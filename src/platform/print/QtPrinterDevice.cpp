@@ -84,6 +84,11 @@ double QtPrinterDevice::printableHeight() const
     return device().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
 }
 
+QPointF QtPrinterDevice::printableOffset() const
+{
+    return device().pageLayout().paintRect(QPageLayout::Point).topLeft() * kTwipsPerPoint;
+}
+
 QFont QtPrinterDevice::qfont() const
 {
     const PrinterFont &f = font();

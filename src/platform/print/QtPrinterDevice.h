@@ -29,6 +29,8 @@ public:
     double textWidth(const QString &text) const override;
     double textHeight() const override;
 
+    // Where the printable area starts on the sheet, in twips from its top-left corner.
+    QPointF printableOffset() const;
     // The file a document of the current command is written to ("" for a printer).
     QString outputFileFor(int document) const;
 
