@@ -6,11 +6,11 @@
 //   Dialogs &d = app.dialogs();
 //   d.message("No se puede guardar", "Escriba el nombre del paciente.");
 //   d.message("El programa se cerrará", "No se ha encontrado la especialidad por defecto.",
-//             {.critical = true, .help = true});
+//             Dialogs::Critical | Dialogs::Help);
 //   if (!d.question("Confirme que desea eliminar el paciente", texto)) return;
 //   std::optional<QString> nombre = d.input("Título", "Introduzca el nuevo nombre...");
-//   std::optional<QString> foto = d.openFile({.title = "Seleccione la imagen...",
-//       .filter = "JPEG|*.jpg|BMP|*.bmp", .folder = app.RutaApp + "Fotografias"});
+//   std::optional<QString> foto = d.openFile({"Seleccione la imagen...",
+//       "JPEG|*.jpg|BMP|*.bmp", app.RutaApp + "Fotografias"});
 //
 // Texts are shown as plain text, exactly as given; their line breaks (CR, CR LF or
 // LF) are shown as line breaks. Arguments always come title first, then the text.
@@ -19,15 +19,15 @@
 // through ImprimirCopias (app/ImprimirCopias.h).
 #include "platform/print/PrintTarget.h"
 
+#include <QFlags>
 #include <QString>
 #include <optional>
 
-struct MessageStyle {
-    bool critical = false; // the critical icon instead of the information icon
-    bool help = false;     // a help button, which opens the help
-};
-
 struct FileDialogSpec {
+    FileDialogSpec(QString title = QString(), QString filter = QString(), QString folder = QString(),
+                   QString fileName = QString())
+        : title(std::move(title)), filter(std::move(filter)), folder(std::move(folder)),
+          fileName(std::move(fileName)) {}
     QString title;
     QString filter;   // "JPEG|*.jpg|BMP|*.bmp": description and pattern, in pairs
     QString folder;   // the folder it opens in
@@ -41,10 +41,17 @@ struct PrintChoice {
 
 class Dialogs {
 public:
+    enum Option {
+        NoOptions = 0,
+        Critical = 0x1, // the critical icon instead of the information icon
+        Help = 0x2,     // a help button, which opens the help
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
     virtual ~Dialogs() = default;
 
     // A message with one "Aceptar" button.
-    virtual void message(const QString &title, const QString &text, MessageStyle style = {}) = 0;
+    virtual void message(const QString &title, const QString &text, Options options = NoOptions) = 0;
     // A question with "Sí" and "No"; true for "Sí".
     virtual bool question(const QString &title, const QString &text) = 0;
     // An input box with "Aceptar" and "Cancelar": the text typed, or nothing on Cancel.
@@ -69,3 +76,5 @@ public:
     // "JPEG|*.jpg|BMP|*.bmp" as name filters: "JPEG (*.jpg *.JPG)", "BMP (*.bmp *.BMP)".
     static QStringList nameFilters(const QString &filter);
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Dialogs::Options)

@@ -71,23 +71,14 @@ void HoverFrame::paintEvent(QPaintEvent *)
 
 ImageButtons::ImageButtons(QObject *parent) : QObject(parent) {}
 
-ImageButton *ImageButtons::add(int index, QWidget *parent, const TwipsRect &rect,
-                               const QString &tooltip, const ButtonOptions &options)
+ImageButton *ImageButtons::addButton(int index, QWidget *parent, const TwipsRect &rect,
+                                     const QString &tooltip)
 {
     auto *button = new ImageButton(index, parent);
     button->setGeometry(rect.px());
     button->setToolTip(tooltip);
-    button->setAccessibleName(options.name.isEmpty() ? tooltip : options.name);
-    button->setPicture(options.picture);
+    button->setAccessibleName(tooltip);
     buttons_[index] = button;
-
-    if (options.frame) {
-        auto *frame = new HoverFrame(options.frameColor, parent);
-        frame->setGeometry(options.frameRect ? options.frameRect->px()
-                                             : button->geometry().adjusted(-2, -2, 2, 2));
-        frame->stackUnder(button);
-        frames_[index] = frame;
-    }
     connect(button, &ImageButton::hovered, this, &ImageButtons::onHovered);
     connect(button, &ImageButton::clicked, this, [this](int i) {
         hideFrame(i);
@@ -99,6 +90,28 @@ ImageButton *ImageButtons::add(int index, QWidget *parent, const TwipsRect &rect
     });
     button->show();
     return button;
+}
+
+ImageButton *ImageButtons::addWithoutFrame(int index, QWidget *parent, const TwipsRect &rect,
+                                           const QString &tooltip)
+{
+    return addButton(index, parent, rect, tooltip);
+}
+
+ImageButton *ImageButtons::add(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip)
+{
+    ImageButton *button = addButton(index, parent, rect, tooltip);
+    auto *frame = new HoverFrame(frameColor_, parent);
+    frame->setGeometry(button->geometry().adjusted(-2, -2, 2, 2));
+    frame->stackUnder(button);
+    frames_[index] = frame;
+    return button;
+}
+
+void ImageButtons::setFrameRect(int index, const TwipsRect &rect)
+{
+    if (HoverFrame *f = frame(index))
+        f->setGeometry(rect.px());
 }
 
 ImageButton *ImageButtons::operator[](int index) const

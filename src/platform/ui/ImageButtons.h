@@ -3,9 +3,11 @@
 //
 //   ImageButtons ImgSel;                           // one per window
 //   ImgSel.add(7, PicMenu, {9600, 6600, 720, 720}, "Ayuda - Help");
-//   ImgSel.add(0, PicMenu, {600, 600, 1440, 1440}, "Pacientes - Patients",
-//              {.picture = QPixmap(ruta + "pacientes.png")});
-//   ImgSel.add(3, PicLado, {0, 0, 900, 900}, QString(), {.name = "Familia", .frame = false});
+//   ImgSel.add(0, PicMenu, {600, 600, 1440, 1440}, "Pacientes - Patients")
+//       ->setPicture(QPixmap(ruta + "pacientes.png"));
+//   ImgSel.addWithoutFrame(3, PicLado, {0, 0, 900, 900}, QString())
+//       ->setAccessibleName("Familia");           // the tooltip's text by default
+//   ImgSel.setFrameRect(7, {9540, 6540, 840, 840}); // default: the button and 2 pixels
 //   ImgSel.addBackground(PicMenu);                 // surfaces that hide the frame
 //   connect(&ImgSel, &ImageButtons::clicked, this, &FrmMain::ImgSel_Click);
 //   connect(&ImgSel, &ImageButtons::doubleClicked, this, &FrmMain::ImgSel_DblClick);
@@ -27,7 +29,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <map>
-#include <optional>
 
 // A rectangle in twips: left, top, width, height.
 struct TwipsRect {
@@ -76,21 +77,19 @@ private:
     QColor color_;
 };
 
-struct ButtonOptions {
-    QString name;                       // accessible name; the tooltip when empty
-    QPixmap picture;                    // none: a transparent hot area
-    bool frame = true;                  // false: a button without hover frame
-    std::optional<TwipsRect> frameRect; // default: the button grown by 2 pixels
-    QColor frameColor = Qt::black;
-};
-
 class ImageButtons : public QObject {
     Q_OBJECT
 public:
     explicit ImageButtons(QObject *parent = nullptr);
 
-    ImageButton *add(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip,
-                     const ButtonOptions &options = {});
+    // A button with a hover frame; its accessible name is the tooltip's text.
+    ImageButton *add(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
+    // A button that shows no frame and leaves highlighted() alone.
+    ImageButton *addWithoutFrame(int index, QWidget *parent, const TwipsRect &rect,
+                                 const QString &tooltip);
+    // The colour of the frames added from now on (black at first).
+    void setFrameColor(const QColor &color) { frameColor_ = color; }
+    void setFrameRect(int index, const TwipsRect &rect);
     ImageButton *operator[](int index) const;
     HoverFrame *frame(int index) const; // ShapeSel(index); nullptr when it has none
 
@@ -114,8 +113,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ImageButton *addButton(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
     void onHovered(int index);
 
+    QColor frameColor_ = Qt::black;
     std::map<int, ImageButton *> buttons_;
     std::map<int, HoverFrame *> frames_;
     int highlighted_ = 0;

@@ -20,14 +20,14 @@ QWidget *QtDialogs::parentWindow()
     return QApplication::activeWindow();
 }
 
-void QtDialogs::message(const QString &title, const QString &text, MessageStyle style)
+void QtDialogs::message(const QString &title, const QString &text, Options options)
 {
-    QMessageBox box(style.critical ? QMessageBox::Critical : QMessageBox::Information, title,
+    QMessageBox box(options.testFlag(Critical) ? QMessageBox::Critical : QMessageBox::Information, title,
                     displayText(text), QMessageBox::Ok, parentWindow());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     QPushButton *helpButton = nullptr;
-    if (style.help)
+    if (options.testFlag(Help))
         helpButton = box.addButton(QStringLiteral("Ayuda"), QMessageBox::HelpRole);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -26,7 +26,7 @@ public:
     // What ending the program does; until one is installed, the event loop is left.
     void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
-    void message(const QString &title, const QString &text, MessageStyle style = {}) override;
+    void message(const QString &title, const QString &text, Options options = NoOptions) override;
     bool question(const QString &title, const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt,
                                  const QString &defaultText = QString()) override;

@@ -166,9 +166,9 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const Shown &s
     return e;
 }
 
-void ScriptedDialogs::message(const QString &title, const QString &text, MessageStyle style)
+void ScriptedDialogs::message(const QString &title, const QString &text, Options options)
 {
-    take({Kind::Message, title, text, style, {}});
+    take({Kind::Message, title, text, options, {}});
 }
 
 bool ScriptedDialogs::question(const QString &title, const QString &text)

@@ -29,7 +29,7 @@ public:
         Kind kind = Kind::Message;
         QString title;
         QString text; // the message, question or input prompt, exactly as given
-        MessageStyle style;
+        Dialogs::Options options;
         FileDialogSpec file;
     };
 
@@ -61,7 +61,7 @@ public:
     void setFailureHandler(std::function<void(const QString &)> handler);
 
     // --- Dialogs -------------------------------------------------------------------
-    void message(const QString &title, const QString &text, MessageStyle style = {}) override;
+    void message(const QString &title, const QString &text, Options options = NoOptions) override;
     bool question(const QString &title, const QString &text) override;
     std::optional<QString> input(const QString &title, const QString &prompt,
                                  const QString &defaultText = QString()) override;
