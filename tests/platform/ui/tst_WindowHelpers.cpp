@@ -154,6 +154,7 @@ private slots:
     void runningTimerIsNotRestarted()
     {
         QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
         timer.setInterval(10000);
         setTimerEnabled(&timer, true);
         QTest::qWait(60);
