@@ -105,6 +105,7 @@ protected:
     // once per document, before the first page's first output. False: the printer
     // cannot start; the rest of the document is then dropped and endDoc() fails.
     virtual bool begin() = 0;
+    // Every printed line comes here, an empty one too (it begins the document).
     virtual void drawText(double x, double y, const QString &text) = 0;
     virtual void drawPicture(const QImage &picture, double x, double y, double w, double h) = 0;
     // Starts the next page of a begun document. automatic: a page break of print().
