@@ -1,11 +1,38 @@
 #include "app/AppState.h"
 
+#include "platform/print/PrinterDevice.h"
+#include "platform/ui/Dialogs.h"
+
 AppState::AppState(std::unique_ptr<Clock> clock, std::unique_ptr<UserStore> userStore)
     : clock_(std::move(clock)), userStore_(std::move(userStore))
 {
 }
 
 AppState::~AppState() = default;
+
+Dialogs &AppState::dialogs()
+{
+    if (!dialogs_)
+        qFatal("AppState: no dialogs installed");
+    return *dialogs_;
+}
+
+PrinterDevice &AppState::printer()
+{
+    if (!printer_)
+        qFatal("AppState: no printer installed");
+    return *printer_;
+}
+
+void AppState::setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    dialogs_ = std::move(dialogs);
+}
+
+void AppState::setPrinter(std::unique_ptr<PrinterDevice> printer)
+{
+    printer_ = std::move(printer);
+}
 
 QString AppState::LeerIni(const QString &section, const QString &key, const QString &def)
 {

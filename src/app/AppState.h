@@ -13,6 +13,9 @@
 #include <QString>
 #include <memory>
 
+class Dialogs;
+class PrinterDevice;
+
 class AppState {
 public:
     AppState(std::unique_ptr<Clock> clock, std::unique_ptr<UserStore> userStore);
@@ -24,6 +27,12 @@ public:
     Clock &clock() { return *clock_; }
     UserStore &userStore() { return *userStore_; }
     IniFile &ini() { return ini_; }
+    // Message boxes and every other dialog, and the printer. main() installs the
+    // real ones, the tests TempApp's scripted dialogs and recording printer.
+    Dialogs &dialogs();
+    PrinterDevice &printer();
+    void setDialogs(std::unique_ptr<Dialogs> dialogs);
+    void setPrinter(std::unique_ptr<PrinterDevice> printer);
 
     // Settings file access: section, key and default in, value out. Every window
     // reads and writes its settings this way. LargoIni keeps the length of the
@@ -80,6 +89,8 @@ public:
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<UserStore> userStore_;
+    std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<PrinterDevice> printer_;
     IniFile ini_;
     QDate fechaInicio_;
 };

@@ -6,16 +6,35 @@
 
 namespace testsupport {
 
+void failTest(const QString &message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
 TempApp::TempApp(const QDateTime &now)
 {
     auto clock = std::make_unique<FixedClock>(now);
     clock_ = clock.get();
     app_ = std::make_unique<AppState>(std::move(clock),
                                       std::make_unique<UserStore>(dir_.filePath("userstore.ini")));
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs->setFailureHandler([](const QString &what) { failTest("Dialogs: " + what); });
+    dialogs_ = dialogs.get();
+    app_->setDialogs(std::move(dialogs));
+    auto printer = std::make_unique<RecordingPrinterDevice>();
+    printer_ = printer.get();
+    app_->setPrinter(std::move(printer));
+
     const QString error = CargarRutas(*app_, dir_.filePath("Nubrovel"), NUBROVEL_RESOURCES_DIR);
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     app_->TomarFechaHoy();
+}
+
+TempApp::~TempApp()
+{
+    if (!dialogs_->allUsed() && !QTest::currentTestFailed())
+        failTest("Dialogs: expected but never shown: " + dialogs_->unused());
 }
 
 } // namespace testsupport

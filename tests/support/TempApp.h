@@ -1,8 +1,13 @@
 #pragma once
 // A program over a temporary data folder: an AppState with a fixed clock, its own
-// per-user store file, and RutaApp in a fresh temporary folder filled from the
-// built resources folder.
+// per-user store file, RutaApp in a fresh temporary folder filled from the built
+// resources folder, scripted dialogs and the recording printer.
+//
+// A dialog the test did not script fails the running test; so does, when the
+// TempApp goes out of scope, an expected dialog that never came.
 #include "app/AppState.h"
+#include "platform/print/RecordingPrinterDevice.h"
+#include "platform/ui/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -12,16 +17,24 @@ namespace testsupport {
 class TempApp {
 public:
     explicit TempApp(const QDateTime &now = QDateTime(QDate(2012, 3, 15), QTime(10, 30)));
+    ~TempApp();
 
     AppState &app() { return *app_; }
     FixedClock &clock() { return *clock_; }
+    ScriptedDialogs &dialogs() { return *dialogs_; }
+    RecordingPrinterDevice &printer() { return *printer_; }
     QString ruta(const QString &rel = QString()) const { return app_->RutaApp + rel; }
     QString carpeta() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
     FixedClock *clock_ = nullptr;
+    ScriptedDialogs *dialogs_ = nullptr;
+    RecordingPrinterDevice *printer_ = nullptr;
     std::unique_ptr<AppState> app_;
 };
+
+// Fails the running test with a message.
+void failTest(const QString &message);
 
 } // namespace testsupport

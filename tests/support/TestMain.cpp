@@ -1,7 +1,8 @@
 #include "TestRegistry.h"
 
+#include "platform/ui/Toolkit.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QStringList>
 #include <QTest>
 #include <cstring>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Nubrovel");
+    setUpToolkit(app);
 
     const char *only = nullptr;
     std::vector<char *> rest{argv[0]};

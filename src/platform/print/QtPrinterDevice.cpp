@@ -1,0 +1,171 @@
+#include "platform/print/QtPrinterDevice.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kTwipsPerInch = 1440.0;
+} // namespace
+
+QtPrinterDevice::QtPrinterDevice() = default;
+
+QtPrinterDevice::~QtPrinterDevice()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+void QtPrinterDevice::setTarget(const PrintTarget &target)
+{
+    PrinterDevice::setTarget(target);
+    printer_.reset();
+    documentsDone_ = 0;
+}
+
+QString QtPrinterDevice::outputFileFor(int document) const
+{
+    const QString file = target().outputFile;
+    if (file.isEmpty() || document <= 1)
+        return file;
+    const QFileInfo info(file);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    return info.path() + QStringLiteral("/") + info.completeBaseName()
+           + QStringLiteral(" (%1)").arg(document) + suffix;
+}
+
+QPrinter &QtPrinterDevice::device() const
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const PrintTarget &t = target();
+        if (!t.outputFile.isEmpty()) {
+            printer_->setOutputFormat(QPrinter::PdfFormat);
+            printer_->setOutputFileName(t.outputFile);
+        } else if (!t.printerName.isEmpty()) {
+            printer_->setPrinterName(t.printerName);
+        }
+        if (t.pageSize.isValid())
+            printer_->setPageSize(t.pageSize);
+        // Each copy is a document of its own: the printer makes one copy of each.
+        printer_->setCopyCount(1);
+    }
+    applyOrientation();
+    return *printer_;
+}
+
+void QtPrinterDevice::applyOrientation() const
+{
+    printer_->setPageOrientation(orientation() == Landscape ? QPageLayout::Landscape
+                                                            : QPageLayout::Portrait);
+}
+
+double QtPrinterDevice::pageWidth() const
+{
+    return device().pageLayout().fullRect(QPageLayout::Point).width() * kTwipsPerPoint;
+}
+
+double QtPrinterDevice::pageHeight() const
+{
+    return device().pageLayout().fullRect(QPageLayout::Point).height() * kTwipsPerPoint;
+}
+
+double QtPrinterDevice::printableWidth() const
+{
+    return device().pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
+}
+
+double QtPrinterDevice::printableHeight() const
+{
+    return device().pageLayout().paintRect(QPageLayout::Point).height() * kTwipsPerPoint;
+}
+
+QPointF QtPrinterDevice::printableOffset() const
+{
+    return device().pageLayout().paintRect(QPageLayout::Point).topLeft() * kTwipsPerPoint;
+}
+
+QFont QtPrinterDevice::qfont() const
+{
+    const PrinterFont &f = font();
+    QFont q(f.name);
+    q.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    return q;
+}
+
+double QtPrinterDevice::toDevice(double twips) const
+{
+    return twips * device().resolution() / kTwipsPerInch;
+}
+
+double QtPrinterDevice::toTwips(double deviceUnits) const
+{
+    return deviceUnits * kTwipsPerInch / device().resolution();
+}
+
+double QtPrinterDevice::textWidth(const QString &text) const
+{
+    return toTwips(QFontMetricsF(qfont(), &device()).horizontalAdvance(text));
+}
+
+double QtPrinterDevice::textHeight() const
+{
+    return toTwips(QFontMetricsF(qfont(), &device()).height());
+}
+
+bool QtPrinterDevice::begin()
+{
+    QPrinter &p = device();
+    if (target().outputFile.isEmpty() && target().printerName.isEmpty()
+        && QPrinterInfo::defaultPrinter().isNull())
+        return false;
+    if (!target().outputFile.isEmpty())
+        p.setOutputFileName(outputFileFor(documentsDone_ + 1));
+    p.setFullPage(false);
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&p)) {
+        painter_.reset();
+        return false;
+    }
+    painter_->setRenderHint(QPainter::Antialiasing);
+    painter_->setRenderHint(QPainter::TextAntialiasing);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    return true;
+}
+
+void QtPrinterDevice::drawText(double x, double y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QFont f = qfont();
+    painter_->setFont(f);
+    painter_->setPen(font().color);
+    const double ascent = QFontMetricsF(f, &device()).ascent();
+    painter_->drawText(QPointF(toDevice(x), toDevice(y) + ascent), text);
+}
+
+void QtPrinterDevice::drawPicture(const QImage &picture, double x, double y, double w, double h)
+{
+    painter_->drawImage(QRectF(toDevice(x), toDevice(y), toDevice(w), toDevice(h)), picture);
+}
+
+void QtPrinterDevice::startPage(bool)
+{
+    applyOrientation();
+    device().newPage();
+}
+
+bool QtPrinterDevice::finish()
+{
+    const bool ended = painter_ && painter_->end();
+    painter_.reset();
+    ++documentsDone_;
+    return ended && printer_->printerState() != QPrinter::Error;
+}

@@ -1,0 +1,28 @@
+#include "platform/ui/EditColors.h"
+
+#include <QWidget>
+
+QColor boxColor(const QWidget *box)
+{
+    return box->palette().color(QPalette::Base);
+}
+
+void setBoxColor(QWidget *box, const QColor &color)
+{
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, color);
+    // Labels and panels show their Window colour, combo boxes their Button colour.
+    if (box->backgroundRole() != QPalette::Base)
+        pal.setColor(box->backgroundRole(), color);
+    box->setPalette(pal);
+}
+
+void setEditColor(QWidget *box, bool editing)
+{
+    setBoxColor(box, editing ? kEditColor : kViewColor);
+}
+
+bool hasEditColor(const QWidget *box)
+{
+    return boxColor(box) == kEditColor;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Edit mode is shown by colour: the editable boxes of a record light orange
+// (RGB 255, 224, 192), white while the record is only shown. Code that must know
+// the mode of a box asks its colour.
+//
+//   setEditColor(TxtDatos[i], true);
+//   if (hasEditColor(TxtDatos[0])) ...
+#include <QColor>
+
+class QWidget;
+
+inline const QColor kEditColor(255, 224, 192);
+inline const QColor kViewColor(255, 255, 255);
+
+// Sets the box's background to the edit colour (true) or to white (false).
+void setEditColor(QWidget *box, bool editing);
+// True when the box's background is the edit colour.
+bool hasEditColor(const QWidget *box);
+// The box's background colour.
+QColor boxColor(const QWidget *box);
+void setBoxColor(QWidget *box, const QColor &color);

@@ -1,0 +1,47 @@
+#pragma once
+// The real dialogs of the program (see Dialogs.h). Installed once by main():
+//
+//   auto dialogs = std::make_unique<QtDialogs>([&app] { return app.RutaApp; });
+//   dialogs->setFolderPicker([&app](const QString &start) { ... frmDirTree ... });
+//   dialogs->setProgramEnd([&] { ... close the database, then quit ... });
+//
+// Help opens RutaApp's "Ayuda.chm" when it exists and something opens it, else
+// "Ayuda/Ayuda.htm", with the desktop's viewer (never a shell command).
+#include "platform/ui/Dialogs.h"
+
+#include <functional>
+
+class QWidget;
+
+class QtDialogs : public Dialogs {
+public:
+    using FolderPicker = std::function<std::optional<QString>(const QString &start)>;
+
+    // rutaApp gives the program folder (ending in "/") when help is asked for.
+    explicit QtDialogs(std::function<QString()> rutaApp);
+
+    // The program's own folder picker; until one is installed a plain folder dialog
+    // is shown.
+    void setFolderPicker(FolderPicker picker) { folderPicker_ = std::move(picker); }
+    // What ending the program does; until one is installed, the event loop is left.
+    void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+
+    void message(const QString &title, const QString &text, Options options = NoOptions) override;
+    bool question(const QString &title, const QString &text) override;
+    std::optional<QString> input(const QString &title, const QString &prompt,
+                                 const QString &defaultText = QString()) override;
+    std::optional<QString> openFile(const FileDialogSpec &spec) override;
+    std::optional<QString> saveFile(const FileDialogSpec &spec) override;
+    std::optional<PrintChoice> printDialog() override;
+    std::optional<QString> pickFolder(const QString &start) override;
+    void help() override;
+    void endProgram() override;
+
+private:
+    static QWidget *parentWindow();
+    std::optional<QString> fileDialog(const FileDialogSpec &spec, bool save);
+
+    std::function<QString()> rutaApp_;
+    FolderPicker folderPicker_;
+    std::function<void()> programEnd_;
+};

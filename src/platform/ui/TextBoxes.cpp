@@ -1,0 +1,71 @@
+#include "platform/ui/TextBoxes.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+class FocusSelector : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *box = static_cast<QWidget *>(watched);
+            selectAll(box);
+            // A mouse click that gave the focus places the cursor after this event:
+            // select again once it has.
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus())
+                    selectAll(box);
+            });
+        }
+        return false;
+    }
+};
+
+class EnterKey : public QObject {
+public:
+    EnterKey(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void selectAll(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        line->selectAll();
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(box))
+        plain->selectAll();
+    else if (auto *rich = qobject_cast<QTextEdit *>(box))
+        rich->selectAll();
+    else if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+}
+
+void selectAllOnFocus(QWidget *box)
+{
+    box->installEventFilter(new FocusSelector(box));
+}
+
+void onEnter(QWidget *box, std::function<void()> action)
+{
+    box->installEventFilter(new EnterKey(std::move(action), box));
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Keyboard and focus habits of the program's text boxes.
+//
+//   selectAllOnFocus(TxtBuscar);               // the whole text is selected on focus
+//   onEnter(TxtBuscar, [this] { Buscar(); });  // Enter runs the search
+//
+// Both work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
+#include <functional>
+
+class QWidget;
+
+void selectAllOnFocus(QWidget *box);
+// Enter (either key) runs the action; the key goes no further, so it neither
+// presses a dialog's default button nor starts a new line.
+void onEnter(QWidget *box, std::function<void()> action);
+// Selects the whole text of a box.
+void selectAll(QWidget *box);

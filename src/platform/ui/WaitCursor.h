@@ -1,0 +1,13 @@
+#pragma once
+// The wait cursor for as long as the object lives:
+//
+//   { WaitCursor wait; ... long work ... }
+#include <QApplication>
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};

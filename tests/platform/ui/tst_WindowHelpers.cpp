@@ -1,0 +1,272 @@
+#include "platform/ui/ComboBoxes.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/DisplayLines.h"
+#include "platform/ui/EditColors.h"
+#include "platform/ui/ImageButtons.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Pictures.h"
+#include "platform/ui/SortedList.h"
+#include "platform/ui/TextBoxes.h"
+#include "platform/ui/Timers.h"
+#include "support/TestRegistry.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+class TestWindowHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void hoverFramesFollowTheMouse()
+    {
+        QWidget form;
+        form.resize(400, 300);
+        auto *panel = new QWidget(&form);
+        panel->setGeometry(0, 0, 400, 300);
+        auto *label = new QLabel("Opciones", panel);
+        label->setGeometry(300, 10, 80, 20);
+        ImageButtons ImgSel;
+        ImgSel.add(0, panel, {150, 150, 900, 900}, "Pacientes - Patients");  // 10, 10, 60 × 60 px
+        ImgSel.add(1, panel, {1500, 150, 900, 900}, "Informes - Reports"); // 100, 10
+        ImgSel.addWithoutFrame(5, panel, {3000, 150, 900, 900}, QString())->setAccessibleName("Especialidad");
+        ImgSel.addBackground(panel);
+        QCOMPARE(ImgSel[1]->geometry(), QRect(100, 10, 60, 60));
+        QCOMPARE(ImgSel[1]->toolTip(), QString("Informes - Reports"));
+        QCOMPARE(ImgSel[5]->accessibleName(), QString("Especialidad"));
+        QVERIFY(!ImgSel.frame(5));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QTest::mouseMove(panel, QPoint(40, 40));
+        QVERIFY(ImgSel.frame(0)->isVisible());
+        QCOMPARE(ImgSel.highlighted(), 0);
+        // Straight from one button onto another: the first frame stays.
+        QTest::mouseMove(panel, QPoint(130, 40));
+        QVERIFY(ImgSel.frame(0)->isVisible());
+        QVERIFY(ImgSel.frame(1)->isVisible());
+        QCOMPARE(ImgSel.highlighted(), 1);
+        // A button without a frame changes nothing; nor does a label on the panel.
+        QTest::mouseMove(panel, QPoint(230, 40));
+        QTest::mouseMove(panel, QPoint(320, 20));
+        QCOMPARE(ImgSel.highlighted(), 1);
+        QVERIFY(ImgSel.frame(1)->isVisible());
+        // The panel's own surface hides the frame of the button entered last.
+        QSignalSpy background(&ImgSel, &ImageButtons::backgroundHovered);
+        QTest::mouseMove(panel, QPoint(150, 200));
+        QVERIFY(!ImgSel.frame(1)->isVisible());
+        QVERIFY(ImgSel.frame(0)->isVisible());
+        QCOMPARE(background.size(), 1);
+
+        // A click hides the button's frame before its command runs.
+        QTest::mouseMove(panel, QPoint(40, 40));
+        bool frameHiddenFirst = false;
+        connect(&ImgSel, &ImageButtons::clicked, this,
+                [&](int i) { frameHiddenFirst = i == 0 && !ImgSel.frame(0)->isVisible(); });
+        QTest::mouseClick(ImgSel[0], Qt::LeftButton, {}, QPoint(30, 30));
+        QVERIFY(frameHiddenFirst);
+    }
+
+    void clicksAndDoubleClicksReportTheirIndex()
+    {
+        QWidget form;
+        ImageButtons ImgSel;
+        ImgSel.add(12, &form, {0, 0, 900, 900}, "Guardar - Save");
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy clicks(&ImgSel, &ImageButtons::clicked);
+        QSignalSpy doubles(&ImgSel, &ImageButtons::doubleClicked);
+        QTest::mouseClick(ImgSel[12], Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 12);
+        clicks.clear();
+        QTest::mouseDClick(ImgSel[12], Qt::LeftButton);
+        QCOMPARE(doubles.size(), 1);
+        QCOMPARE(doubles.at(0).at(0).toInt(), 12);
+        QVERIFY(clicks.size() <= 1); // the first click of the pair, never a second one
+    }
+
+    void displayLinesOfAWrappedParagraph()
+    {
+        QWidget form;
+        auto *box = new QPlainTextEdit(&form);
+        QFont f("MS Sans Serif");
+        f.setPointSizeF(8.25);
+        box->setFont(f);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setGeometry(0, 0, 180, 400);
+        const QString paragraph =
+            "Amoxicilina 500 mg cada ocho horas durante siete días, después de las comidas, "
+            "con abundante agua y sin interrumpir el tratamiento.";
+        box->setPlainText(paragraph + "\nParacetamol\n");
+
+        // Counted while the box has never been shown.
+        const QList<DisplayLine> hidden = displayLines(box);
+        QVERIFY(hidden.size() >= 5);
+        QCOMPARE(displayLineTexts(box).mid(0, hidden.size() - 2).join(""), paragraph);
+        QCOMPARE(displayLineTexts(box).mid(hidden.size() - 2), QStringList({"Paracetamol", ""}));
+        QCOMPARE(hidden.constLast(), (DisplayLine{int(paragraph.size()) + 13, 0}));
+
+        // The same rows as the box shows.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int shown = 0;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            shown += qMax(1, b.layout()->lineCount());
+        QCOMPARE(displayLineCount(box), shown);
+        QCOMPARE(displayLines(box), hidden);
+    }
+
+    void sortedListInSpanishOrder()
+    {
+        SortedList list;
+        for (const QString &s : QStringList{"oso", "ñandú", "Nube", "nz", "Ácido", "abeto", "acido"})
+            list.add(s, s.size());
+        QStringList order;
+        for (int i = 0; i < list.count(); ++i)
+            order << list.item(i)->text();
+        QCOMPARE(order, QStringList({"abeto", "acido", "Ácido", "Nube", "nz", "ñandú", "oso"}));
+        QCOMPARE(list.add("Oído", 99), 6);
+        QCOMPARE(list.id(6), 99);
+        QCOMPARE(list.rowOfId(99), 6);
+        QCOMPARE(list.id(50), 0);
+        QVERIFY(spanishLess("nube", "Ñu"));
+        QCOMPARE(spanishKey("ÁRBOL Ñ"), spanishKey("arbol ñ"));
+    }
+
+    void dropDownListRefusesATextItDoesNotHold()
+    {
+        QComboBox CmbDatos;
+        CmbDatos.addItems({"Seleccione especialidad...", "Pediatría", "Orientación"});
+        QVERIFY(setListText(&CmbDatos, "pediatría"));
+        QCOMPARE(CmbDatos.currentIndex(), 1);
+        QVERIFY(!setListText(&CmbDatos, "Vacio"));
+        QCOMPARE(CmbDatos.currentText(), QString("Pediatría"));
+    }
+
+    void runningTimerIsNotRestarted()
+    {
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(10000);
+        setTimerEnabled(&timer, true);
+        QTest::qWait(60);
+        const int before = timer.remainingTime();
+        setTimerEnabled(&timer, true);
+        QVERIFY(timer.remainingTime() <= before);
+        QVERIFY(before < 10000);
+        setTimerEnabled(&timer, false);
+        QVERIFY(!timer.isActive());
+    }
+
+    void editColours()
+    {
+        QLineEdit box;
+        QLabel label;
+        setEditColor(&box, true);
+        setEditColor(&label, true);
+        QVERIFY(hasEditColor(&box));
+        QVERIFY(hasEditColor(&label));
+        QCOMPARE(box.palette().color(QPalette::Base), QColor(255, 224, 192));
+        setEditColor(&box, false);
+        QVERIFY(!hasEditColor(&box));
+        QCOMPARE(boxColor(&box), QColor(Qt::white));
+    }
+
+    void controlArrayMembersReportTheirIndex()
+    {
+        ControlArray<QLineEdit> TxtDatos;
+        QLineEdit a, b;
+        TxtDatos.add(4, &a);
+        TxtDatos.add(56, &b);
+        QList<int> changed;
+        TxtDatos.on(&QLineEdit::textChanged, [&](int index, const QString &) { changed << index; });
+        QList<int> events;
+        TxtDatos.onEvent([&](int index, QEvent *e) {
+            if (e->type() == QEvent::User)
+                events << index;
+            return e->type() == QEvent::User;
+        });
+        b.setText("15/03/2012");
+        a.setText("12");
+        QCoreApplication::sendEvent(&b, new QEvent(QEvent::User));
+        QCOMPARE(changed, QList<int>({56, 4}));
+        QCOMPARE(events, QList<int>({56}));
+        QCOMPARE(TxtDatos[56], &b);
+        QCOMPARE(TxtDatos[5], nullptr);
+        QCOMPARE(TxtDatos.indexOf(&a), 4);
+        QList<int> order;
+        for (const auto &[i, box] : TxtDatos)
+            order << i;
+        QCOMPARE(order, QList<int>({4, 56}));
+    }
+
+    void textBoxHabits()
+    {
+        QDialog dlg;
+        auto *buscar = new QLineEdit("García", &dlg);
+        auto *otro = new QLineEdit(&dlg);
+        otro->move(0, 40);
+        auto *ok = new QPushButton("Aceptar", &dlg);
+        ok->move(0, 80);
+        ok->setDefault(true);
+        bool defaultPressed = false;
+        connect(ok, &QPushButton::clicked, this, [&] { defaultPressed = true; });
+        int searches = 0;
+        selectAllOnFocus(buscar);
+        onEnter(buscar, [&] { ++searches; });
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        otro->setFocus();
+        buscar->deselect();
+        buscar->setFocus();
+        QCOMPARE(buscar->selectedText(), QString("García"));
+        QTest::keyClick(buscar, Qt::Key_Return);
+        QTest::keyClick(buscar, Qt::Key_Enter);
+        QCOMPARE(searches, 2);
+        QVERIFY(!defaultPressed);
+    }
+
+    void picturesAreReadByContent()
+    {
+        QTemporaryDir dir;
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QImageWriter writer(dir.filePath("fpaciente.nvl"), "jpeg");
+        QVERIFY(writer.write(img));
+        QCOMPARE(loadPicture(dir.filePath("fpaciente.nvl")).size(), QSize(40, 30));
+
+        QFile text(dir.filePath("roto.jpg"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("no es una imagen");
+        text.close();
+        QVERIFY(loadPicture(dir.filePath("roto.jpg")).isNull());
+        QVERIFY(loadPicture(dir.filePath("no-existe.jpg")).isNull());
+        QVERIFY(loadPicture(dir.path()).isNull());
+    }
+
+    void layoutTables()
+    {
+        const Layout hoja = {
+            {"PicReloj", Layout::kNoIndex, 12000, 60, 2280, 510},
+            {"LblDatos", 85, 2520, 6240, 1095, 195},
+        };
+        QWidget w;
+        hoja.place(&w, "PicReloj");
+        QCOMPARE(w.geometry(), QRect(800, 4, 152, 34));
+        QCOMPARE(hoja.at("LblDatos", 85).top, 6240);
+        QVERIFY(!hoja.find("LblDatos", 84));
+        QCOMPARE(twips::toPx(2280), 152);
+        QCOMPARE(twips::fromPx(34), 510.0);
+    }
+};
+
+NUBROVEL_TEST(TestWindowHelpers)
+#include "tst_WindowHelpers.moc"
