@@ -1,5 +1,6 @@
 #include "support/TempApp.h"
 
+#include "app/BdPrincipal.h"
 #include "app/Rutas.h"
 
 #include <QtTest>
@@ -16,6 +17,17 @@ TempApp::TempApp(const QDateTime &now)
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     app_->TomarFechaHoy();
+}
+
+void TempApp::abrirBaseDatos()
+{
+    const QString main = ruta("DbfNubrovel.mdb");
+    if (!QFileInfo::exists(main) && !QFile::copy(ruta("DBFOriginal.mdb"), main))
+        qFatal("No se puede copiar DBFOriginal.mdb en %s", qPrintable(main));
+    QFile::setPermissions(main, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const DbStatus status = AbrirBdPrincipal(*app_);
+    if (!status)
+        qFatal("%s", qPrintable(status.message));
 }
 
 } // namespace testsupport
