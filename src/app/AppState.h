@@ -5,6 +5,9 @@
 // per-user store, dialogs, printer, clock). Created once in main() and handed to
 // every window's constructor; there are no other globals, so a test builds any
 // window over a temporary folder.
+#include "platform/db/Criteria.h"
+#include "platform/db/Database.h"
+#include "platform/db/RecordSet.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/UserStore.h"
 #include "platform/text/Clock.h"
@@ -57,6 +60,14 @@ public:
     QString MesHoy;   // "mm"
     QString DiaHoy;   // "dd"
     QString AnhoHoy;  // "yyyy"
+
+    // --- Main database (app/BdPrincipal.h opens and closes it) ------------------------
+    Database BdPrincipal;                       // DbfNubrovel.mdb, held exclusively
+    std::unique_ptr<RecordSet> RsPacientes;     // whole tables; unset until opened
+    std::unique_ptr<RecordSet> RsAgenda;
+    std::unique_ptr<RecordSet> RsEnfermedades;
+    std::unique_ptr<RecordSet> RsVademecum;
+    Criteria Criterio;                          // the criteria of the last find
 
     // --- Loops, user, cross-window protocol --------------------------------------
     int Indice = 0;

@@ -1,5 +1,6 @@
 #include "support/TempApp.h"
 
+#include "app/BdPrincipal.h"
 #include "app/Rutas.h"
 
 #include <QtTest>
@@ -35,6 +36,17 @@ TempApp::~TempApp()
 {
     if (!dialogs_->allUsed() && !QTest::currentTestFailed())
         failTest("Dialogs: expected but never shown: " + dialogs_->unused());
+}
+
+void TempApp::abrirBaseDatos()
+{
+    const QString main = ruta("DbfNubrovel.mdb");
+    if (!QFileInfo::exists(main) && !QFile::copy(ruta("DBFOriginal.mdb"), main))
+        qFatal("No se puede copiar DBFOriginal.mdb en %s", qPrintable(main));
+    QFile::setPermissions(main, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const DbStatus status = AbrirBdPrincipal(*app_);
+    if (!status)
+        qFatal("%s", qPrintable(status.message));
 }
 
 } // namespace testsupport

@@ -1,7 +1,8 @@
 #pragma once
 // A program over a temporary data folder: an AppState with a fixed clock, its own
 // per-user store file, RutaApp in a fresh temporary folder filled from the built
-// resources folder, scripted dialogs and the recording printer.
+// resources folder, scripted dialogs and the recording printer; abrirBaseDatos()
+// adds the main database.
 //
 // A dialog the test did not script fails the running test; so does, when the
 // TempApp goes out of scope, an expected dialog that never came.
@@ -25,6 +26,11 @@ public:
     RecordingPrinterDevice &printer() { return *printer_; }
     QString ruta(const QString &rel = QString()) const { return app_->RutaApp + rel; }
     QString carpeta() const { return dir_.path(); }
+
+    // Makes the main database DbfNubrovel.mdb from the pristine copy when it is missing
+    // and opens it with its four record sets, as the main window does. Stops the test
+    // program when that fails.
+    void abrirBaseDatos();
 
 private:
     QTemporaryDir dir_;

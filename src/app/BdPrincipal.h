@@ -1,0 +1,21 @@
+#pragma once
+// The main database connection of the shared state: the password setting, and
+// opening and closing DbfNubrovel.mdb with its four whole-table record sets.
+#include "platform/db/Database.h"
+
+class AppState;
+
+// The password of the program's databases: the setting [BaseDatos] Clave of
+// Nubrovel.ini, read with the built-in default. Never logged, shown or written.
+QString ClaveBaseDatos(AppState &app);
+// The default of that setting, the password the program's own database files are
+// made with (resources tool, tests).
+QString ClaveBaseDatosPredeterminada();
+
+// Opens RutaApp + "DbfNubrovel.mdb" exclusively with the password, checks its tables,
+// then opens RsPacientes, RsAgenda, RsEnfermedades and RsVademecum in that order,
+// each standing on its first row. On failure everything is closed again and the
+// status says why (in Spanish).
+DbStatus AbrirBdPrincipal(AppState &app);
+// Closes the four record sets and then the database. True when the file is closed.
+bool CerrarBdPrincipal(AppState &app);

@@ -1,0 +1,39 @@
+#pragma once
+// How finds compare texts. Equality and "contains" ignore letter case in every
+// alphabet (Unicode case folding: "ÁCIDO" equals "ácido") but not accents ("acido"
+// is not "ácido"). CInt reads a whole number. The same rules run inside SQLite as
+// three functions registered on every connection; the schema's folded-key indexes
+// are built with them, so C++ and SQL must always agree.
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+struct sqlite3;
+
+namespace collation {
+
+inline constexpr const char *kFold = "nub_fold";   // nub_fold(text): the folded text
+inline constexpr const char *kInStr = "nub_instr"; // nub_instr(text, folded needle): 1 or 0
+inline constexpr const char *kCInt = "nub_cint";   // nub_cint(text): the whole number, or NULL
+
+// The text with letter case folded away.
+QString fold(QStringView text);
+
+// InStr(text, needle) <> 0: the text contains the needle, letter case ignored. An
+// empty needle is contained in every non-empty text; an empty text contains nothing.
+bool contains(QStringView text, QStringView needle);
+
+// CInt of a text: optional blanks around an optional sign and decimal digits,
+// leading zeros allowed ("00000012" is 12). Anything else, or a value beyond 64
+// bits, is not a number.
+std::optional<qint64> cint(QStringView text);
+
+// Changes whenever folding could give other results (a new rule here, or another
+// Unicode version in Qt). Database stores it in each file and rebuilds the folded-key
+// indexes of a file that was indexed under another value.
+int version();
+
+// Registers nub_fold, nub_instr and nub_cint on a connection; false if refused.
+bool registerFunctions(sqlite3 *db);
+
+} // namespace collation

@@ -1,0 +1,116 @@
+#pragma once
+// A password-protected database file (SQLCipher), held exclusively while it is open.
+//
+// open() keys the file with its password and checks the key at once; then the file
+// is locked so that no other process can read or write it until it is closed
+// (locking_mode=EXCLUSIVE), with journal_mode=DELETE (a closed file is complete by
+// itself, ready for byte-copy backups) and synchronous=FULL. A missing file, a wrong
+// password, a file that is not a database, or one held by another program gives a
+// status with an error code and a Spanish message, never a crash.
+//
+// Database is a handle: copies share the one connection to the file, and so does a
+// second open() of a file this program already holds (the same file under any path).
+// close() lets go of this handle; the file closes when no handle and no record set
+// holds it any more.
+#include "platform/db/Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+namespace dbdetail {
+struct Connection;
+}
+
+enum class DbError {
+    None,
+    FileMissing,     // the file does not exist
+    WrongPassword,   // the password does not open it (or the encrypted file is damaged)
+    NotADatabase,    // not a database of this program (foreign or damaged file, a table missing)
+    InUse,           // another program holds the file
+    ReadOnly,        // the file cannot be written
+    Closed,          // the database or the record set is closed
+    NoCurrentRecord, // no current row: before the first, after the last, deleted or gone
+    OutOfRange,      // a position outside the record set
+    UnknownField,    // a field the table does not have, or one that cannot be written
+    BadCriteria,     // empty criteria, or criteria naming a field the table does not have
+    NotEditing,      // Update or SetField without AddNew or Edit
+    WriteFailed,     // the database refused or failed a write: nothing was stored
+};
+
+struct DbStatus {
+    DbError error = DbError::None;
+    QString message; // in Spanish, for the user; empty when all went well
+
+    bool ok() const { return error == DbError::None; }
+    explicit operator bool() const { return ok(); }
+    static DbStatus fail(DbError error, QString message) { return {error, std::move(message)}; }
+};
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database &);
+    Database &operator=(const Database &);
+    Database(Database &&) noexcept;
+    Database &operator=(Database &&) noexcept;
+
+    // Opens an existing file. On failure the database returned is closed and `status`
+    // says why.
+    static Database open(const QString &path, const QString &password, DbStatus &status);
+    // Creates a new file with these tables (empty), refusing to replace an existing one.
+    static Database create(const QString &path, const QString &password,
+                           const std::vector<const schema::Table *> &tables, DbStatus &status);
+
+    bool isOpen() const { return conn_ != nullptr; }
+    QString path() const;
+    // Lets go of this handle. True when the file is closed now; false when another
+    // handle or a record set still holds it.
+    bool close();
+
+    // NotADatabase when a table is missing or its columns are not exactly the schema's.
+    DbStatus checkTables(const std::vector<const schema::Table *> &tables) const;
+    // The columns of a table of the file, in their order (empty when it has none).
+    QStringList columns(const QString &table) const;
+
+    // Transactions: everything between begin() and commit() is stored together or not
+    // at all. A commit that fails rolls back and says so. Record sets of the
+    // connection reload their row ids after a rollback.
+    DbStatus begin();
+    DbStatus commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // The SQLite connection, for tests and tools that need to look underneath.
+    sqlite3 *handle() const;
+    const std::shared_ptr<dbdetail::Connection> &connection() const { return conn_; }
+
+private:
+    explicit Database(std::shared_ptr<dbdetail::Connection> conn);
+    std::shared_ptr<dbdetail::Connection> conn_;
+};
+
+// A transaction for one scope: begun by the constructor, rolled back by the
+// destructor unless commit() stored it.
+//
+//     Transaction t(app.BdPrincipal);
+//     ... record set changes ...
+//     if (DbStatus s = t.commit(); !s) { show s.message; }
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    const DbStatus &status() const { return begun_; } // of the begin
+    DbStatus commit();
+
+private:
+    Database &db_;
+    DbStatus begun_;
+    bool open_ = false;
+};

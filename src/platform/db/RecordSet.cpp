@@ -1,0 +1,479 @@
+#include "platform/db/RecordSet.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/CriteriaSql.h"
+
+#include <sqlite3.h>
+
+#include <QDebug>
+#include <algorithm>
+#include <limits>
+#include <variant>
+
+using dbdetail::Connection;
+using dbdetail::Query;
+
+namespace {
+
+constexpr qint64 kBeforeAll = std::numeric_limits<qint64>::min();
+constexpr qint64 kAfterAll = std::numeric_limits<qint64>::max();
+
+DbStatus noCurrentRecord()
+{
+    return DbStatus::fail(DbError::NoCurrentRecord, QStringLiteral("No hay ningún registro actual."));
+}
+
+DbStatus writeFailed(const Connection &c)
+{
+    return DbStatus::fail(DbError::WriteFailed,
+                          QStringLiteral("No se ha podido guardar el registro:\r%1").arg(c.errorText()));
+}
+
+} // namespace
+
+std::unique_ptr<RecordSet> RecordSet::open(const Database &db, const QString &table, DbStatus &status)
+{
+    const schema::Table *t = schema::tabla(table);
+    if (!db.isOpen())
+        status = DbStatus::fail(DbError::Closed, QStringLiteral("La base de datos está cerrada."));
+    else if (!t)
+        status = DbStatus::fail(DbError::NotADatabase, QStringLiteral("No existe la tabla %1.").arg(table));
+    else
+        status = db.checkTables({t});
+    if (!status)
+        return nullptr;
+    std::unique_ptr<RecordSet> rs(new RecordSet(db.connection(), *t));
+    if (!rs->loadIds()) {
+        status = DbStatus::fail(DbError::NotADatabase,
+                                QStringLiteral("No se puede leer la tabla %1:\r%2").arg(table, rs->conn_->errorText()));
+        return nullptr;
+    }
+    return rs;
+}
+
+RecordSet::RecordSet(std::shared_ptr<Connection> conn, const schema::Table &table)
+    : conn_(std::move(conn)), table_(table), tableSql_(schema::quoted(table.name)),
+      idSql_(schema::quoted(table.idColumn)), seenRows_(conn_->rowsGen), seenData_(conn_->dataGen)
+{
+    QList<QByteArray> fields;
+    for (const QString &f : table.fields)
+        fields << schema::quoted(f);
+    selectRow_ = "SELECT " + fields.join(", ") + " FROM " + tableSql_ + " WHERE " + idSql_ + " = ?";
+}
+
+RecordSet::~RecordSet() = default;
+
+void RecordSet::Close()
+{
+    conn_.reset();
+    ids_.clear();
+    pos_ = 0;
+    onDeleted_ = false;
+    rowId_ = 0;
+    CancelUpdate();
+}
+
+DbStatus RecordSet::closed() const
+{
+    return DbStatus::fail(DbError::Closed, QStringLiteral("El conjunto de registros está cerrado."));
+}
+
+// --- Row ids and position ---------------------------------------------------------------
+
+bool RecordSet::loadIds()
+{
+    Query q(*conn_, "SELECT " + idSql_ + " FROM " + tableSql_ + " ORDER BY " + idSql_);
+    std::vector<qint64> ids;
+    ids.reserve(ids_.size() + 16);
+    int rc;
+    while ((rc = q.step()) == SQLITE_ROW)
+        ids.push_back(q.int64(0));
+    if (rc != SQLITE_DONE)
+        return false;
+    ids_ = std::move(ids);
+    seenRows_ = conn_->rowsGen;
+    return true;
+}
+
+// Catches up with what other record sets or a rollback did through the connection.
+void RecordSet::sync()
+{
+    if (!conn_)
+        return;
+    if (seenRows_ != conn_->rowsGen) {
+        const Place p = place();
+        if (loadIds())
+            placeAt(p);
+    }
+    if (seenData_ != conn_->dataGen) {
+        rowId_ = 0;
+        seenData_ = conn_->dataGen;
+    }
+}
+
+RecordSet::Place RecordSet::place() const
+{
+    if (onDeleted_)
+        return {Anchor::Row, deletedId_};
+    if (pos_ < 0)
+        return {Anchor::Bof, 0};
+    if (pos_ >= int(ids_.size()))
+        return {Anchor::Eof, 0};
+    return {Anchor::Row, ids_[pos_]};
+}
+
+void RecordSet::placeAt(Place p)
+{
+    onDeleted_ = false;
+    switch (p.anchor) {
+    case Anchor::Bof:
+        pos_ = -1;
+        return;
+    case Anchor::Eof:
+        pos_ = int(ids_.size());
+        return;
+    case Anchor::Row: {
+        const auto it = std::lower_bound(ids_.begin(), ids_.end(), p.id);
+        pos_ = int(it - ids_.begin());
+        if (it == ids_.end() || *it != p.id) {
+            onDeleted_ = true;
+            deletedId_ = p.id;
+        }
+        return;
+    }
+    }
+}
+
+qint64 RecordSet::currentId() const
+{
+    return (!onDeleted_ && pos_ >= 0 && pos_ < int(ids_.size())) ? ids_[pos_] : 0;
+}
+
+// Moving drops an edit that was not stored, as leaving a record always did.
+bool RecordSet::moveTo(int index)
+{
+    CancelUpdate();
+    onDeleted_ = false;
+    pos_ = index;
+    return currentId() != 0;
+}
+
+bool RecordSet::MoveFirst()
+{
+    sync();
+    return !ids_.empty() && moveTo(0);
+}
+
+bool RecordSet::MoveLast()
+{
+    sync();
+    return !ids_.empty() && moveTo(int(ids_.size()) - 1);
+}
+
+bool RecordSet::MoveNext()
+{
+    sync();
+    if (onDeleted_)
+        return moveTo(pos_); // the row that followed the deleted one stands there now
+    return pos_ < int(ids_.size()) && moveTo(pos_ + 1);
+}
+
+bool RecordSet::MovePrevious()
+{
+    sync();
+    if (onDeleted_)
+        return moveTo(pos_ - 1);
+    return pos_ >= 0 && moveTo(pos_ - 1);
+}
+
+bool RecordSet::Eof()
+{
+    sync();
+    return ids_.empty() || (!onDeleted_ && pos_ >= int(ids_.size()));
+}
+
+bool RecordSet::Bof()
+{
+    sync();
+    return ids_.empty() || (!onDeleted_ && pos_ < 0);
+}
+
+int RecordSet::RecordCount()
+{
+    sync();
+    return int(ids_.size());
+}
+
+int RecordSet::AbsolutePosition()
+{
+    sync();
+    return currentId() ? pos_ : -1;
+}
+
+DbStatus RecordSet::SetAbsolutePosition(int position)
+{
+    sync();
+    if (!conn_)
+        return closed();
+    if (position < 0 || position >= int(ids_.size()))
+        return DbStatus::fail(DbError::OutOfRange,
+                              QStringLiteral("La posición %1 está fuera del conjunto de %2 registros.")
+                                  .arg(position)
+                                  .arg(ids_.size()));
+    moveTo(position);
+    return {};
+}
+
+qint64 RecordSet::Bookmark()
+{
+    sync();
+    return currentId();
+}
+
+DbStatus RecordSet::SetBookmark(qint64 rowId)
+{
+    sync();
+    if (!conn_)
+        return closed();
+    const auto it = std::lower_bound(ids_.begin(), ids_.end(), rowId);
+    if (it == ids_.end() || *it != rowId)
+        return DbStatus::fail(DbError::NoCurrentRecord, QStringLiteral("El registro ya no existe."));
+    moveTo(int(it - ids_.begin()));
+    return {};
+}
+
+// --- Finds ----------------------------------------------------------------------------------
+
+bool RecordSet::find(const Criteria &criteria, bool forward, qint64 from)
+{
+    noMatch_ = true;
+    if (!conn_)
+        return false;
+    QString error;
+    const auto sql = toSql(criteria, table_, &error);
+    if (!sql) {
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+    const QByteArray text = "SELECT " + idSql_ + " FROM " + tableSql_ + " WHERE (" + sql->where + ") AND "
+                            + idSql_ + (forward ? " > ? ORDER BY " : " < ? ORDER BY ") + idSql_
+                            + (forward ? " LIMIT 1" : " DESC LIMIT 1");
+    qint64 found = 0;
+    {
+        Query q(*conn_, text);
+        if (!q.ok()) {
+            qWarning("%s", qPrintable(conn_->errorText()));
+            return false;
+        }
+        int i = 1;
+        for (const auto &value : sql->binds)
+            std::visit([&](const auto &v) { q.bind(i++, v); }, value);
+        q.bind(i, from);
+        if (q.step() != SQLITE_ROW)
+            return false;
+        found = q.int64(0);
+    }
+    auto it = std::lower_bound(ids_.begin(), ids_.end(), found);
+    if (it == ids_.end() || *it != found) { // written behind the record sets' back
+        const Place p = place();
+        if (!loadIds())
+            return false;
+        placeAt(p);
+        it = std::lower_bound(ids_.begin(), ids_.end(), found);
+        if (it == ids_.end() || *it != found)
+            return false;
+    }
+    noMatch_ = false;
+    moveTo(int(it - ids_.begin()));
+    return true;
+}
+
+bool RecordSet::FindFirst(const Criteria &criteria)
+{
+    sync();
+    return find(criteria, true, kBeforeAll);
+}
+
+bool RecordSet::FindLast(const Criteria &criteria)
+{
+    sync();
+    return find(criteria, false, kAfterAll);
+}
+
+bool RecordSet::FindNext(const Criteria &criteria)
+{
+    sync();
+    const Place p = place();
+    return find(criteria, true, p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll);
+}
+
+bool RecordSet::FindPrevious(const Criteria &criteria)
+{
+    sync();
+    const Place p = place();
+    return find(criteria, false, p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll);
+}
+
+// --- Fields -------------------------------------------------------------------------------------
+
+const std::vector<QString> *RecordSet::currentRow()
+{
+    const qint64 id = currentId();
+    if (!id)
+        return nullptr;
+    if (rowId_ != id) {
+        Query q(*conn_, selectRow_);
+        q.bind(1, id);
+        if (q.step() != SQLITE_ROW)
+            return nullptr;
+        row_.resize(table_.fields.size());
+        for (int i = 0; i < table_.fields.size(); ++i)
+            row_[i] = q.text(i);
+        rowId_ = id;
+    }
+    return &row_;
+}
+
+QString RecordSet::Field(const QString &name)
+{
+    sync();
+    const int i = table_.fieldIndex(name);
+    if (i < 0) {
+        qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
+        return QString();
+    }
+    if (mode_ != EditMode::None)
+        return buffer_[i];
+    const auto *row = currentRow();
+    return row ? row->at(i) : QString();
+}
+
+DbStatus RecordSet::SetField(const QString &name, const QString &value)
+{
+    sync();
+    if (mode_ == EditMode::None)
+        return DbStatus::fail(DbError::NotEditing,
+                              QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+    const int i = table_.fieldIndex(name);
+    if (i < 0 || table_.isIdField(i))
+        return DbStatus::fail(DbError::UnknownField,
+                              QStringLiteral("No se puede escribir el campo %1 de la tabla %2.").arg(name, table_.name));
+    buffer_[i] = value;
+    assigned_[i] = true;
+    return {};
+}
+
+// --- Changes ------------------------------------------------------------------------------------
+
+DbStatus RecordSet::AddNew()
+{
+    sync();
+    if (!conn_)
+        return closed();
+    CancelUpdate();
+    mode_ = EditMode::AddNew;
+    buffer_.assign(table_.fields.size(), QString());
+    assigned_.assign(table_.fields.size(), false);
+    return {};
+}
+
+DbStatus RecordSet::Edit()
+{
+    sync();
+    if (!conn_)
+        return closed();
+    CancelUpdate();
+    const auto *row = currentRow();
+    if (!row)
+        return noCurrentRecord();
+    mode_ = EditMode::Edit;
+    editId_ = rowId_;
+    buffer_ = *row;
+    assigned_.assign(table_.fields.size(), false);
+    return {};
+}
+
+void RecordSet::CancelUpdate()
+{
+    mode_ = EditMode::None;
+    buffer_.clear();
+    assigned_.clear();
+}
+
+DbStatus RecordSet::Update()
+{
+    sync();
+    if (!conn_)
+        return closed();
+    if (mode_ == EditMode::None)
+        return DbStatus::fail(DbError::NotEditing,
+                              QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+    const bool adding = mode_ == EditMode::AddNew;
+    QByteArray names, values;
+    std::vector<int> bound;
+    for (int i = 0; i < table_.fields.size(); ++i) {
+        if (table_.isIdField(i) || (!adding && !assigned_[i]))
+            continue;
+        const QByteArray column = schema::quoted(table_.fields.at(i));
+        names += (bound.empty() ? "" : ", ") + column + (adding ? "" : " = ?");
+        values += bound.empty() ? "?" : ", ?";
+        bound.push_back(i);
+    }
+    qint64 id = editId_;
+    if (adding || !bound.empty()) {
+        Query q(*conn_, adding ? "INSERT INTO " + tableSql_ + " (" + names + ") VALUES (" + values + ")"
+                               : "UPDATE " + tableSql_ + " SET " + names + " WHERE " + idSql_ + " = ?");
+        if (!q.ok())
+            return writeFailed(*conn_);
+        int n = 1;
+        for (int i : bound)
+            q.bind(n++, buffer_[i]);
+        if (!adding)
+            q.bind(n, editId_);
+        if (q.step() != SQLITE_DONE)
+            return writeFailed(*conn_);
+        if (!adding && sqlite3_changes(conn_->db) == 0)
+            return DbStatus::fail(DbError::NoCurrentRecord, QStringLiteral("El registro ya no existe."));
+        if (adding)
+            id = sqlite3_last_insert_rowid(conn_->db);
+    }
+    if (adding) {
+        const Place p = place();
+        ids_.insert(std::upper_bound(ids_.begin(), ids_.end(), id), id);
+        conn_->rowsChanged();
+        placeAt(p);
+    } else {
+        conn_->dataChanged();
+    }
+    seenRows_ = conn_->rowsGen;
+    seenData_ = conn_->dataGen;
+    rowId_ = 0;
+    lastModified_ = id;
+    CancelUpdate();
+    return {};
+}
+
+DbStatus RecordSet::Delete()
+{
+    sync();
+    if (!conn_)
+        return closed();
+    CancelUpdate();
+    const qint64 id = currentId();
+    if (!id)
+        return noCurrentRecord();
+    {
+        Query q(*conn_, "DELETE FROM " + tableSql_ + " WHERE " + idSql_ + " = ?");
+        q.bind(1, id);
+        if (q.step() != SQLITE_DONE)
+            return writeFailed(*conn_);
+    }
+    ids_.erase(ids_.begin() + pos_);
+    onDeleted_ = true;
+    deletedId_ = id;
+    conn_->rowsChanged();
+    seenRows_ = conn_->rowsGen;
+    seenData_ = conn_->dataGen;
+    rowId_ = 0;
+    return {};
+}

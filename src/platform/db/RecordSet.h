@@ -1,0 +1,126 @@
+#pragma once
+// A whole-table dynaset over one table of an open Database.
+//
+// It keeps the table's row ids in order in memory (insertion order: a row added with
+// AddNew stands last, also after reopening), a current position, and reads the
+// current row only when a field is asked for. Finds run in SQL with bound values and
+// go row by row from the current one, so memory stays flat however large the table.
+//
+// Positions are 0-based. With no current row (before the first, after the last,
+// after a Delete, on an empty table) AbsolutePosition() is -1, Bookmark() is 0 and
+// Field() is empty. After Delete there is no current row until a move: MoveNext goes
+// to the row that followed the deleted one, MovePrevious to the one before it.
+// A find that finds nothing sets NoMatch() and leaves the current row where it was.
+// After Update of a new row the current row is still the one before AddNew;
+// SetBookmark(LastModified()) makes the new row current.
+//
+// Several record sets over one table of one connection see each other's changes:
+// before every operation a record set checks whether rows were added or deleted
+// through the connection (or a transaction rolled back) since it last looked, and if
+// so reloads its row ids, keeping its current row, or, when that row is gone,
+// standing where it was with no current row. A changed row is read again.
+#include "platform/db/Criteria.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class RecordSet {
+public:
+    // Opens the whole table, standing on its first row (if any). Nothing, with the
+    // reason in `status`, for a closed database, a table the schema does not know or
+    // the file does not have.
+    static std::unique_ptr<RecordSet> open(const Database &db, const QString &table, DbStatus &status);
+    ~RecordSet();
+    RecordSet(const RecordSet &) = delete;
+    RecordSet &operator=(const RecordSet &) = delete;
+
+    // Lets go of the connection; every operation afterwards finds nothing.
+    void Close();
+    bool IsOpen() const { return conn_ != nullptr; }
+    const schema::Table &table() const { return table_; }
+
+    // --- Position ---------------------------------------------------------------------
+    // Each returns true when there is a current row afterwards.
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    bool Eof();
+    bool Bof();
+    int RecordCount();
+    int AbsolutePosition(); // -1 with no current row
+    DbStatus SetAbsolutePosition(int position);
+
+    // The bookmark of a row is its row id (stable across reopening); 0 for none.
+    qint64 Bookmark();
+    qint64 RowId() { return Bookmark(); }
+    DbStatus SetBookmark(qint64 rowId);
+    // The row id of the row last stored by Update (0 before any).
+    qint64 LastModified() const { return lastModified_; }
+
+    // --- Finds ----------------------------------------------------------------------------
+    // True when found (the row found is then current); NoMatch() is the opposite.
+    bool FindFirst(const Criteria &criteria);
+    bool FindNext(const Criteria &criteria);
+    bool FindLast(const Criteria &criteria);
+    bool FindPrevious(const Criteria &criteria);
+    bool NoMatch() const { return noMatch_; }
+
+    // --- Fields ---------------------------------------------------------------------------
+    // The value of a field (letter case of the name ignored) of the current row, or of
+    // the row being added or edited. Empty for an unknown field or with no current row.
+    QString Field(const QString &name);
+    // Sets a field of the row being added or edited.
+    DbStatus SetField(const QString &name, const QString &value);
+
+    // --- Changes --------------------------------------------------------------------------
+    enum class EditMode { None, Edit, AddNew };
+    EditMode editMode() const { return mode_; }
+    DbStatus AddNew();          // starts a new row, every field empty
+    DbStatus Edit();            // starts changing the current row
+    DbStatus Update();          // stores it; on failure nothing is stored and the edit stays open
+    void CancelUpdate();        // drops the edit
+    DbStatus Delete();          // deletes the current row
+
+private:
+    enum class Anchor { Bof, Eof, Row };
+    struct Place {
+        Anchor anchor;
+        qint64 id;
+    };
+
+    RecordSet(std::shared_ptr<dbdetail::Connection> conn, const schema::Table &table);
+    void sync();
+    bool loadIds();
+    Place place() const;
+    void placeAt(Place p);
+    bool moveTo(int index);
+    qint64 currentId() const;
+    bool find(const Criteria &criteria, bool forward, qint64 from);
+    const std::vector<QString> *currentRow();
+    DbStatus closed() const;
+
+    std::shared_ptr<dbdetail::Connection> conn_;
+    const schema::Table &table_;
+    QByteArray tableSql_, idSql_; // quoted names
+    QByteArray selectRow_;        // the fields of one row, by row id
+
+    std::vector<qint64> ids_; // the table's row ids, ascending
+    int pos_ = 0;             // -1 before the first row, ids_.size() after the last
+    bool onDeleted_ = false;  // the current row was deleted; pos_ is where it stood
+    qint64 deletedId_ = 0;
+    quint64 seenRows_ = 0, seenData_ = 0;
+
+    qint64 rowId_ = 0; // the row held in row_
+    std::vector<QString> row_;
+
+    EditMode mode_ = EditMode::None;
+    qint64 editId_ = 0;
+    std::vector<QString> buffer_;
+    std::vector<bool> assigned_;
+
+    bool noMatch_ = false;
+    qint64 lastModified_ = 0;
+};

@@ -1,0 +1,361 @@
+#include "DbFixture.h"
+#include "support/TestRegistry.h"
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+// Five diseases in two groups: A at positions 0, 2, 4 and B at 1, 3.
+struct Catalogue : DbFixture {
+    std::unique_ptr<RecordSet> rs = open("TblEnfermedades");
+    Catalogue()
+    {
+        const QStringList names{"Asma", "Bronquitis", "Catarro", "Dengue", "Eccema"};
+        for (int i = 0; i < names.size(); ++i) {
+            rs->AddNew();
+            rs->SetField("Enfermedad", names[i]);
+            rs->SetField("Diagnostico", i % 2 ? "B" : "A");
+            rs->Update();
+        }
+        rs->MoveFirst();
+    }
+};
+
+const Criteria grupoA = Criteria::eq("Diagnostico", "A");
+const Criteria grupoB = Criteria::eq("Diagnostico", "b");
+
+// "position name", with " nomatch" after a failed find, "eof"/"bof" where they hold.
+QString state(RecordSet &rs)
+{
+    QString s = QString::number(rs.AbsolutePosition());
+    if (!rs.Field("Enfermedad").isEmpty())
+        s += ' ' + rs.Field("Enfermedad");
+    if (rs.NoMatch())
+        s += " nomatch";
+    if (rs.Eof())
+        s += " eof";
+    if (rs.Bof())
+        s += " bof";
+    return s;
+}
+
+QString status(const DbStatus &s)
+{
+    static const char *const names[] = {"ok", "FileMissing", "WrongPassword", "NotADatabase", "InUse",
+                                        "ReadOnly", "Closed", "NoCurrentRecord", "OutOfRange", "UnknownField",
+                                        "BadCriteria", "NotEditing", "WriteFailed"};
+    return QString::fromLatin1(names[int(s.error)]);
+}
+
+struct Case {
+    const char *name;
+    std::function<QString(RecordSet &)> run;
+    const char *expected;
+};
+
+const Case cases[] = {
+    {"opens on the first row", [](RecordSet &rs) { return state(rs); }, "0 Asma"},
+    {"move last", [](RecordSet &rs) { rs.MoveLast(); return state(rs); }, "4 Eccema"},
+    {"move next past the last", [](RecordSet &rs) { rs.MoveLast(); rs.MoveNext(); return state(rs); }, "-1 eof"},
+    {"move previous before the first", [](RecordSet &rs) { rs.MovePrevious(); return state(rs); }, "-1 bof"},
+    {"move next after eof stays", [](RecordSet &rs) {
+         rs.MoveLast();
+         rs.MoveNext();
+         const bool moved = rs.MoveNext();
+         return QString::number(moved) + ' ' + state(rs);
+     }, "0 -1 eof"},
+    {"find first and next", [](RecordSet &rs) {
+         rs.FindFirst(grupoA);
+         rs.FindNext(grupoA);
+         return state(rs);
+     }, "2 Catarro"},
+    {"failed find next stays on the last found", [](RecordSet &rs) {
+         rs.FindFirst(grupoA);
+         while (rs.FindNext(grupoA)) {
+         }
+         return state(rs);
+     }, "4 Eccema nomatch"},
+    {"find last and previous, case ignored", [](RecordSet &rs) {
+         rs.FindLast(grupoB);
+         const QString last = state(rs);
+         rs.FindPrevious(grupoB);
+         rs.FindPrevious(grupoB);
+         return last + " | " + state(rs);
+     }, "3 Dengue | 1 Bronquitis nomatch"},
+    {"failed find first leaves the row", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(3);
+         rs.FindFirst(Criteria::eq("Enfermedad", "Zika"));
+         return state(rs);
+     }, "3 Dengue nomatch"},
+    {"a successful find clears no match", [](RecordSet &rs) {
+         rs.FindFirst(Criteria::eq("Enfermedad", "Zika"));
+         rs.FindFirst(grupoB);
+         return state(rs);
+     }, "1 Bronquitis"},
+    {"find next from bof starts at the first", [](RecordSet &rs) {
+         rs.MovePrevious();
+         rs.FindNext(grupoA);
+         return state(rs);
+     }, "0 Asma"},
+    {"find previous from eof starts at the last", [](RecordSet &rs) {
+         rs.MoveLast();
+         rs.MoveNext();
+         rs.FindPrevious(grupoA);
+         return state(rs);
+     }, "4 Eccema"},
+    {"set position out of range", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(2);
+         const QString above = status(rs.SetAbsolutePosition(5));
+         const QString below = status(rs.SetAbsolutePosition(-1));
+         return above + ", " + below + ", " + state(rs);
+     }, "OutOfRange, OutOfRange, 2 Catarro"},
+    {"delete leaves no current row", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(2);
+         const QString s = status(rs.Delete());
+         return s + ' ' + QString::number(rs.RecordCount()) + ' ' + state(rs) + ' ' + QString::number(rs.Bookmark());
+     }, "ok 4 -1 0"},
+    {"move next after delete goes to the following row", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(2);
+         rs.Delete();
+         rs.MoveNext();
+         return state(rs);
+     }, "2 Dengue"},
+    {"move previous after delete goes to the row before", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(2);
+         rs.Delete();
+         rs.MovePrevious();
+         return state(rs);
+     }, "1 Bronquitis"},
+    {"find next after delete searches after it", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(2);
+         rs.Delete();
+         rs.FindNext(grupoA);
+         return state(rs);
+     }, "3 Eccema"},
+    {"delete of the last row then move next", [](RecordSet &rs) {
+         rs.MoveLast();
+         rs.Delete();
+         const QString eof = rs.Eof() ? "eof" : "not eof";
+         rs.MoveNext();
+         return eof + " | " + state(rs);
+     }, "not eof | -1 eof"},
+    {"delete twice fails the second time", [](RecordSet &rs) {
+         rs.Delete();
+         return status(rs.Delete());
+     }, "NoCurrentRecord"},
+    {"add new goes last, current row stays", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(1);
+         rs.AddNew();
+         rs.SetField("Enfermedad", "Fiebre");
+         rs.Update();
+         const QString before = state(rs);
+         rs.SetBookmark(rs.LastModified());
+         return before + " | " + state(rs) + ' ' + QString::number(rs.RecordCount());
+     }, "1 Bronquitis | 5 Fiebre 6"},
+    {"add new from eof stays at eof", [](RecordSet &rs) {
+         rs.MoveLast();
+         rs.MoveNext();
+         rs.AddNew();
+         rs.Update();
+         return state(rs);
+     }, "-1 eof"},
+    {"field while adding is the new value", [](RecordSet &rs) {
+         rs.AddNew();
+         rs.SetField("Enfermedad", "Gripe");
+         return rs.Field("enfermedad") + ' ' + rs.Field("Diagnostico") + '.';
+     }, "Gripe ."},
+    {"cancel update of a new row", [](RecordSet &rs) {
+         rs.AddNew();
+         rs.SetField("Enfermedad", "Gripe");
+         rs.CancelUpdate();
+         return QString::number(rs.RecordCount()) + ' ' + state(rs);
+     }, "5 0 Asma"},
+    {"edit and update", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(3);
+         rs.Edit();
+         rs.SetField("Diagnostico", "C");
+         const QString s = status(rs.Update());
+         return s + ' ' + state(rs) + ' ' + rs.Field("Diagnostico") + ' ' + QString::number(rs.LastModified());
+     }, "ok 3 Dengue C 4"},
+    {"moving drops an edit", [](RecordSet &rs) {
+         rs.Edit();
+         rs.SetField("Enfermedad", "Otra");
+         rs.MoveNext();
+         rs.MovePrevious();
+         const QString s = status(rs.Update());
+         return state(rs) + ' ' + s;
+     }, "0 Asma NotEditing"},
+    {"set field without edit", [](RecordSet &rs) { return status(rs.SetField("Enfermedad", "x")); }, "NotEditing"},
+    {"set unknown field", [](RecordSet &rs) {
+         rs.Edit();
+         return status(rs.SetField("Nombre", "x"));
+     }, "UnknownField"},
+    {"edit without current row", [](RecordSet &rs) {
+         rs.MovePrevious();
+         return status(rs.Edit());
+     }, "NoCurrentRecord"},
+    {"bookmark round trip", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(3);
+         const qint64 b = rs.Bookmark();
+         rs.MoveFirst();
+         const QString s = status(rs.SetBookmark(b));
+         return s + ' ' + state(rs);
+     }, "ok 3 Dengue"},
+    {"bookmark of a deleted row", [](RecordSet &rs) {
+         const qint64 b = rs.Bookmark();
+         rs.Delete();
+         rs.MoveLast();
+         const QString s = status(rs.SetBookmark(b));
+         return s + ' ' + state(rs);
+     }, "NoCurrentRecord 3 Eccema"},
+};
+
+} // namespace
+
+class TestRecordSet : public QObject {
+    Q_OBJECT
+private slots:
+    void behaviours_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(cases)); ++i)
+            QTest::newRow(cases[i].name) << i;
+    }
+
+    void behaviours()
+    {
+        QFETCH(int, index);
+        Catalogue c;
+        QCOMPARE(cases[index].run(*c.rs), QString::fromUtf8(cases[index].expected));
+    }
+
+    void emptyTable()
+    {
+        DbFixture f;
+        auto rs = f.open("TblAgenda");
+        QVERIFY(rs->Eof() && rs->Bof());
+        QCOMPARE(rs->RecordCount(), 0);
+        QCOMPARE(rs->AbsolutePosition(), -1);
+        QVERIFY(!rs->MoveFirst() && !rs->MoveLast() && !rs->MoveNext() && !rs->MovePrevious());
+        QVERIFY(!rs->FindFirst(Criteria::eq("FCita", "15/03/2012")) && rs->NoMatch());
+        QCOMPARE(rs->Edit().error, DbError::NoCurrentRecord);
+        QCOMPARE(rs->Delete().error, DbError::NoCurrentRecord);
+        QCOMPARE(rs->Field("Paciente"), QString());
+    }
+
+    // The row id order is insertion order and survives reopening; a deleted last row's
+    // id is never given again, so a new row still goes last.
+    void addNewOrderAcrossReopen()
+    {
+        Catalogue c;
+        c.rs->MoveLast();
+        c.rs->Delete();
+        DbFixture::add(*c.rs, "Enfermedad", {"Zoster", "Angina"});
+        c.rs.reset();
+        QVERIFY(c.db.close());
+        DbStatus status;
+        c.db = Database::open(c.path, kClavePrueba, status);
+        QVERIFY(status);
+        c.rs = c.open("TblEnfermedades");
+        QStringList order;
+        for (bool ok = c.rs->MoveFirst(); ok; ok = c.rs->MoveNext())
+            order << c.rs->Field("Enfermedad");
+        QCOMPARE(order, (QStringList{"Asma", "Bronquitis", "Catarro", "Dengue", "Zoster", "Angina"}));
+        QCOMPARE(c.rs->AbsolutePosition(), -1);
+    }
+
+    void recordSetsOfOneTableSeeEachOther()
+    {
+        Catalogue c;
+        auto other = c.open("TblEnfermedades");
+        other->SetAbsolutePosition(2);
+
+        DbFixture::add(*c.rs, "Enfermedad", {"Fiebre"});
+        QCOMPARE(other->RecordCount(), 6);
+        QCOMPARE(state(*other), QString("2 Catarro"));
+
+        c.rs->SetAbsolutePosition(0); // a row before the other's current one goes
+        c.rs->Delete();
+        QCOMPARE(state(*other), QString("1 Catarro"));
+
+        c.rs->SetAbsolutePosition(1); // the other's current row goes
+        c.rs->Edit();
+        c.rs->SetField("Diagnostico", "Z");
+        c.rs->Update();
+        QCOMPARE(other->Field("Diagnostico"), QString("Z"));
+        c.rs->Delete();
+        QCOMPARE(other->AbsolutePosition(), -1);
+        other->MoveNext();
+        QCOMPARE(state(*other), QString("1 Dengue"));
+        QVERIFY(other->FindFirst(Criteria::eq("Enfermedad", "Fiebre")));
+        QCOMPARE(other->AbsolutePosition(), 3);
+    }
+
+    void transactionRollsBackEverything()
+    {
+        Catalogue c;
+        {
+            Transaction t(c.db);
+            QVERIFY(t.status());
+            DbFixture::add(*c.rs, "Enfermedad", {"Fiebre"});
+            c.rs->MoveFirst();
+            c.rs->Delete();
+            QCOMPARE(c.rs->RecordCount(), 5);
+        } // no commit
+        QCOMPARE(c.rs->RecordCount(), 5);
+        QCOMPARE(c.rs->SetBookmark(c.rs->LastModified()).error, DbError::NoCurrentRecord);
+        QCOMPARE(state(*c.rs), QString("0 Asma")); // the deleted row came back and is current again
+
+        {
+            Transaction t(c.db);
+            DbFixture::add(*c.rs, "Enfermedad", {"Fiebre"});
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(c.rs->RecordCount(), 6);
+        QVERIFY(c.rs->SetBookmark(c.rs->LastModified()));
+    }
+
+    void failedUpdateLeavesTheRecordSetUsable()
+    {
+        Catalogue c;
+        QCOMPARE(sqlite3_exec(c.db.handle(),
+                              "CREATE TRIGGER lleno BEFORE INSERT ON TblEnfermedades "
+                              "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        c.rs->SetAbsolutePosition(1);
+        c.rs->AddNew();
+        c.rs->SetField("Enfermedad", "Fiebre");
+        const DbStatus s = c.rs->Update();
+        QCOMPARE(s.error, DbError::WriteFailed);
+        QVERIFY(s.message.contains("disco lleno"));
+        QCOMPARE(c.rs->editMode(), RecordSet::EditMode::AddNew); // the caller may retry or cancel
+        QCOMPARE(c.rs->Field("Enfermedad"), QString("Fiebre"));
+        c.rs->CancelUpdate();
+        QCOMPARE(c.rs->RecordCount(), 5);
+        QCOMPARE(state(*c.rs), QString("1 Bronquitis"));
+        QVERIFY(c.rs->Edit());
+        c.rs->SetField("Diagnostico", "Z");
+        QVERIFY(c.rs->Update());
+        QVERIFY(c.rs->FindFirst(Criteria::eq("Diagnostico", "Z")));
+    }
+
+    void invoiceIdIsTheRowId()
+    {
+        DbFixture f(schema::tablasFacturas());
+        auto rs = f.open("TblDatos");
+        DbFixture::add(*rs, "NFact", {"00000001", "00000002"});
+        rs->MoveLast();
+        QCOMPARE(rs->Field("Id"), QString("2"));
+        QCOMPARE(rs->Field("NFact"), QString("00000002"));
+        rs->Edit();
+        QCOMPARE(rs->SetField("Id", "7").error, DbError::UnknownField);
+        QVERIFY(rs->FindFirst(Criteria::eq("Id", 1)));
+        QCOMPARE(rs->Field("NFact"), QString("00000001"));
+    }
+};
+
+NUBROVEL_TEST(TestRecordSet)
+#include "tst_RecordSet.moc"
