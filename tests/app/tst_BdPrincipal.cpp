@@ -1,4 +1,4 @@
-#include "app/BdPrincipal.h"
+#include "app/BaseDatos.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
@@ -71,9 +71,9 @@ private slots:
         for (auto *rs : {&app.RsPacientes, &app.RsAgenda, &app.RsEnfermedades, &app.RsVademecum})
             QVERIFY(*rs && (*rs)->IsOpen() && (*rs)->Eof());
         QCOMPARE(app.RsVademecum->table().name, QString("TblVademecum"));
-        QVERIFY(CerrarBdPrincipal(app));
+        QVERIFY(CerrarBaseDatos(app));
         QVERIFY(!app.BdPrincipal.isOpen() && !app.RsPacientes && !app.RsVademecum);
-        QVERIFY(AbrirBdPrincipal(app));
+        QVERIFY(AbrirBaseDatos(app));
     }
 
     void wrongPasswordSettingOpensNothing()
@@ -81,7 +81,7 @@ private slots:
         testsupport::TempApp t;
         QVERIFY(QFile::copy(t.ruta("DBFOriginal.mdb"), t.ruta("DbfNubrovel.mdb")));
         QVERIFY(t.app().EscribirIni("BaseDatos", "Clave", "secreto equivocado"));
-        const DbStatus status = AbrirBdPrincipal(t.app());
+        const DbStatus status = AbrirBaseDatos(t.app());
         QCOMPARE(status.error, DbError::WrongPassword);
         QVERIFY(!status.message.contains("secreto"));
         QVERIFY(!status.message.contains(ClaveBaseDatosPredeterminada()));

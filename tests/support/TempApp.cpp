@@ -1,6 +1,6 @@
 #include "support/TempApp.h"
 
-#include "app/BdPrincipal.h"
+#include "app/BaseDatos.h"
 #include "app/Rutas.h"
 
 #include <QtTest>
@@ -44,7 +44,7 @@ void TempApp::abrirBaseDatos()
     if (!QFileInfo::exists(main) && !QFile::copy(ruta("DBFOriginal.mdb"), main))
         qFatal("No se puede copiar DBFOriginal.mdb en %s", qPrintable(main));
     QFile::setPermissions(main, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const DbStatus status = AbrirBdPrincipal(*app_);
+    const DbStatus status = AbrirBaseDatos(*app_);
     if (!status)
         qFatal("%s", qPrintable(status.message));
 }

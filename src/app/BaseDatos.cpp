@@ -1,4 +1,4 @@
-#include "app/BdPrincipal.h"
+#include "app/BaseDatos.h"
 
 #include "app/AppState.h"
 #include "platform/db/RecordSet.h"
@@ -13,9 +13,9 @@ QString ClaveBaseDatos(AppState &app)
     return app.LeerIni(QStringLiteral("BaseDatos"), QStringLiteral("Clave"), ClaveBaseDatosPredeterminada());
 }
 
-DbStatus AbrirBdPrincipal(AppState &app)
+DbStatus AbrirBaseDatos(AppState &app)
 {
-    CerrarBdPrincipal(app);
+    CerrarBaseDatos(app);
     DbStatus status;
     app.BdPrincipal = Database::open(app.RutaApp + QStringLiteral("DbfNubrovel.mdb"), ClaveBaseDatos(app), status);
     if (!status)
@@ -29,14 +29,14 @@ DbStatus AbrirBdPrincipal(AppState &app)
     for (const auto &[rs, table] : sets) {
         *rs = RecordSet::open(app.BdPrincipal, QString::fromLatin1(table), status);
         if (!status) {
-            CerrarBdPrincipal(app);
+            CerrarBaseDatos(app);
             return status;
         }
     }
     return status;
 }
 
-bool CerrarBdPrincipal(AppState &app)
+bool CerrarBaseDatos(AppState &app)
 {
     for (auto *rs : {&app.RsPacientes, &app.RsAgenda, &app.RsEnfermedades, &app.RsVademecum})
         rs->reset();

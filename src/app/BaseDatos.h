@@ -16,6 +16,6 @@ QString ClaveBaseDatosPredeterminada();
 // then opens RsPacientes, RsAgenda, RsEnfermedades and RsVademecum in that order,
 // each standing on its first row. On failure everything is closed again and the
 // status says why (in Spanish).
-DbStatus AbrirBdPrincipal(AppState &app);
+DbStatus AbrirBaseDatos(AppState &app);
 // Closes the four record sets and then the database. True when the file is closed.
-bool CerrarBdPrincipal(AppState &app);
+bool CerrarBaseDatos(AppState &app);
