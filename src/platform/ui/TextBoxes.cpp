@@ -28,6 +28,18 @@ public:
     }
 };
 
+class DoubleClickSelector : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        selectAll(static_cast<QWidget *>(watched));
+        return true;
+    }
+};
+
 class EnterKey : public QObject {
 public:
     EnterKey(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
@@ -63,6 +75,11 @@ void selectAll(QWidget *box)
 void selectAllOnFocus(QWidget *box)
 {
     box->installEventFilter(new FocusSelector(box));
+}
+
+void selectAllOnDoubleClick(QWidget *box)
+{
+    box->installEventFilter(new DoubleClickSelector(box));
 }
 
 void onEnter(QWidget *box, std::function<void()> action)

@@ -2,6 +2,7 @@
 // Keyboard and focus habits of the program's text boxes.
 //
 //   selectAllOnFocus(TxtBuscar);               // the whole text is selected on focus
+//   selectAllOnDoubleClick(TxtBuscar);         // ... and on a double click
 //   onEnter(TxtBuscar, [this] { Buscar(); });  // Enter runs the search
 //
 // Both work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
@@ -10,6 +11,8 @@
 class QWidget;
 
 void selectAllOnFocus(QWidget *box);
+// A double click selects the whole text, not only the word under the mouse.
+void selectAllOnDoubleClick(QWidget *box);
 // Enter (either key) runs the action; the key goes no further, so it neither
 // presses a dialog's default button nor starts a new line.
 void onEnter(QWidget *box, std::function<void()> action);

@@ -1,0 +1,105 @@
+#include "app/Arranque.h"
+
+#include "app/AppState.h"
+#include "app/BaseDatos.h"
+#include "app/Rutas.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace arranque {
+
+namespace {
+
+const QString kTituloFallo = QStringLiteral("No se puede iniciar Nubrovel");
+
+QString nativa(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Copies a database file that must not be half written: QFile::copy writes a
+// temporary file and renames it.
+bool copiarBaseDatos(const QString &desde, const QString &hacia)
+{
+    if (!QFile::copy(desde, hacia))
+        return false;
+    QFile::setPermissions(hacia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace
+
+QString CrearBaseDatosPrincipal(AppState &app)
+{
+    const QString principal = app.RutaApp + QStringLiteral("DbfNubrovel.mdb");
+    if (QFileInfo::exists(principal))
+        return QString();
+    const QString original = app.RutaApp + QStringLiteral("DBFOriginal.mdb");
+    if (!QFileInfo(original).isFile())
+        return QStringLiteral("Falta la base de datos vacía con la que se crea la del programa:\r%1")
+            .arg(nativa(original));
+    if (!copiarBaseDatos(original, principal))
+        return QStringLiteral("No se puede crear la base de datos del programa:\r%1").arg(nativa(principal));
+    QFile::remove(original);
+    return QString();
+}
+
+QString CrearCarpeta(AppState &app, const QString &nombre)
+{
+    const QString carpeta = app.RutaApp + nombre;
+    if (QFileInfo(carpeta).isDir())
+        return QString();
+    if (QFileInfo::exists(carpeta) || !CrearCarpetaPrivada(carpeta))
+        return QStringLiteral("No se puede crear la carpeta:\r%1").arg(nativa(carpeta));
+    return QString();
+}
+
+QString ArchivoFacturasDelMes(const AppState &app)
+{
+    return app.RutaApp + QStringLiteral("Datos/DbfActividad_") + app.AnhoHoy + QChar('-') + app.MesHoy
+           + QStringLiteral(".mdb");
+}
+
+QString CrearFacturasDelMes(AppState &app)
+{
+    const QString mes = ArchivoFacturasDelMes(app);
+    if (QFileInfo::exists(mes))
+        return QString();
+    const QString plantilla = app.RutaApp + QStringLiteral("DbfFacturas.mdb");
+    if (!QFileInfo(plantilla).isFile())
+        return QStringLiteral("Falta la base de datos vacía con la que se crean las de facturas:\r%1")
+            .arg(nativa(plantilla));
+    if (!copiarBaseDatos(plantilla, mes))
+        return QStringLiteral("No se puede crear la base de datos de facturas del mes:\r%1").arg(nativa(mes));
+    return QString();
+}
+
+DbStatus ProbarBaseDatos(AppState &app)
+{
+    const DbStatus status = AbrirBaseDatos(app);
+    CerrarBaseDatos(app);
+    return status;
+}
+
+void AvisarFallo(AppState &app, const QString &texto)
+{
+    app.dialogs().message(kTituloFallo, texto + QStringLiteral("\r\rNubrovel se cerrará."));
+}
+
+void AvisarFalloBaseDatos(AppState &app, const DbStatus &status)
+{
+    if (status.error == DbError::InUse) {
+        app.dialogs().message(QStringLiteral("Nubrovel ya está abierto"),
+                              QStringLiteral("Nubrovel ya se está ejecutando:\r"
+                                             "su base de datos está abierta en otro programa.\r\r"
+                                             "Use la ventana de Nubrovel que ya está abierta;\r"
+                                             "este Nubrovel se cerrará."));
+        return;
+    }
+    AvisarFallo(app, status.message);
+}
+
+} // namespace arranque
