@@ -30,7 +30,30 @@ bool copiarBaseDatos(const QString &desde, const QString &hacia)
     return true;
 }
 
+void avisarOtroNubrovel(AppState &app)
+{
+    app.dialogs().message(QStringLiteral("Nubrovel ya está abierto"),
+                          QStringLiteral("Nubrovel ya se está ejecutando:\r"
+                                         "su base de datos está abierta en otro programa.\r\r"
+                                         "Use la ventana de Nubrovel que ya está abierta;\r"
+                                         "este Nubrovel se cerrará."));
+}
+
 } // namespace
+
+std::unique_ptr<QLockFile> TomarCandado(AppState &app)
+{
+    auto candado = std::make_unique<QLockFile>(app.RutaApp + QStringLiteral("Nubrovel.lock"));
+    candado->setStaleLockTime(0);
+    if (candado->tryLock(0))
+        return candado;
+    if (candado->error() == QLockFile::LockFailedError)
+        avisarOtroNubrovel(app);
+    else
+        AvisarFallo(app, QStringLiteral("No se puede escribir en la carpeta de datos del programa:\r%1")
+                             .arg(nativa(app.RutaApp)));
+    return nullptr;
+}
 
 QString CrearBaseDatosPrincipal(AppState &app)
 {
@@ -91,15 +114,10 @@ void AvisarFallo(AppState &app, const QString &texto)
 
 void AvisarFalloBaseDatos(AppState &app, const DbStatus &status)
 {
-    if (status.error == DbError::InUse) {
-        app.dialogs().message(QStringLiteral("Nubrovel ya está abierto"),
-                              QStringLiteral("Nubrovel ya se está ejecutando:\r"
-                                             "su base de datos está abierta en otro programa.\r\r"
-                                             "Use la ventana de Nubrovel que ya está abierta;\r"
-                                             "este Nubrovel se cerrará."));
-        return;
-    }
-    AvisarFallo(app, status.message);
+    if (status.error == DbError::InUse)
+        avisarOtroNubrovel(app);
+    else
+        AvisarFallo(app, status.message);
 }
 
 } // namespace arranque

@@ -10,7 +10,9 @@
 // wrong; "" when done.
 #include "platform/db/Database.h"
 
+#include <QLockFile>
 #include <QString>
+#include <memory>
 
 class AppState;
 
@@ -30,6 +32,12 @@ QString ArchivoFacturasDelMes(const AppState &app);
 // file that is missing, damaged, opened by a wrong password or held by another
 // running Nubrovel is found before the user is asked for anything.
 DbStatus ProbarBaseDatos(AppState &app);
+
+// Takes the data folder's lock file "Nubrovel.lock" for this run, so that a second
+// Nubrovel started meanwhile stops at once, whatever window the first one shows. A
+// lock left by a program that has ended is taken over. Nothing when the lock is
+// held: the message has been shown.
+std::unique_ptr<QLockFile> TomarCandado(AppState &app);
 
 // The message of a start that cannot go on ("No se puede iniciar Nubrovel"): the
 // text, then that Nubrovel closes.

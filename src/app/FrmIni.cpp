@@ -90,6 +90,9 @@ bool FrmIni::Form_Load(const QString &carpetaDatos, const QString &carpetaRecurs
         arranque::AvisarFallo(app_, rutas);
         return false;
     }
+    candado_ = arranque::TomarCandado(app_);
+    if (!candado_)
+        return false;
     app_.TomarFechaHoy();
 
     kDiseno.place(FraPass, "FraPass");

@@ -23,6 +23,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
 
+#include <QLockFile>
 #include <QWidget>
 #include <memory>
 
@@ -123,6 +124,8 @@ private:
     // The password as read at the last activation: every check compares against it.
     bloqueo::ClaveGuardada ClaveGuardada;
     QPixmap fondo_;
+    // Held for the whole run: a second Nubrovel stops at once.
+    std::unique_ptr<QLockFile> candado_;
     std::unique_ptr<FrmMain> frmMain_;
     bool terminado_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QtTest>
 
 using testsupport::TempApp;
@@ -141,6 +142,28 @@ private slots:
         QCOMPARE(ini.TxtUser->text(), t.app().NombreDoctor);
     }
 
+    // The lock file of a Nubrovel that has ended (its process gone) does not stop the
+    // next start; the running start holds it.
+    void lockFileOfAnEndedRun()
+    {
+        TempApp t;
+        QProcess terminado;
+        terminado.start(NUBROVEL_HOLD_DATABASE, {});
+        QVERIFY(terminado.waitForStarted());
+        const qint64 pid = terminado.processId();
+        QVERIFY(terminado.waitForFinished());
+        QVERIFY(escribirArchivo(t.ruta("Nubrovel.lock"), QByteArray::number(pid) + "\nnubrovel\n"
+                                                             + QSysInfo::machineHostName().toUtf8() + "\n"));
+        {
+            FrmIni ini(t.app());
+            QVERIFY(inicioprueba::cargar(t, ini));
+            QLockFile otro(t.ruta("Nubrovel.lock"));
+            QVERIFY(!otro.tryLock(0));
+        }
+        QLockFile despues(t.ruta("Nubrovel.lock"));
+        QVERIFY(despues.tryLock(0));
+    }
+
     void startsThatCannotGoOn_data()
     {
         QTest::addColumn<QString>("caso");
@@ -153,6 +176,8 @@ private slots:
         QTest::newRow("wrong password") << "clave" << "No se puede iniciar Nubrovel" << "La contraseña no abre";
         QTest::newRow("damaged database") << "dañada" << "No se puede iniciar Nubrovel" << "dañado";
         QTest::newRow("another Nubrovel running") << "otro" << "Nubrovel ya está abierto" << "Nubrovel ya se está ejecutando";
+        QTest::newRow("another Nubrovel at its lock screen")
+            << "candado" << "Nubrovel ya está abierto" << "Nubrovel ya se está ejecutando";
     }
 
     // Each says what is wrong and that Nubrovel closes; the start ends before any
@@ -166,6 +191,7 @@ private slots:
         QTemporaryDir recursosVacios;
         QString recursos = NUBROVEL_RESOURCES_DIR;
         inicioprueba::OtroPrograma otro;
+        QLockFile candado(t.ruta("Nubrovel.lock"));
         if (caso == "original") {
             QVERIFY(QFile::remove(t.ruta("DBFOriginal.mdb")));
             recursos = recursosVacios.path();
@@ -181,6 +207,8 @@ private slots:
         } else if (caso == "otro") {
             QVERIFY(QFile::copy(t.ruta("DBFOriginal.mdb"), t.ruta("DbfNubrovel.mdb")));
             QVERIFY(otro.sujetar(t.ruta("DbfNubrovel.mdb")));
+        } else if (caso == "candado") {
+            QVERIFY(candado.tryLock(0));
         }
         t.dialogs().expectMessage(titulo);
 
@@ -188,7 +216,8 @@ private slots:
         QSignalSpy fin(&ini, &FrmIni::programaTerminado);
         QVERIFY(!ini.Form_Load(t.ruta(), recursos));
         QVERIFY(t.dialogs().last().text.contains(texto));
-        QVERIFY(t.dialogs().last().text.endsWith(caso == "otro" ? "este Nubrovel se cerrará." : "\r\rNubrovel se cerrará."));
+        QVERIFY(t.dialogs().last().text.endsWith(titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
+                                                                                     : "\r\rNubrovel se cerrará."));
         QVERIFY(!ini.TmrTrans->isActive());
         QVERIFY(ini.isHidden() && !ini.frmMain());
         QVERIFY(!t.app().BdPrincipal.isOpen());

@@ -309,7 +309,8 @@ private slots:
         guardarClave(t, "vieja");
         QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
         QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
+        auto primero = std::make_unique<FrmIni>(t.app());
+        FrmIni &ini = *primero;
         pantallaBloqueo(t, ini);
         QVERIFY(ini.ChkPass->isChecked());
         QCOMPARE(ini.ChkPass->text(), QString("Bloquear el programa al inicio"));
@@ -328,6 +329,7 @@ private slots:
             return;
         }
         // Effective from the next program start: it hands over at once.
+        primero.reset();
         FrmIni siguiente(t.app());
         QVERIFY(inicioprueba::cargar(t, siguiente));
         siguiente.Mostrar();
