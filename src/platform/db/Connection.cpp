@@ -5,10 +5,11 @@
 namespace dbdetail {
 namespace {
 
+// Never destroyed: connections held in other statics may close after it would be.
 QHash<QString, std::weak_ptr<Connection>> &registry()
 {
-    static QHash<QString, std::weak_ptr<Connection>> held;
-    return held;
+    static auto *held = new QHash<QString, std::weak_ptr<Connection>>;
+    return *held;
 }
 
 } // namespace
@@ -39,7 +40,7 @@ sqlite3_stmt *Connection::prepare(const QByteArray &sql)
         return s;
     // The SQL shapes come from program code (criteria kinds, tables, assigned fields),
     // so the cache stays small; it is trimmed anyway should it ever grow.
-    if (statements_.size() > 256) {
+    if (statements_.size() > 512) {
         for (auto it = statements_.begin(); it != statements_.end();) {
             if (sqlite3_stmt_busy(it.value())) {
                 ++it;

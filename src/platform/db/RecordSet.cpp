@@ -80,9 +80,11 @@ DbStatus RecordSet::closed() const
 
 // --- Row ids and position ---------------------------------------------------------------
 
+// Unordered, so SQLite reads the narrowest index that holds every row id rather than
+// the table itself; sorting them here is much cheaper than reading whole records.
 bool RecordSet::loadIds()
 {
-    Query q(*conn_, "SELECT " + idSql_ + " FROM " + tableSql_ + " ORDER BY " + idSql_);
+    Query q(*conn_, "SELECT " + idSql_ + " FROM " + tableSql_);
     std::vector<qint64> ids;
     ids.reserve(ids_.size() + 16);
     int rc;
@@ -90,6 +92,7 @@ bool RecordSet::loadIds()
         ids.push_back(q.int64(0));
     if (rc != SQLITE_DONE)
         return false;
+    std::sort(ids.begin(), ids.end());
     ids_ = std::move(ids);
     seenRows_ = conn_->rowsGen;
     return true;
@@ -321,17 +324,46 @@ const std::vector<QString> *RecordSet::currentRow()
     const qint64 id = currentId();
     if (!id)
         return nullptr;
-    if (rowId_ != id) {
-        Query q(*conn_, selectRow_);
-        q.bind(1, id);
-        if (q.step() != SQLITE_ROW)
-            return nullptr;
-        row_.resize(table_.fields.size());
-        for (int i = 0; i < table_.fields.size(); ++i)
-            row_[i] = q.text(i);
-        rowId_ = id;
-    }
+    if (rowId_ == id && std::find(loaded_.begin(), loaded_.end(), false) == loaded_.end())
+        return &row_;
+    Query q(*conn_, selectRow_);
+    q.bind(1, id);
+    if (q.step() != SQLITE_ROW)
+        return nullptr;
+    const int n = int(table_.fields.size());
+    row_.resize(n);
+    for (int i = 0; i < n; ++i)
+        row_[i] = q.text(i);
+    loaded_.assign(n, true);
+    rowId_ = id;
     return &row_;
+}
+
+const QString *RecordSet::currentField(int index)
+{
+    const qint64 id = currentId();
+    if (!id)
+        return nullptr;
+    if (rowId_ != id) {
+        rowId_ = id;
+        row_.assign(table_.fields.size(), QString());
+        loaded_.assign(table_.fields.size(), false);
+        fieldLoads_ = 0;
+    }
+    if (loaded_[index])
+        return &row_[index];
+    if (++fieldLoads_ > 3) {
+        const auto *row = currentRow();
+        return row ? &row->at(index) : nullptr;
+    }
+    Query q(*conn_, "SELECT " + schema::quoted(table_.fields.at(index)) + " FROM " + tableSql_ + " WHERE "
+                        + idSql_ + " = ?");
+    q.bind(1, id);
+    if (q.step() != SQLITE_ROW)
+        return nullptr;
+    row_[index] = q.text(0);
+    loaded_[index] = true;
+    return &row_[index];
 }
 
 QString RecordSet::Field(const QString &name)
@@ -344,8 +376,8 @@ QString RecordSet::Field(const QString &name)
     }
     if (mode_ != EditMode::None)
         return buffer_[i];
-    const auto *row = currentRow();
-    return row ? row->at(i) : QString();
+    const QString *value = currentField(i);
+    return value ? *value : QString();
 }
 
 DbStatus RecordSet::SetField(const QString &name, const QString &value)
