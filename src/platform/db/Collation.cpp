@@ -53,9 +53,8 @@ CodePoints foldedUtf8(const unsigned char *s, int n)
     return out;
 }
 
-// For ASCII text folding is just A-Z to a-z (no other ASCII character folds, and
-// nothing else folds to ASCII letters but their own capitals), which spares the
-// decoding on most rows.
+// For ASCII text folding is just A-Z to a-z (no other ASCII character folds), which
+// spares the decoding on most rows.
 void sqlFold(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {

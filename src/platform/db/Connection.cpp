@@ -74,15 +74,18 @@ Query::~Query()
     }
 }
 
+// A statement SQLite refused is null: binding and reading do nothing and step() fails.
 void Query::bind(int index, qint64 value)
 {
-    sqlite3_bind_int64(stmt_, index, value);
+    if (stmt_)
+        sqlite3_bind_int64(stmt_, index, value);
 }
 
 void Query::bind(int index, const QByteArray &utf8)
 {
     // Never NULL: an empty text is stored as '' like every other value.
-    sqlite3_bind_text(stmt_, index, utf8.isEmpty() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (stmt_)
+        sqlite3_bind_text(stmt_, index, utf8.isEmpty() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 int Query::step()
@@ -92,11 +95,13 @@ int Query::step()
 
 qint64 Query::int64(int column) const
 {
-    return sqlite3_column_int64(stmt_, column);
+    return stmt_ ? sqlite3_column_int64(stmt_, column) : 0;
 }
 
 QString Query::text(int column) const
 {
+    if (!stmt_)
+        return QString();
     const auto *s = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
     return QString::fromUtf8(s, sqlite3_column_bytes(stmt_, column));
 }

@@ -23,6 +23,11 @@ DbStatus noCurrentRecord()
     return DbStatus::fail(DbError::NoCurrentRecord, QStringLiteral("No hay ningún registro actual."));
 }
 
+DbStatus notEditing()
+{
+    return DbStatus::fail(DbError::NotEditing, QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+}
+
 DbStatus writeFailed(const Connection &c)
 {
     return DbStatus::fail(DbError::WriteFailed,
@@ -303,18 +308,24 @@ bool RecordSet::FindLast(const Criteria &criteria)
     return find(criteria, false, kAfterAll);
 }
 
+// The row id that FindNext and FindPrevious search from: the current row, or the
+// deleted one, or before or after every row.
+qint64 RecordSet::findFrom() const
+{
+    const Place p = place();
+    return p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll;
+}
+
 bool RecordSet::FindNext(const Criteria &criteria)
 {
     sync();
-    const Place p = place();
-    return find(criteria, true, p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll);
+    return find(criteria, true, findFrom());
 }
 
 bool RecordSet::FindPrevious(const Criteria &criteria)
 {
     sync();
-    const Place p = place();
-    return find(criteria, false, p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll);
+    return find(criteria, false, findFrom());
 }
 
 // --- Fields -------------------------------------------------------------------------------------
@@ -384,8 +395,7 @@ DbStatus RecordSet::SetField(const QString &name, const QString &value)
 {
     sync();
     if (mode_ == EditMode::None)
-        return DbStatus::fail(DbError::NotEditing,
-                              QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+        return notEditing();
     const int i = table_.fieldIndex(name);
     if (i < 0 || table_.isIdField(i))
         return DbStatus::fail(DbError::UnknownField,
@@ -438,8 +448,7 @@ DbStatus RecordSet::Update()
     if (!conn_)
         return closed();
     if (mode_ == EditMode::None)
-        return DbStatus::fail(DbError::NotEditing,
-                              QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+        return notEditing();
     const bool adding = mode_ == EditMode::AddNew;
     QByteArray names, values;
     std::vector<int> bound;

@@ -99,6 +99,7 @@ private:
     bool moveTo(int index);
     qint64 currentId() const;
     bool find(const Criteria &criteria, bool forward, qint64 from);
+    qint64 findFrom() const;
     const std::vector<QString> *currentRow();
     const QString *currentField(int index);
     DbStatus closed() const;
