@@ -198,7 +198,7 @@ void FrmCatalogo::CmdMenos_Click()
 
 void FrmCatalogo::ImgSel_Click(int Index)
 {
-    // Save and cancel act only on a double click.
+    // Save and cancel act only on a double click; select only in select mode.
     if (Index == 3 || Index == 4 || (Index == 5 && !modoSeleccion()))
         return;
     if (!ImgNoDatos->isHidden() && Index != 0)

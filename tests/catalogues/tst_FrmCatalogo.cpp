@@ -388,6 +388,18 @@ private slots:
         QCOMPARE(w.texto(1), QString("Tos"));
         QCOMPARE(c.rs().Field("SignosSintomas"), QString());
         QCOMPARE(c.rs().Field("Enfermedad"), QString("Asma"));
+
+        // A delete that fails keeps the entry, shown and current.
+        c.dobleClic(4);
+        QVERIFY(c.falla("CREATE TRIGGER fijo BEFORE DELETE ON TblEnfermedades "
+                        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        c.t.dialogs().expectQuestion("Confirme que desea eliminar la enfermedad", true)
+            .expectMessage("Operación cancelada");
+        c.clic(1);
+        QVERIFY(c.t.dialogs().last().text.startsWith("No se ha eliminado la enfermedad.\r"));
+        QCOMPARE(c.rs().RecordCount(), 2);
+        QCOMPARE(c.total(), QString("2 de 2"));
+        QCOMPARE(c.rs().Field("Enfermedad"), QString("Asma"));
     }
 
     void selectModeHandsTheEntryBack_data()
