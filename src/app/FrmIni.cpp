@@ -6,11 +6,12 @@
 #include "app/CuadroCarga.h"
 #include "app/FrmIniDiseno.h"
 #include "app/FrmMain.h"
+#include "app/Imagenes.h"
 #include "app/Transparencia.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/Pictures.h"
+#include "platform/ui/FixedWindows.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/Timers.h"
 
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -29,10 +29,9 @@ using namespace frmini;
 
 FrmIni::FrmIni(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
 {
-    setObjectName(QStringLiteral("FrmIni"));
-    setWindowTitle(QStringLiteral("Nubrovel - Bloqueado - Locked"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
-    setFixedSize(kDiseno.rect("Form").size());
+    setUpFixedWindow(this, QStringLiteral("FrmIni"), QStringLiteral("Nubrovel - Bloqueado - Locked"),
+                     kDiseno.rect("Form").size());
+    fondo_ = addBackgroundPicture(this, QImage());
     crearBloqueo();
     crearPanelClave();
     crearPresentacion();
@@ -76,11 +75,10 @@ void FrmIni::crearPresentacion()
 // The pictures live in the program's folder, known once CargarRutas has run.
 void FrmIni::cargarDibujos()
 {
-    fondo_ = QPixmap::fromImage(loadPicture(app_.RutaApp + kDibujoFondo));
-    PicPresentacion->setPixmap(QPixmap::fromImage(loadPicture(app_.RutaApp + kDibujoPresentacion)));
-    ImgSel[0]->setPicture(QPixmap::fromImage(loadPicture(app_.RutaApp + kDibujoIniciar)));
-    ImgSel[1]->setPicture(QPixmap::fromImage(loadPicture(app_.RutaApp + kDibujoClave)));
-    update();
+    fondo_->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoFondo)));
+    PicPresentacion->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoPresentacion)));
+    ImgSel[0]->setPicture(QPixmap::fromImage(Imagen(app_, kDibujoIniciar)));
+    ImgSel[1]->setPicture(QPixmap::fromImage(Imagen(app_, kDibujoClave)));
 }
 
 bool FrmIni::Form_Load(const QString &carpetaDatos, const QString &carpetaRecursos)
@@ -236,15 +234,4 @@ void FrmIni::closeEvent(QCloseEvent *event)
 {
     event->accept();
     terminarSinCopia();
-}
-
-void FrmIni::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    if (fondo_.isNull()) {
-        p.fillRect(rect(), QColor(0xEE, 0xF3, 0xF8));
-        return;
-    }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), fondo_);
 }

@@ -106,7 +106,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void crearPresentacion();
@@ -123,7 +122,7 @@ private:
     AppState &app_;
     // The password as read at the last activation: every check compares against it.
     bloqueo::ClaveGuardada ClaveGuardada;
-    QPixmap fondo_;
+    QLabel *fondo_ = nullptr; // the window's background picture
     // Held for the whole run: a second Nubrovel stops at once.
     std::unique_ptr<QLockFile> candado_;
     std::unique_ptr<FrmMain> frmMain_;

@@ -77,7 +77,7 @@ void FrmIni::crearBloqueo()
         ->setObjectName(QStringLiteral("ImgSel0"));
     ImgSel.add(1, this, rectangulo("ImgSel", 1), QStringLiteral("Cambiar contraseña - Change password"))
         ->setObjectName(QStringLiteral("ImgSel1"));
-    ImgSel.addBackground(this);
+    ImgSel.addBackground(fondo_);
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmIni::ImgSel_Click);
 }
 

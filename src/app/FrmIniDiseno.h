@@ -21,6 +21,7 @@ inline const QString kNinguna = QStringLiteral("Ninguna");
 // The first entry of the specialty list: no choice.
 inline const QString kSeleccione = QStringLiteral("Seleccione una...");
 
+// The window's pictures, in the program's folder "Imagenes".
 inline const QString kDibujoFondo = QStringLiteral("fondoinicio.png");
 inline const QString kDibujoPresentacion = QStringLiteral("presentacion.png");
 inline const QString kDibujoIniciar = QStringLiteral("botoniniciar.png");

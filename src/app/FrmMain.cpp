@@ -4,12 +4,13 @@
 #include "app/Arranque.h"
 #include "app/BaseDatos.h"
 #include "app/FrmMainDiseno.h"
+#include "app/Imagenes.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"
 #include "app/PanelMenu.h"
 #include "app/PanelOpciones.h"
 #include "platform/text/Formats.h"
-#include "platform/ui/Pictures.h"
+#include "platform/ui/FixedWindows.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Timers.h"
 
@@ -35,10 +36,8 @@ QString versionPrograma()
 
 FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
 {
-    setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(kTitulo);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
-    setFixedSize(kDiseno.rect("Form").size());
+    setUpFixedWindow(this, QStringLiteral("FrmMain"), kTitulo, kDiseno.rect("Form").size());
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
 
     PicMain = new QLabel(this);
     PicMain->setObjectName(QStringLiteral("PicMain"));
@@ -96,7 +95,7 @@ bool FrmMain::Form_Load()
     }
 
     kDiseno.place(PicMain, "PicMain");
-    PicMain->setPixmap(QPixmap::fromImage(loadPicture(app_.RutaApp + kDibujoPrincipal)));
+    PicMain->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoPrincipal)));
     for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
                            static_cast<QWidget *>(PicOpciones)})
         kDiseno.place(panel, "PicMenu");

@@ -15,8 +15,8 @@ inline const QString kDibujoPrincipal = QStringLiteral("fondoprincipal.png");
 
 inline const Layout kDiseno = {
     {"Form", Layout::kNoIndex, 0, 0, 18600, 10800},
-    {"PicReloj", Layout::kNoIndex, 360, 180, 2280, 510},
-    {"LblAmPm", Layout::kNoIndex, 2700, 300, 600, 270},
+    {"PicReloj", Layout::kNoIndex, 3360, 330, 2280, 510},
+    {"LblAmPm", Layout::kNoIndex, 5700, 450, 600, 270},
     // The menu picture, and inside it the place of the menu panel, which the about
     // and options panels take when the menu shows them.
     {"PicMain", Layout::kNoIndex, 1680, 1050, 15360, 8700},

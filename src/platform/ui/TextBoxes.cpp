@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
@@ -28,18 +29,6 @@ public:
     }
 };
 
-class DoubleClickSelector : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        selectAll(static_cast<QWidget *>(watched));
-        return true;
-    }
-};
-
 class EnterKey : public QObject {
 public:
     EnterKey(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
@@ -56,6 +45,21 @@ public:
 
 private:
     std::function<void()> action_;
+};
+
+class DoubleClickSelector : public QObject {
+public:
+    DoubleClickSelector(QWidget *box, QObject *parent) : QObject(parent), box_(box) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        selectAll(box_);
+        return true;
+    }
+
+private:
+    QWidget *box_;
 };
 
 } // namespace
@@ -77,12 +81,15 @@ void selectAllOnFocus(QWidget *box)
     box->installEventFilter(new FocusSelector(box));
 }
 
-void selectAllOnDoubleClick(QWidget *box)
-{
-    box->installEventFilter(new DoubleClickSelector(box));
-}
-
 void onEnter(QWidget *box, std::function<void()> action)
 {
     box->installEventFilter(new EnterKey(std::move(action), box));
+}
+
+void selectAllOnDoubleClick(QWidget *box)
+{
+    // A multi-line box gets its mouse events through its viewport.
+    auto *area = qobject_cast<QAbstractScrollArea *>(box);
+    QWidget *target = area ? area->viewport() : box;
+    target->installEventFilter(new DoubleClickSelector(box, box));
 }

@@ -2,19 +2,19 @@
 // Keyboard and focus habits of the program's text boxes.
 //
 //   selectAllOnFocus(TxtBuscar);               // the whole text is selected on focus
-//   selectAllOnDoubleClick(TxtBuscar);         // ... and on a double click
 //   onEnter(TxtBuscar, [this] { Buscar(); });  // Enter runs the search
+//   selectAllOnDoubleClick(TxtBuscar);         // a double click selects it all
 //
-// Both work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
+// They work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
 #include <functional>
 
 class QWidget;
 
 void selectAllOnFocus(QWidget *box);
-// A double click selects the whole text, not only the word under the mouse.
-void selectAllOnDoubleClick(QWidget *box);
 // Enter (either key) runs the action; the key goes no further, so it neither
 // presses a dialog's default button nor starts a new line.
 void onEnter(QWidget *box, std::function<void()> action);
 // Selects the whole text of a box.
 void selectAll(QWidget *box);
+// A double click selects the whole text instead of a word.
+void selectAllOnDoubleClick(QWidget *box);

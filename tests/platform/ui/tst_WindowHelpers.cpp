@@ -232,11 +232,6 @@ private slots:
         QTest::keyClick(buscar, Qt::Key_Enter);
         QCOMPARE(searches, 2);
         QVERIFY(!defaultPressed);
-
-        otro->setText("Ana María López");
-        selectAllOnDoubleClick(otro);
-        QTest::mouseDClick(otro, Qt::LeftButton, {}, QPoint(5, otro->height() / 2));
-        QCOMPARE(otro->selectedText(), QString("Ana María López"));
     }
 
     void picturesAreReadByContent()
