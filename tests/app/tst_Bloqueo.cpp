@@ -48,6 +48,20 @@ bool entregado(FrmIni &ini)
     return ini.isHidden() && ini.frmMain() && !ini.frmMain()->isHidden();
 }
 
+// The lock screen of a user whose specialty, name and password are stored.
+struct Bloqueado {
+    explicit Bloqueado(const QString &clave)
+    {
+        guardarClave(t, clave);
+        t.app().EscribirIni("Doctor", "Especialidad", "Pediatría");
+        t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez");
+        ini = std::make_unique<FrmIni>(t.app());
+        pantallaBloqueo(t, *ini);
+    }
+    TempApp t;
+    std::unique_ptr<FrmIni> ini;
+};
+
 } // namespace
 
 class TestBloqueo : public QObject {
@@ -138,12 +152,8 @@ private slots:
     // Enter in the password box starts; Enter in the new-password boxes does nothing.
     void enterInNewPasswordBoxes()
     {
-        TempApp t;
-        guardarClave(t, "Secreta");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
-        pantallaBloqueo(t, ini);
+        Bloqueado b("Secreta");
+        FrmIni &ini = *b.ini;
         QTest::keyClicks(ini.TxtPass[0], "Secreta");
         QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
         QTest::keyClick(ini.TxtPass[1], Qt::Key_Return);
@@ -153,12 +163,8 @@ private slots:
 
     void enterStarts()
     {
-        TempApp t;
-        guardarClave(t, "Secreta");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
-        pantallaBloqueo(t, ini);
+        Bloqueado b("Secreta");
+        FrmIni &ini = *b.ini;
         QCOMPARE(ini.TxtUser->isReadOnly(), true);
         QTest::keyClicks(ini.TxtPass[0], "Secreta");
         QTest::keyClick(ini.TxtPass[0], Qt::Key_Return);
@@ -196,12 +202,9 @@ private slots:
     {
         QFETCH(QString, tecleada);
         QFETCH(bool, abre);
-        TempApp t;
-        guardarClave(t, "vieja");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
-        pantallaBloqueo(t, ini);
+        Bloqueado b("vieja");
+        TempApp &t = b.t;
+        FrmIni &ini = *b.ini;
         QTest::keyClicks(ini.TxtPass[0], tecleada);
         if (!abre)
             t.dialogs().expectMessage("Vuelva a intentarlo", "Contraseña antigua incorrecta");
@@ -214,12 +217,9 @@ private slots:
 
     void differentNewPasswordsRefused()
     {
-        TempApp t;
-        guardarClave(t, "vieja");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
-        pantallaBloqueo(t, ini);
+        Bloqueado b("vieja");
+        TempApp &t = b.t;
+        FrmIni &ini = *b.ini;
         const QString antes = t.app().userStore().leer("5E8C500", "");
         QTest::keyClicks(ini.TxtPass[0], "vieja");
         QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
@@ -245,12 +245,9 @@ private slots:
     void changedPasswordAppliesFromTheNextActivation()
     {
         QFETCH(QString, nueva);
-        TempApp t;
-        guardarClave(t, "vieja");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
-        pantallaBloqueo(t, ini);
+        Bloqueado b("vieja");
+        TempApp &t = b.t;
+        FrmIni &ini = *b.ini;
         QTest::keyClicks(ini.TxtPass[0], "vieja");
         QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
         QTest::keyClicks(ini.TxtPass[1], nueva);
@@ -275,12 +272,9 @@ private slots:
     // "Cancelar" starts without a change; the start still checks the password.
     void cancelStartsWithoutAChange()
     {
-        TempApp t;
-        guardarClave(t, "vieja");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        FrmIni ini(t.app());
-        pantallaBloqueo(t, ini);
+        Bloqueado b("vieja");
+        TempApp &t = b.t;
+        FrmIni &ini = *b.ini;
         const QString antes = t.app().userStore().leer("5E8C500", "");
         QTest::keyClicks(ini.TxtPass[0], "vieja");
         QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
@@ -305,13 +299,9 @@ private slots:
     {
         QFETCH(QString, tecleada);
         QFETCH(bool, cambia);
-        TempApp t;
-        guardarClave(t, "vieja");
-        QVERIFY(t.app().EscribirIni("Doctor", "Especialidad", "Pediatría"));
-        QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
-        auto primero = std::make_unique<FrmIni>(t.app());
-        FrmIni &ini = *primero;
-        pantallaBloqueo(t, ini);
+        Bloqueado b("vieja");
+        TempApp &t = b.t;
+        FrmIni &ini = *b.ini;
         QVERIFY(ini.ChkPass->isChecked());
         QCOMPARE(ini.ChkPass->text(), QString("Bloquear el programa al inicio"));
         QTest::keyClicks(ini.TxtPass[0], tecleada);
@@ -329,7 +319,7 @@ private slots:
             return;
         }
         // Effective from the next program start: it hands over at once.
-        primero.reset();
+        b.ini.reset();
         FrmIni siguiente(t.app());
         QVERIFY(inicioprueba::cargar(t, siguiente));
         siguiente.Mostrar();
