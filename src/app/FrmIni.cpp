@@ -9,19 +9,14 @@
 #include "app/Imagenes.h"
 #include "app/Transparencia.h"
 #include "catalogues/AlmacenEspecialidades.h"
-#include "catalogues/EspecialidadesPredefinidas.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/FixedWindows.h"
-#include "platform/ui/TextBoxes.h"
 #include "platform/ui/Timers.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
