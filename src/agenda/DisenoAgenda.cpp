@@ -32,8 +32,8 @@ const Layout &disenoAgenda()
         {"TxtDatos", 3, 360, 6120, 3300, 360},
         {"LblDatos", 4, 360, 6600, 5580, 240},
         {"TxtDatos", 4, 360, 6855, 5580, 1260},
-        {"ImgSel", 0, 2940, 8220, 1440, 960},
-        {"ImgSel", 1, 4500, 8220, 1440, 960},
+        {"ImgSel", 0, 2970, 8250, 1380, 900},
+        {"ImgSel", 1, 4530, 8250, 1380, 900},
         // The banners over the detail area (ImgNoCitas stands 40 twips above ImgNoDatos).
         {"ImgNoDatos", kNo, 0, 4140, 6300, 3450},
         // The month grid.
@@ -52,10 +52,10 @@ const Layout &disenoAgenda()
         // The day's appointments and the commands.
         {"LstCitas", kNo, 6600, 5010, 6090, 2160},
         {"LblTotal", kNo, 6600, 7230, 3000, 270},
-        {"ImgSel", 3, 6600, 7620, 1500, 1560},
-        {"ImgSel", 4, 8130, 7620, 1500, 1560},
-        {"ImgSel", 2, 9660, 7620, 1500, 1560},
-        {"ImgSel", 5, 11190, 7620, 1500, 1560},
+        {"ImgSel", 3, 6630, 7650, 1440, 1500},
+        {"ImgSel", 4, 8160, 7650, 1440, 1500},
+        {"ImgSel", 2, 9690, 7650, 1440, 1500},
+        {"ImgSel", 5, 11220, 7650, 1440, 1500},
         // The purge panel, and its controls relative to it.
         {"PicBorrar", kNo, 0, 3480, 6300, 5820},
         {"ImgSel", 6, 5730, 150, 390, 390},

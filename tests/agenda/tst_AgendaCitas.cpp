@@ -7,10 +7,24 @@
 #include "support/TestRegistry.h"
 
 #include <QtTest>
+#include <sqlite3.h>
 
 using namespace agendatest;
 
 namespace {
+// Makes the database refuse one kind of write to the appointments ("UPDATE",
+// "DELETE"), or take them again ("").
+void rechazar(AgendaPrueba &a, const char *escritura)
+{
+    sqlite3 *db = a.app().BdPrincipal.handle();
+    sqlite3_exec(db, "DROP TRIGGER IF EXISTS temp.rechazo", nullptr, nullptr, nullptr);
+    if (*escritura) {
+        const QByteArray sql = QByteArray("CREATE TEMP TRIGGER rechazo BEFORE ") + escritura
+                               + " ON main.TblAgenda BEGIN SELECT RAISE(ABORT, 'disco lleno'); END";
+        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+}
+
 const QString NoSePuedeGuardar = "No se puede guardar";
 const QString YaExisteNueva = "Ya existe una cita para ese paciente,\rprogramada para el día seleccionado.";
 const QString YaExiste = "Ya existe una cita para ese paciente\rprogramada para el día seleccionado.";
@@ -296,6 +310,56 @@ private slots:
         QCOMPARE(a.texto("LblTotal"), QString("Total: 0"));
         QVERIFY(a.tabla().isEmpty());
         QVERIFY(!w.enEdicion());
+    }
+
+    // A write the database refuses: a message, the edit and the typing kept, and
+    // nothing stored, the patient's next check-up date included.
+    void refusedWritesStoreNothing()
+    {
+        AgendaPrueba a;
+        const qint64 ana = a.paciente("Ana", "Gil", "15/03/2012");
+        a.cita({"15/03/2012", "Gil, Ana", "Madre"});
+        const QStringList antes = a.tabla();
+        FrmAgenda &w = a.abrir();
+
+        rechazar(a, "UPDATE");
+        a.clicControl("LblFecha(0)");
+        a.clicDia(20);
+        a.teclear(2, "!");
+        a.dialogos().expectMessage(NoSePuedeGuardar);
+        a.dobleClic(0);
+        QVERIFY(w.enEdicion());
+        QCOMPARE(a.cajas()[2], QString("Madre!"));
+        QCOMPARE(w.fechaSel(), QString("20/03/2012"));
+        QCOMPARE(a.tabla(), antes);
+        QCOMPARE(a.citaControl(ana), QString("15/03/2012"));
+
+        rechazar(a, "");
+        a.dobleClic(0);
+        QVERIFY(!w.enEdicion());
+        QCOMPARE(a.tabla(), QStringList{"20/03/2012|Gil, Ana|Madre!||"});
+        QCOMPARE(a.citaControl(ana), QString("20/03/2012"));
+
+        rechazar(a, "DELETE");
+        a.dialogos().expectQuestion("Eliminar cita programada", true).expectMessage("No se puede eliminar la cita");
+        a.clic(4);
+        QCOMPARE(a.tabla().size(), 1);
+        QCOMPARE(a.citaControl(ana), QString("20/03/2012"));
+        QCOMPARE(a.cajas()[0], QString("Ana"));
+    }
+
+    // The date link looks like a link while the mouse is over it.
+    void dateLinkLook()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Gil, Ana"});
+        FrmAgenda &w = a.abrir();
+        QTest::mouseMove(a.fecha(0), QPoint(10, 10));
+        QVERIFY(a.fecha(0)->font().underline());
+        QCOMPARE(a.fecha(0)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QTest::mouseMove(&w, QPoint(5, 5));
+        QVERIFY(!a.fecha(0)->font().underline());
+        QCOMPARE(a.fecha(0)->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 };
 
