@@ -104,6 +104,7 @@ void FrmAgenda::construirControles()
         } else {
             auto *varias = new QPlainTextEdit(this);
             varias->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            varias->setTabChangesFocus(true);
             varias->viewport()->installEventFilter(this);
             caja = varias;
         }
@@ -132,7 +133,8 @@ void FrmAgenda::construirControles()
     ImgNoCitas = new QLabel(this);
     ImgNoCitas->setObjectName(QStringLiteral("ImgNoCitas"));
     ImgNoCitas->setPixmap(dibujo(app, BannerNoCitas));
-    ImgNoCitas->setGeometry(ImgNoDatos->geometry());
+    const Place &noDatos = d.at("ImgNoDatos");
+    twips::place(ImgNoCitas, 0, noDatos.top - 40, noDatos.width, noDatos.height);
     ImgNoCitas->hide();
 
     // The month grid.

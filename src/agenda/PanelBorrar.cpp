@@ -42,6 +42,7 @@ PanelBorrar::PanelBorrar(const QImage &fondo, QWidget *parent)
         boton->setObjectName(QStringLiteral("CmdSeleccionar(%1)").arg(i));
         boton->setToolTip(ayudas[i]);
         boton->setCursor(Qt::PointingHandCursor);
+        boton->setAutoDefault(false);
         d.place(boton, "CmdSeleccionar", i);
     }
     CmdSeleccionar.on(&QPushButton::clicked, [this](int index, bool) { CmdSeleccionar_Click(index); });
