@@ -117,6 +117,33 @@ private slots:
         QVERIFY(a.caja(0)->isHidden());
     }
 
+    // A cancel goes back to the appointment it started from, or lists the selected day.
+    void cancelGoesBack()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Abad, Luis"});
+        a.cita({"15/03/2012", "Gil, Ana"});
+        FrmAgenda &w = a.abrir();
+        a.clicFilaLista(1);
+        a.teclear(0, "x");
+        a.clicDia(20);
+        a.dobleClic(1);
+        QCOMPARE(w.fechaSel(), QString("15/03/2012"));
+        QCOMPARE(a.lista()->currentRow(), 1);
+        QCOMPARE(a.cajas()[0], QString("Ana"));
+
+        // A new appointment begun on an empty day: that day, empty, again.
+        a.clicDia(20);
+        a.clic(3);
+        a.escribir(0, "Eva");
+        a.dobleClic(1);
+        QCOMPARE(w.fechaSel(), QString("20/03/2012"));
+        QVERIFY(a.visible("ImgNoCitas"));
+        QVERIFY(!a.visible("ImgNoDatos"));
+        QVERIFY(a.caja(0)->isHidden());
+        QCOMPARE(a.tabla().size(), 2);
+    }
+
     void limitWarning_data()
     {
         QTest::addColumn<int>("citas");
