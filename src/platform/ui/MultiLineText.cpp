@@ -1,20 +1,24 @@
 #include "platform/ui/MultiLineText.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace {
+const QRegularExpression &lineBreak()
+{
+    static const QRegularExpression re(QStringLiteral("\r\n|\r|\n"));
+    return re;
+}
+} // namespace
 
 QString toBoxText(const QString &stored)
 {
-    QString text = stored;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar('\r'), QChar('\n'));
-    return text;
+    return QString(stored).replace(lineBreak(), QStringLiteral("\n"));
 }
 
 QString fromBoxText(const QString &shown)
 {
-    QString text = shown;
-    text.replace(QChar('\n'), QStringLiteral("\r\n"));
-    return text;
+    return QString(shown).replace(lineBreak(), QStringLiteral("\r\n"));
 }
 
 void setBoxText(QPlainTextEdit *box, const QString &stored)

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 // CR LF and a lone CR become "\n".
 QString toBoxText(const QString &stored);
-// "\n" becomes CR LF.
+// Every line break (LF, CR LF or a lone CR) becomes CR LF.
 QString fromBoxText(const QString &shown);
 
 void setBoxText(QPlainTextEdit *box, const QString &stored);
