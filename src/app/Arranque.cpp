@@ -20,14 +20,19 @@ QString nativa(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Copies a database file that must not be half written: QFile::copy writes a
-// temporary file and renames it.
-bool copiarBaseDatos(const QString &desde, const QString &hacia)
+// Makes a database file from an empty one when it is missing. The copy is never
+// half written: QFile::copy writes a temporary file and renames it. "" when done,
+// else what went wrong.
+QString crearDesde(const QString &vacia, const QString &destino, const QString &queFalta, const QString &queNoSeCrea)
 {
-    if (!QFile::copy(desde, hacia))
-        return false;
-    QFile::setPermissions(hacia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    if (QFileInfo::exists(destino))
+        return QString();
+    if (!QFileInfo(vacia).isFile())
+        return queFalta + QStringLiteral(":\r") + nativa(vacia);
+    if (!QFile::copy(vacia, destino))
+        return queNoSeCrea + QStringLiteral(":\r") + nativa(destino);
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return QString();
 }
 
 void avisarOtroNubrovel(AppState &app)
@@ -61,13 +66,12 @@ QString CrearBaseDatosPrincipal(AppState &app)
     if (QFileInfo::exists(principal))
         return QString();
     const QString original = app.RutaApp + QStringLiteral("DBFOriginal.mdb");
-    if (!QFileInfo(original).isFile())
-        return QStringLiteral("Falta la base de datos vacía con la que se crea la del programa:\r%1")
-            .arg(nativa(original));
-    if (!copiarBaseDatos(original, principal))
-        return QStringLiteral("No se puede crear la base de datos del programa:\r%1").arg(nativa(principal));
-    QFile::remove(original);
-    return QString();
+    const QString fallo = crearDesde(original, principal,
+                                     QStringLiteral("Falta la base de datos vacía con la que se crea la del programa"),
+                                     QStringLiteral("No se puede crear la base de datos del programa"));
+    if (fallo.isEmpty())
+        QFile::remove(original);
+    return fallo;
 }
 
 QString CrearCarpeta(AppState &app, const QString &nombre)
@@ -88,16 +92,9 @@ QString ArchivoFacturasDelMes(const AppState &app)
 
 QString CrearFacturasDelMes(AppState &app)
 {
-    const QString mes = ArchivoFacturasDelMes(app);
-    if (QFileInfo::exists(mes))
-        return QString();
-    const QString plantilla = app.RutaApp + QStringLiteral("DbfFacturas.mdb");
-    if (!QFileInfo(plantilla).isFile())
-        return QStringLiteral("Falta la base de datos vacía con la que se crean las de facturas:\r%1")
-            .arg(nativa(plantilla));
-    if (!copiarBaseDatos(plantilla, mes))
-        return QStringLiteral("No se puede crear la base de datos de facturas del mes:\r%1").arg(nativa(mes));
-    return QString();
+    return crearDesde(app.RutaApp + QStringLiteral("DbfFacturas.mdb"), ArchivoFacturasDelMes(app),
+                      QStringLiteral("Falta la base de datos vacía con la que se crean las de facturas"),
+                      QStringLiteral("No se puede crear la base de datos de facturas del mes"));
 }
 
 DbStatus ProbarBaseDatos(AppState &app)
