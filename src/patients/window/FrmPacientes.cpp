@@ -80,6 +80,8 @@ int FrmPacientes::BotonResaltado() const
 
 void FrmPacientes::Mostrar()
 {
+    if (terminando_)
+        return;
     show();
     Form_Activate();
 }

@@ -43,6 +43,39 @@ private slots:
         }
     }
 
+    void everythingLiesWithinItsSheetOrPanel()
+    {
+        const Layout &principal = LayoutPrincipal();
+        const auto dentro = [](const Layout &l, const Place &marco) {
+            const QRect r(0, 0, marco.width, marco.height);
+            for (const Place &p : l.places())
+                QVERIFY2(r.contains(QRect(p.left, p.top, p.width, p.height)),
+                         qPrintable(QString("%1(%2)").arg(p.name).arg(p.index)));
+        };
+        dentro(LayoutPaciente(), principal.at("PicPaciente"));
+        dentro(LayoutFamilia(), principal.at("PicFamilia"));
+        dentro(LayoutResumen(), principal.at("PicResumen"));
+        dentro(LayoutOrientacion(), principal.at("PicOrientacion"));
+        dentro(LayoutHematologia(), principal.at("PicHematologia"));
+        dentro(LayoutQuimica(), principal.at("PicQuimica"));
+        dentro(LayoutCrecimiento(), principal.at("PicCrecimiento"));
+        dentro(LayoutVacunas(), LayoutResumen().at("PicVacunas"));
+        dentro(LayoutGuardar(), principal.at("PicGuardar"));
+        dentro(LayoutBuscar(), principal.at("PicBuscar"));
+        dentro(LayoutImprimir(), principal.at("PicImprimir"));
+        Place ventana = principal.at("FrmPacientes");
+        for (const char *n : {"PicMain", "PicReloj"}) {
+            const Place &p = principal.at(n);
+            QVERIFY(QRect(0, 0, ventana.width, ventana.height).contains(QRect(p.left, p.top, p.width, p.height)));
+        }
+        const Place &main = principal.at("PicMain");
+        for (const Place &p : principal.places()) {
+            if (std::strcmp(p.name, "FrmPacientes") && std::strcmp(p.name, "PicMain") && std::strcmp(p.name, "PicReloj"))
+                QVERIFY2(QRect(0, 0, main.width, main.height).contains(QRect(p.left, p.top, p.width, p.height)),
+                         qPrintable(QString("%1(%2)").arg(p.name).arg(p.index)));
+        }
+    }
+
     void printoutPlacesOfTheLaboratorySheets()
     {
         const Layout &h = LayoutHematologia();
