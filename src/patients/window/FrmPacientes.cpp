@@ -422,11 +422,6 @@ void FrmPacientes::CmbDatos_Click(int)
     ImgOrientIco->setVisible(CmbDatos[0]->currentText() == especialidades::Orientacion);
 }
 
-void FrmPacientes::CmdCancelar_Click()
-{
-    PicSelec->hide();
-}
-
 // --- Pointer and clock ---------------------------------------------------------------------------
 
 void FrmPacientes::mouseMoveEvent(QMouseEvent *e)

@@ -22,7 +22,12 @@
 //   LayoutFichas.cpp                where every control stands (twips)
 //   FrmPacientesFicha.cpp           clearing the record and loading a patient
 //   FrmPacientesEspecialidades.cpp  specialty menu, counting, browsing, showing a found patient
-//   Panel*.cpp, BarraGuardar.cpp    the panels over the sheets
+//   FrmPacientesSelec.cpp           the catalogue picker
+//   Panel*.cpp, BarraGuardar.cpp    the panels over the sheets (their own controls)
+// The other parts of the window (edit mode, search, print, summary editors, calendar,
+// photo, hints, vaccination sheet) each get a file of their own and a heading below; the
+// side menu (ImgSel_Click) and the activation (Form_Activate) have a marked place for
+// each command and each operation handed back.
 #include "app/mcLCD.h"
 #include "patients/window/ControlesFicha.h"
 #include "platform/ui/Pictures.h"
@@ -139,15 +144,27 @@ public:
     // state (no patients) and with an empty table.
     bool MuestraPaciente() const;
 
-    // ===== Edit mode and saving =================================================================
-    // (ActivarEdicion, ImgSel_DblClick, GuardarPaciente and the field triggers go here.)
+    // ===== Edit mode, saving and the record commands (FrmPacientesEdicion.cpp) ==============
+    // ActivarEdicion, ImgSel_DblClick, GuardarPaciente and the field triggers; the triggers
+    // act only while MuestraPaciente() (or a new patient is being entered).
 
-    // ===== Disease and medicine pickers ==========================================================
+    // ===== Disease and medicine pickers (FrmPacientesSelec.cpp) ================================
     // Closes the catalogue picker; the side menu and the record commands call it.
     void CmdCancelar_Click();
 
-    // ===== Search, print, summary editors, calendar, photo, hints, vaccination sheet ===============
-    // (Their handlers go here, each group under its own heading.)
+    // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
+
+    // ===== Print panel and command (FrmPacientesImprimir.cpp) ==================================
+
+    // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
+
+    // ===== Calendar pop-up and new appointment (FrmPacientesCalendario.cpp) ====================
+
+    // ===== Photograph and gender (FrmPacientesFoto.cpp) =========================================
+
+    // ===== Hints and enlarged view (FrmPacientesAyuda.cpp) ======================================
+
+    // ===== Vaccination sheet (FrmPacientesVacunas.cpp) ==========================================
 
 protected:
     void closeEvent(QCloseEvent *e) override;
