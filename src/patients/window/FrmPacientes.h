@@ -145,6 +145,9 @@ public:
     bool MuestraPaciente() const;
 
     // ===== Edit mode, saving and the record commands (FrmPacientesEdicion.cpp) ==============
+    // Switches to edit mode: save bar, edit icons, orange boxes, both gender pictures.
+    // It does not test the mode itself: callers that must not repeat it test PicGuardar.
+    void ActivarEdicion();
     // ActivarEdicion, ImgSel_DblClick, GuardarPaciente and the field triggers; the triggers
     // act only while MuestraPaciente() (or a new patient is being entered).
 
