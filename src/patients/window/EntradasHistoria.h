@@ -7,7 +7,8 @@
 //
 // The same appends serve the picker's accept and the entry handed back by a
 // catalogue window. `dia` is the day the entries belong to: the window passes the
-// program's start-up date.
+// system date at the moment of the append (not the start-up date), so a visit after
+// midnight starts a new day in the box.
 #include <QDate>
 #include <QString>
 

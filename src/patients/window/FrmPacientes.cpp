@@ -169,8 +169,10 @@ void FrmPacientes::Form_Activate()
             TxtDatos[0]->setFocus();
     }
 
-    // "Medicinas" and "Patologias", the entry chosen in a catalogue, are handed back by
-    // the disease and medicine pickers.
+    if (app_.Operacion == QLatin1String("Medicinas") || app_.Operacion == QLatin1String("Patologias")) {
+        // Back from a catalogue window with the entry chosen there.
+        RecibirElementoElegido();
+    }
 
     if (app_.Operacion == QLatin1String("CitaNueva")) {
         // Back from the agenda: the date of the new appointment, or nothing.

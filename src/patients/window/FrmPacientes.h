@@ -152,8 +152,28 @@ public:
     // act only while MuestraPaciente() (or a new patient is being entered).
 
     // ===== Disease and medicine pickers (FrmPacientesSelec.cpp) ================================
+    // Open the picker PicSelec on the disease or the medicine catalogue.
+    void ImgPatologia_Click();
+    void ImgMedicinas_Click();
+    // Appends the selected entries to the history boxes (edit mode on), then closes.
+    void CmdAceptar_Click();
     // Closes the catalogue picker; the side menu and the record commands call it.
     void CmdCancelar_Click();
+    // Closes the picker and opens its catalogue window in select mode; what is chosen
+    // there comes back through Form_Activate (RecibirElementoElegido).
+    void CmdNuevo_Click();
+    // Operacion "Medicinas" or "Patologias": appends the entry a catalogue window handed
+    // back, switches edit mode on when it is off, and empties the code and the entry.
+    void RecibirElementoElegido();
+    // The pickers' own steps: their connections, opening on one catalogue, the record
+    // set listed, the dated appends (system date of the moment) and the return to the
+    // patient remembered when the picker opened.
+    void ConectarSelec();
+    void AbrirSelec(bool enfermedades);
+    RecordSet *CatalogoSelec() const;
+    void AnadirEnfermedad(const QString &enfermedad, const QString &diagnostico);
+    void AnadirMedicina(const QString &medicina, const QString &posologia);
+    void VolverAPosicionGuardada();
 
     // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
 

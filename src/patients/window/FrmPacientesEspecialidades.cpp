@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "catalogues/AlmacenEspecialidades.h"
+#include "catalogues/FrmEspecialidad.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/PanelBuscar.h"
@@ -116,10 +117,13 @@ void FrmPacientes::mnuTipoPaciente_Click(int Index)
     CmdMas_Click();
 }
 
+// The specialty editor stores the list when it closes; the activation then builds the
+// menu again and selects the default specialty.
 void FrmPacientes::mnuEspecialidad_Click()
 {
-    // The specialty editor opens here: Operacion "Especialidad", the editor modal,
-    // then Form_Activate(), which builds the menu again.
+    app_.Operacion = QStringLiteral("Especialidad");
+    FrmEspecialidad(app_, this).exec();
+    Form_Activate();
 }
 
 // --- Counting -----------------------------------------------------------------------------------

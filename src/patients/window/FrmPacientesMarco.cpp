@@ -179,7 +179,7 @@ void FrmPacientes::ConstruirPaneles()
 {
     PicVacunas = new PanelVacunas(PicResumen, app_.RutaApp);
     ImgVolver.add(2, PicVacunas->ImgVolver);
-    PicSelec = new PanelSelec(PicResumen);
+    PicSelec = new PanelSelec(PicResumen, app_.RutaApp);
 
     PicGuardar = new BarraGuardar(PicMain, app_.RutaApp);
     anadirBoton(ImgSel, {12, "", "Guardar", "guardar.png"}, PicGuardar, LayoutGuardar(), app_.RutaApp, true);
@@ -251,4 +251,5 @@ void FrmPacientes::ConectarEventos()
         connect(mnuTipoPaciente[i], &QAction::triggered, this, [this, i] { mnuTipoPaciente_Click(i); });
     connect(mnuEspecialidad, &QAction::triggered, this, &FrmPacientes::mnuEspecialidad_Click);
     connect(TmrReloj, &QTimer::timeout, this, &FrmPacientes::TmrReloj_Timer);
+    ConectarSelec();
 }

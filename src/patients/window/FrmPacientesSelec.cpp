@@ -1,10 +1,202 @@
-// The catalogue picker of the clinical history sheet: a list of diseases or medicines
-// whose chosen entries go into the history boxes.
+// The disease and medicine pickers of the clinical history sheet. The panel PicSelec
+// lists a catalogue; the entries chosen there, or the entry chosen in the catalogue
+// window that "Añadir nuevo" opens, go into the history boxes as dated entries
+// (EntradasHistoria.h): a disease into the diseases box and its diagnosis into the
+// diagnoses box, a medicine with its posology into the treatment box.
 #include "patients/window/FrmPacientes.h"
 
+#include "app/AppState.h"
+#include "catalogues/FrmPatologias.h"
+#include "catalogues/FrmVademecum.h"
+#include "patients/record/CamposPaciente.h"
+#include "patients/window/BarraGuardar.h"
+#include "patients/window/EntradasHistoria.h"
 #include "patients/window/PanelSelec.h"
+#include "platform/ui/BoxText.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditColors.h"
+#include "platform/ui/SortedList.h"
+#include "platform/ui/Timers.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The name column of each catalogue, and the column handed over beside it.
+const QString kEnfermedad = QStringLiteral("Enfermedad");
+const QString kDiagnostico = QStringLiteral("Diagnostico");
+const QString kMedicamento = QStringLiteral("Medicamento");
+const QString kPosologia = QStringLiteral("Posologia");
+
+} // namespace
+
+void FrmPacientes::ConectarSelec()
+{
+    connect(ImgPatologia, &ImageButton::clicked, this, &FrmPacientes::ImgPatologia_Click);
+    connect(ImgMedicinas, &ImageButton::clicked, this, &FrmPacientes::ImgMedicinas_Click);
+    connect(PicSelec->CmdAceptar, &QToolButton::clicked, this, &FrmPacientes::CmdAceptar_Click);
+    connect(PicSelec->CmdCancelar, &QToolButton::clicked, this, &FrmPacientes::CmdCancelar_Click);
+    connect(PicSelec->CmdNuevo, &QToolButton::clicked, this, &FrmPacientes::CmdNuevo_Click);
+}
+
+// --- Opening -------------------------------------------------------------------------------
+
+void FrmPacientes::ImgPatologia_Click()
+{
+    AbrirSelec(true);
+}
+
+void FrmPacientes::ImgMedicinas_Click()
+{
+    AbrirSelec(false);
+}
+
+RecordSet *FrmPacientes::CatalogoSelec() const
+{
+    return PicSelec->modo() == PanelSelec::Modo::Enfermedades ? app_.RsEnfermedades.get() : app_.RsVademecum.get();
+}
+
+void FrmPacientes::AbrirSelec(bool enfermedades)
+{
+    // What is picked goes into the record shown or edited; with none (no specialty
+    // ticked, or no patients in it) there is nothing to write into.
+    if (!esVisible(PicGuardar) && !MuestraPaciente())
+        return;
+    if (esVisible(PicImgInfo))
+        PicImgInfo->hide();
+    if (esVisible(PicSelec)) {
+        app_.dialogs().message(QStringLiteral("Termine la operación"),
+                               QStringLiteral("Seleccione algún elemento en la lista\r"
+                                              "o cancele para terminar la operación."));
+        return;
+    }
+
+    PicSelec->ponerModo(enfermedades ? PanelSelec::Modo::Enfermedades : PanelSelec::Modo::Medicinas,
+                        (enfermedades ? ImgPatologia : ImgMedicinas)->picture());
+    PicSelec->show();
+    PicSelec->raise();
+    SortedList *lista = PicSelec->LstSelec;
+    if (esVisible(lista))
+        lista->hide();
+    setTimerEnabled(PicSelec->TmrCargando, true);
+    lista->clear();
+
+    RecordSet *rs = CatalogoSelec();
+    const int total = rs ? rs->RecordCount() : 0;
+    if (total < 1) {
+        setTimerEnabled(PicSelec->TmrCargando, false);
+        lista->show();
+    } else {
+        // Every name of the catalogue, with the row id of its entry; the walk leaves
+        // the catalogue past its last entry.
+        const QString &columna = enfermedades ? kEnfermedad : kMedicamento;
+        rs->MoveLast();
+        for (bool hay = rs->MoveFirst(); hay; hay = rs->MoveNext())
+            lista->add(rs->Field(columna), rs->Bookmark());
+        lista->clearSelection();
+        setTimerEnabled(PicSelec->TmrCargando, false);
+        PicSelec->LblCargando->show();
+        lista->show();
+        lista->setFocus();
+    }
+    PicSelec->ponerTotal(total);
+
+    if (app_.RsPacientes)
+        PosicionGuardada = app_.RsPacientes->AbsolutePosition();
+}
+
+// --- Accepting and closing -------------------------------------------------------------------
+
+void FrmPacientes::CmdAceptar_Click()
+{
+    SortedList *lista = PicSelec->LstSelec;
+    RecordSet *rs = CatalogoSelec();
+    const bool enfermedades = PicSelec->modo() == PanelSelec::Modo::Enfermedades;
+    QWidget *destino = TxtDatos[enfermedades ? ficha::caja::Enfermedad : ficha::caja::Tratamiento];
+    const int lineas = lista->count();
+    for (int i = 0; rs && i < lineas; ++i) {
+        if (!lista->item(i)->isSelected())
+            continue;
+        // The entry of the line, by its row id; it becomes the catalogue's current entry.
+        if (!rs->SetBookmark(lista->id(i)))
+            continue;
+        if (enfermedades)
+            AnadirEnfermedad(rs->Field(kEnfermedad), rs->Field(kDiagnostico));
+        else
+            AnadirMedicina(rs->Field(kMedicamento), rs->Field(kPosologia));
+        if (!hasEditColor(destino)) {
+            ActivarEdicion();
+            VolverAPosicionGuardada();
+        }
+    }
+    CmdCancelar_Click();
+}
 
 void FrmPacientes::CmdCancelar_Click()
 {
+    PicSelec->LstSelec->hide();
     PicSelec->hide();
+}
+
+// --- The catalogue window -----------------------------------------------------------------------
+
+void FrmPacientes::CmdNuevo_Click()
+{
+    PicSelec->LstSelec->hide();
+    PicSelec->hide();
+    if (PicSelec->modo() == PanelSelec::Modo::Enfermedades) {
+        app_.Operacion = QStringLiteral("Patologias");
+        FrmPatologias(app_, this).exec();
+    } else {
+        app_.Operacion = QStringLiteral("Medicinas");
+        FrmVademecum(app_, this).exec();
+    }
+    Form_Activate();
+}
+
+void FrmPacientes::RecibirElementoElegido()
+{
+    const bool medicina = app_.Operacion == QLatin1String("Medicinas");
+    app_.Operacion.clear();
+    if (medicina) {
+        AnadirMedicina(app_.ElementoElegido, app_.PosologiaElegida);
+        app_.PosologiaElegida.clear();
+    } else {
+        AnadirEnfermedad(app_.ElementoElegido, app_.DiagnosticoElegido);
+        app_.DiagnosticoElegido.clear();
+    }
+    app_.ElementoElegido.clear();
+    // An edit in progress keeps what it has (a picked gender, a new patient's
+    // vaccination titles): edit mode is switched on only when it is off.
+    if (!esVisible(PicGuardar))
+        ActivarEdicion();
+    VolverAPosicionGuardada();
+}
+
+// --- The dated entries ---------------------------------------------------------------------------
+
+// Each box takes the day from the system clock at the moment of the append.
+void FrmPacientes::AnadirEnfermedad(const QString &enfermedad, const QString &diagnostico)
+{
+    QWidget *enfermedades = TxtDatos[ficha::caja::Enfermedad];
+    setBoxText(enfermedades, historia::anadirEntrada(boxText(enfermedades), enfermedad, app_.clock().hoy()));
+    QWidget *diagnosticos = TxtDatos[ficha::caja::Diagnostico];
+    setBoxText(diagnosticos, historia::anadirEntrada(boxText(diagnosticos), diagnostico, app_.clock().hoy()));
+}
+
+void FrmPacientes::AnadirMedicina(const QString &medicina, const QString &posologia)
+{
+    QWidget *tratamiento = TxtDatos[ficha::caja::Tratamiento];
+    setBoxText(tratamiento,
+               historia::anadirMedicina(boxText(tratamiento), medicina, posologia, app_.clock().hoy()));
+}
+
+// The patient shown when the picker opened is the current record again.
+void FrmPacientes::VolverAPosicionGuardada()
+{
+    RecordSet *rs = app_.RsPacientes.get();
+    if (rs && PosicionGuardada >= 0 && PosicionGuardada < rs->RecordCount())
+        rs->SetAbsolutePosition(PosicionGuardada);
 }
