@@ -310,7 +310,7 @@ void FrmPacientes::ImgSel_Click(int Index)
         // The search panel opens here.
         break;
     case kImprimir:
-        // The print panel opens here.
+        AbrirPanelImprimir();
         break;
     case kInforme:
         // The report window opens here for the shown patient: Operacion "Informe", the
@@ -336,7 +336,7 @@ void FrmPacientes::ImgSel_Click(int Index)
             app_.RsPacientes->SetAbsolutePosition(PosicionGuardada);
         break;
     case kImprimirFicha:
-        // The print command runs here.
+        ImprimirPaciente();
         break;
     case kListarTodos:
         // The list of all patients fills here.

@@ -178,6 +178,14 @@ public:
     // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
 
     // ===== Print panel and command (FrmPacientesImprimir.cpp) ==================================
+    // Side-menu index 7: shows the print panel as the user left it.
+    void AbrirPanelImprimir();
+    // Side-menu index 16: refuses when nothing is ticked; otherwise the print dialog, one
+    // document per copy chosen, and the panel closes once every copy is printed.
+    void ImprimirPaciente();
+    // One copy of the patient file for the shown patient and the ticked sections, on
+    // app.printer(), from the controls as they stand; the document is left open.
+    void ImprimirFicha();
 
     // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
 

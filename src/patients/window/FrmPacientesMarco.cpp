@@ -186,7 +186,7 @@ void FrmPacientes::ConstruirPaneles()
     anadirBoton(ImgSel, {13, "Doble clic - Double click", "", "cancelar.png"}, PicGuardar, LayoutGuardar(),
                 app_.RutaApp, true);
 
-    PicImprimir = new PanelImprimir(PicMain);
+    PicImprimir = new PanelImprimir(PicMain, app_.RutaApp);
     anadirBoton(ImgSel, {16, "Imprimir - Print", "", ""}, PicImprimir, LayoutImprimir(), app_.RutaApp, true);
     auto *volver = new ImageButton(1, PicImprimir);
     volver->setObjectName(nombreControl("ImgVolver", 1));

@@ -78,6 +78,20 @@ const Layout &LayoutImprimir()
     static const Layout kLayout = {
         {"ImgSel", 16, 6840, 240, 600, 600},
         {"ImgVolver", 1, 6840, 3600, 480, 480},
+        {"ChkImprimir", 0, 720, 1080, 200, 200},
+        {"LblImprimir", 0, 1080, 1080, 5400, 210},
+        {"ChkImprimir", 1, 720, 1440, 200, 200},
+        {"LblImprimir", 1, 1080, 1440, 5400, 210},
+        {"ChkImprimir", 2, 720, 1800, 200, 200},
+        {"LblImprimir", 2, 1080, 1800, 5400, 210},
+        {"ChkImprimir", 3, 720, 2160, 200, 200},
+        {"LblImprimir", 3, 1080, 2160, 5400, 210},
+        {"ChkImprimir", 4, 720, 2520, 200, 200},
+        {"LblImprimir", 4, 1080, 2520, 5400, 210},
+        {"ChkImprimir", 5, 720, 2880, 200, 200},
+        {"LblImprimir", 5, 1080, 2880, 5400, 210},
+        {"ChkImpSolo", Layout::kNoIndex, 240, 3600, 200, 200},
+        {"LblImprimir", 6, 600, 3480, 5880, 450},
     };
     return kLayout;
 }

@@ -3,13 +3,28 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-void PrinterDevice::copyFont(const QWidget &control)
+PrinterFont PrinterDevice::fontOf(const QWidget &control)
 {
     const QFont f = control.font();
-    font_.name = f.family();
-    font_.size = f.pointSizeF();
-    font_.bold = f.bold();
-    font_.color = control.palette().color(control.foregroundRole());
+    PrinterFont look;
+    look.name = f.family();
+    look.size = f.pointSizeF();
+    look.bold = f.bold();
+    look.color = control.palette().color(control.foregroundRole());
+    return look;
+}
+
+void PrinterDevice::copyFont(const QWidget &control)
+{
+    copyFont(fontOf(control));
+}
+
+void PrinterDevice::copyFont(const PrinterFont &look)
+{
+    font_.name = look.name;
+    font_.size = look.size;
+    font_.bold = look.bold;
+    font_.color = look.color;
 }
 
 bool PrinterDevice::ready()

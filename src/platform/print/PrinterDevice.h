@@ -65,6 +65,10 @@ public:
     // Takes a control's font name, size, bold flag and text colour; italic and
     // underline stay as they are.
     void copyFont(const QWidget &control);
+    // The same four from a look kept earlier (fontOf): name, size, bold, colour.
+    void copyFont(const PrinterFont &look);
+    // A control's font name, size, bold flag and text colour, as copyFont takes them.
+    static PrinterFont fontOf(const QWidget &control);
 
     // --- Position ----------------------------------------------------------------
     double currentX() const { return x_; }

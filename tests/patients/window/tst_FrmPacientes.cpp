@@ -304,7 +304,9 @@ private slots:
                            static_cast<QWidget *>(w->PicSelec), static_cast<QWidget *>(w->TxtLupa),
                            static_cast<QWidget *>(w->PicImgInfo), static_cast<QWidget *>(w->PicCalendario)})
             p->show();
-        // The print command keeps its panel; the personal sheet keeps the calendar.
+        // The print command keeps its panel (its dialog cancelled here); the personal
+        // sheet keeps the calendar.
+        f.t.dialogs().expectPrint(std::nullopt);
         w->ImgSel_Click(16);
         QVERIFY(esVisible(w->PicImprimir) && !esVisible(w->PicCalendario));
         QVERIFY(!esVisible(w->PicVacunas) && !esVisible(w->PicSelec) && !esVisible(w->TxtLupa)

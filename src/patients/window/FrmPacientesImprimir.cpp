@@ -1,0 +1,39 @@
+// The patient window's print panel and print command: the panel opens from the side
+// menu; the command checks that something is ticked, shows the print dialog and prints
+// the patient file once per copy chosen (patients/printout/ImprimirFicha.h).
+#include "patients/window/FrmPacientes.h"
+
+#include "app/AppState.h"
+#include "app/ImprimirCopias.h"
+#include "patients/printout/ImprimirFicha.h"
+#include "patients/printout/LeerFicha.h"
+#include "patients/window/PanelImprimir.h"
+#include "patients/window/PanelVacunas.h"
+#include "platform/ui/Dialogs.h"
+
+void FrmPacientes::AbrirPanelImprimir()
+{
+    PicImprimir->show();
+    PicImprimir->raise();
+}
+
+void FrmPacientes::ImprimirPaciente()
+{
+    if (!PicImprimir->opciones().algunaMarcada()) {
+        app_.dialogs().message(QStringLiteral("No se puede imprimir"),
+                               QStringLiteral("Seleccione qué datos desea imprimir."));
+        return;
+    }
+    if (ImprimirCopias(app_, [this] { ImprimirFicha(); }))
+        PicImprimir->hide();
+}
+
+void FrmPacientes::ImprimirFicha()
+{
+    // The gender is the one value taken from the record: the shown patient's, on which
+    // the record set stands.
+    RecordSet *rs = app_.RsPacientes.get();
+    const QString genero = rs ? rs->Field(QStringLiteral("Genero")) : QString();
+    impresion::ImprimirFicha(app_.printer(), impresion::LeerFicha(*this, *PicVacunas, genero),
+                             PicImprimir->opciones(), app_.clock().hoy());
+}
