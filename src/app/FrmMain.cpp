@@ -219,7 +219,7 @@ void FrmMain::AbrirPacientes()
     }
     AbrirVentanaNoModal(pacientes);
     // Its first activation finds the patient that an appointment asks for.
-    pacientes->Form_Activate();
+    pacientes->Mostrar();
 }
 
 void FrmMain::ventanaCerrada()
