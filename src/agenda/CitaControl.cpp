@@ -8,9 +8,7 @@ DbStatus actualizarCitaControl(AppState &app, const NombresPaciente &nombres, co
                                const QString &nuevaFecha)
 {
     RecordSet &pacientes = *app.RsPacientes;
-    app.Criterio = Criteria::eq(QStringLiteral("Nombre"), nombres.nombre)
-                   && Criteria::eq(QStringLiteral("Apellidos"), nombres.apellidos)
-                   && Criteria::eq(QStringLiteral("FCitaControl"), fechaCita);
+    app.Criterio = criterioPaciente(nombres) && Criteria::eq(QStringLiteral("FCitaControl"), fechaCita);
     if (pacientes.RecordCount() == 0)
         return {};
     pacientes.MoveLast();

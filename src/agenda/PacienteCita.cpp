@@ -15,4 +15,10 @@ NombresPaciente partirPaciente(const QString &texto)
     return {texto.left(coma), texto.mid(coma + 2)};
 }
 
+Criteria criterioPaciente(const NombresPaciente &nombres)
+{
+    return Criteria::eq(QStringLiteral("Nombre"), nombres.nombre)
+           && Criteria::eq(QStringLiteral("Apellidos"), nombres.apellidos);
+}
+
 } // namespace agenda

@@ -9,10 +9,12 @@
 #include "app/PanelCitas.h"
 #include "app/PanelMenu.h"
 #include "app/PanelOpciones.h"
+#include "patients/window/FrmPacientes.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/FixedWindows.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -53,8 +55,9 @@ FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmMain::ImgSel_Click);
     connect(&ImgSel, &ImageButtons::doubleClicked, this, &FrmMain::ImgSel_DblClick);
 
-    Citas = new PanelCitas(this);
+    Citas = new PanelCitas(app_, PicOpciones->ChkMCitas, this);
     Citas->resize(kDiseno.rect("PicCitas").size());
+    connect(Citas, &PanelCitas::pacientePedido, this, &FrmMain::AbrirPacientes);
 
     PicReloj = new PictureBox(this);
     PicReloj->setObjectName(QStringLiteral("PicReloj"));
@@ -113,12 +116,26 @@ void FrmMain::Mostrar()
     show();
 }
 
+namespace {
+
+// Centres the menu picture in the window, in twips as the design counts, when both its
+// left and its top are off; when only one of them is, it stays where it is.
+void centrarMenu(QWidget *imagen, const QWidget *ventana)
+{
+    const double x = (twips::fromPx(ventana->width()) - twips::fromPx(imagen->width())) / 2;
+    const double y = (twips::fromPx(ventana->height()) - twips::fromPx(imagen->height())) / 2;
+    if (x != twips::fromPx(imagen->x()) && y != twips::fromPx(imagen->y()))
+        twips::move(imagen, x, y);
+}
+
+} // namespace
+
 void FrmMain::Form_Activate()
 {
     if (terminado_)
         return;
-    // The work of the activation step (centring the menu picture, listing the day's
-    // appointments) comes here.
+    centrarMenu(PicMain, this);
+    Citas->ListarAlActivar();
     emit activado();
 }
 
@@ -194,8 +211,15 @@ void FrmMain::AbrirVentanaNoModal(QWidget *ventana)
 
 void FrmMain::AbrirPacientes()
 {
-    // >>> The patient window opens here:
-    // >>>     AbrirVentanaNoModal(new FrmPacientes(app_));
+    auto *pacientes = new FrmPacientes(app_);
+    // Its load step may have ended the program (no default specialty).
+    if (terminado_) {
+        delete pacientes;
+        return;
+    }
+    AbrirVentanaNoModal(pacientes);
+    // Its first activation finds the patient that an appointment asks for.
+    pacientes->Mostrar();
 }
 
 void FrmMain::ventanaCerrada()

@@ -39,6 +39,15 @@ private slots:
         QCOMPARE(partirPaciente("  Gil ,  Ana ").recortados(), (NombresPaciente{"Gil", "Ana"}));
     }
 
+    // The patient of an appointment as criteria values: its text form doubles quotes
+    // and reads back as the same criteria.
+    void patientCriteria()
+    {
+        const Criteria c = criterioPaciente(partirPaciente("O'Brien , Ana ").recortados());
+        QCOMPARE(c.text(), QString("Nombre = 'Ana' AND Apellidos = 'O''Brien'"));
+        QCOMPARE(Criteria::parse(c.text()), std::optional<Criteria>(c));
+    }
+
     // Today 15 April 2012: 15 March is 31 days before, 14 March 32.
     void oldAppointments_data()
     {

@@ -48,11 +48,12 @@ QString nombreDiaSemana(int day)
 
 QString fechaLarga(const QDate &d)
 {
-    return QStringLiteral("%1, %2 de %3 de %4")
-        .arg(nombreDiaSemana(d.dayOfWeek()))
-        .arg(d.day())
-        .arg(nombreMes(d.month()))
-        .arg(d.year());
+    return nombreDiaSemana(d.dayOfWeek()) + QStringLiteral(", ") + diaMesAnho(d);
+}
+
+QString diaMesAnho(const QDate &d)
+{
+    return QStringLiteral("%1 de %2 de %3").arg(d.day()).arg(nombreMes(d.month())).arg(d.year());
 }
 
 QString ceros(qint64 value, int digits)

@@ -17,6 +17,8 @@ std::optional<QDate> leerFecha(const QString &text);
 
 // The Spanish long date, "jueves, 15 de marzo de 2012", from fixed Spanish names.
 QString fechaLarga(const QDate &d);
+// The same without the weekday: "5 de marzo de 2012" (the day without a leading zero).
+QString diaMesAnho(const QDate &d);
 QString nombreMes(int month);     // "enero" .. "diciembre"
 QString nombreDiaSemana(int day); // 1 = "lunes" .. 7 = "domingo"
 

@@ -14,12 +14,14 @@ private slots:
         QTest::newRow("wednesday accent") << QDate(2026, 12, 2) << "miércoles, 2 de diciembre de 2026";
         QTest::newRow("saturday leap") << QDate(2020, 2, 29) << "sábado, 29 de febrero de 2020";
         QTest::newRow("sunday") << QDate(2011, 1, 2) << "domingo, 2 de enero de 2011";
+        QTest::newRow("day without zero") << QDate(2012, 3, 5) << "lunes, 5 de marzo de 2012";
     }
     void longDate()
     {
         QFETCH(QDate, date);
         QFETCH(QString, expected);
         QCOMPARE(formats::fechaLarga(date), expected);
+        QCOMPARE(formats::diaMesAnho(date), expected.mid(expected.indexOf(", ") + 2));
     }
 
     void shortDate()
