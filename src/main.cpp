@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/Rutas.h"
+#include "app/frmDirTree.h"
 #include "platform/print/QtPrinterDevice.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/Toolkit.h"
@@ -14,7 +15,9 @@ int main(int argc, char **argv)
     setUpToolkit(qapp);
 
     AppState app(std::make_unique<SystemClock>(), std::make_unique<UserStore>());
-    app.setDialogs(std::make_unique<QtDialogs>([&app] { return app.RutaApp; }));
+    auto dialogs = std::make_unique<QtDialogs>([&app] { return app.RutaApp; });
+    dialogs->setFolderPicker(SelectorCarpetas(app));
+    app.setDialogs(std::move(dialogs));
     app.setPrinter(std::make_unique<QtPrinterDevice>());
     const QString error = CargarRutas(app);
     app.TomarFechaHoy();
