@@ -1,21 +1,11 @@
 #include "agenda/ImpresionCita.h"
 
-#include "platform/text/Formats.h"
-
-#include <QRegularExpression>
+#include "platform/ui/MultiLineText.h"
 
 namespace agenda {
 
 namespace {
-
 const QString FinLinea = QStringLiteral("\r\n");
-
-QString conFinesCrLf(QString texto)
-{
-    static const QRegularExpression fin(QStringLiteral("\r\n|\r|\n"));
-    return texto.replace(fin, FinLinea);
-}
-
 } // namespace
 
 const QStringList &etiquetasCita()
@@ -25,13 +15,14 @@ const QStringList &etiquetasCita()
     return e;
 }
 
-QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QDate &dia, const QStringList &valores)
+QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QString &fechaLarga,
+                                    const QStringList &valores)
 {
     QList<PiezaImpresion> piezas{{EstiloPieza::NombreDoctor, -1, nombreDoctor + FinLinea},
-                                 {EstiloPieza::Fecha, -1, formats::fechaLarga(dia) + FinLinea}};
+                                 {EstiloPieza::Fecha, -1, fechaLarga + FinLinea}};
     for (int i = 0; i < etiquetasCita().size(); ++i) {
         piezas.append({EstiloPieza::Etiqueta, i, etiquetasCita()[i]});
-        piezas.append({EstiloPieza::Valor, i, conFinesCrLf(valores.value(i)) + FinLinea + FinLinea});
+        piezas.append({EstiloPieza::Valor, i, fromBoxText(valores.value(i)) + FinLinea + FinLinea});
     }
     return piezas;
 }

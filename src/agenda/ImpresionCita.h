@@ -3,7 +3,6 @@
 // piece takes on paper. The printing code sets the printer's font from that control,
 // prints the piece as one text (the printer then moves to the next line) and ends
 // the document after the last piece.
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,8 +31,10 @@ struct PiezaImpresion {
 };
 
 // One copy of the printout: the user's name and an empty line, the appointment's
-// long date and an empty line, then for each box its caption, and its value
-// followed by two empty lines. Line breaks inside a value become CR LF.
-QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QDate &dia, const QStringList &valores);
+// long date (as the date leaf shows it) and an empty line, then for each box its
+// caption, and its value followed by two empty lines. Line breaks inside a value
+// become CR LF.
+QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QString &fechaLarga,
+                                    const QStringList &valores);
 
 } // namespace agenda

@@ -25,12 +25,6 @@ QString ArchivoActividad(const AppState &app, int anho, int mes)
                              .arg(mes, 2, 10, QChar('0'));
 }
 
-QString ArchivoActividadMes(const AppState &app)
-{
-    return app.RutaApp + QStringLiteral("Datos/DbfActividad_") + app.AnhoHoy + QChar('-') + app.MesHoy
-           + QStringLiteral(".mdb");
-}
-
 DbStatus AbrirBaseDatos(AppState &app)
 {
     CerrarBaseDatos(app);

@@ -15,9 +15,8 @@ QString ClaveBaseDatosPredeterminada();
 // The main database file, RutaApp + "DbfNubrovel.mdb".
 QString ArchivoBaseDatos(const AppState &app);
 // The invoice database of a month: RutaApp + "Datos/DbfActividad_" + four-digit year
-// + "-" + two-digit month + ".mdb"; ArchivoActividadMes gives the start-up month's.
+// + "-" + two-digit month + ".mdb" (the start-up month's: arranque::ArchivoFacturasDelMes).
 QString ArchivoActividad(const AppState &app, int anho, int mes);
-QString ArchivoActividadMes(const AppState &app);
 
 // Opens RutaApp + "DbfNubrovel.mdb" exclusively with the password, checks its tables,
 // then opens RsPacientes, RsAgenda, RsEnfermedades and RsVademecum in that order,

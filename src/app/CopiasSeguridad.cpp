@@ -1,6 +1,7 @@
 #include "app/CopiasSeguridad.h"
 
 #include "app/AppState.h"
+#include "app/Arranque.h"
 #include "app/BaseDatos.h"
 #include "app/CopiaTemporal.h"
 #include "app/ElegirCarpeta.h"
@@ -87,9 +88,9 @@ QString copiarBasesDatos(AppState &app, const QString &carpeta, QString &archivo
         return TextoComprobacion(s, principal.destino(), kPrincipal);
 
     std::unique_ptr<CopiaTemporal> mes;
-    if (QFileInfo(ArchivoActividadMes(app)).isFile()) {
+    if (QFileInfo(arranque::ArchivoFacturasDelMes(app)).isFile()) {
         mes = std::make_unique<CopiaTemporal>(dir.filePath(NombreCopiaActividad(app)));
-        if (QString error = mes->copiarDe(ArchivoActividadMes(app)); !error.isEmpty())
+        if (QString error = mes->copiarDe(arranque::ArchivoFacturasDelMes(app)); !error.isEmpty())
             return error;
         if (const DbStatus s = mes->comprobar(clave, schema::tablasFacturas()); !s)
             return TextoComprobacion(s, mes->destino(), kFacturas);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/PictureBox.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The segments each digit lights, in drawing order: 1 top, 2 upper right,
@@ -115,6 +117,14 @@ void mcLCD::DibujarDosPuntos()
     const int c = PosX + AnchoDigito / 2;
     PicLCD->box(c - 4, Y + h - 6, c, Y + h - 3, true);
     PicLCD->box(c - 4, Y + h + 4, c, Y + h + 7, true);
+}
+
+QString TextoHoraSistema(const QTime &hora, const QLocale &locale)
+{
+    QString formato = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zona(QStringLiteral("\\s*\\(?\\bt+\\b\\)?"));
+    formato.remove(zona);
+    return locale.toString(hora, formato.trimmed());
 }
 
 QString HoraReloj(const QString &textoHora)

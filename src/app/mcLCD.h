@@ -10,7 +10,9 @@
 // colon its width; drawing starts 2 pixels from the top-left corner. A character
 // that is neither a digit nor ":" is drawn as a 0.
 #include <QColor>
+#include <QLocale>
 #include <QString>
+#include <QTime>
 #include <optional>
 
 class PictureBox;
@@ -33,6 +35,11 @@ private:
     qint16 AnchoDigito = 0;
     qint16 AltoDigito = 0;
 };
+
+// The time of day as text in the system's time format, with seconds and without a
+// time zone ("9:05:30" in Spain, "9:05:30 AM" in the United States): what a clock
+// tick reads before HoraReloj and AmPmReloj.
+QString TextoHoraSistema(const QTime &hora, const QLocale &locale = QLocale::system());
 
 // The clock's caption for a time text in the system's format: a one-digit hour
 // gets a leading "0" ("9:05:30 a.m." gives "09:05:30"); at most 8 characters.

@@ -65,7 +65,17 @@ bool guardar(AppState &app, const ListaEspecialidades &lista)
 {
     bool ok = guardarLista(app, QChar('T'), lista.activas());
     ok = guardarLista(app, QChar('E'), lista.eliminadas()) && ok;
-    return escribir(app, SeccionDoctor, ClavePredeterminada, lista.predeterminada()) && ok;
+    return guardarPredeterminada(app, lista.predeterminada()) && ok;
+}
+
+bool guardarActiva(AppState &app, int slot, const QString &nombre)
+{
+    return escribir(app, Seccion, clave(QChar('T'), slot), nombre);
+}
+
+bool guardarPredeterminada(AppState &app, const QString &nombre)
+{
+    return escribir(app, SeccionDoctor, ClavePredeterminada, nombre);
 }
 
 } // namespace especialidades

@@ -22,4 +22,10 @@ ListaEspecialidades cargar(AppState &app);
 // False when a write failed; the other keys are still written.
 bool guardar(AppState &app, const ListaEspecialidades &lista);
 
+// One key, written as guardar() writes it (so a name with blanks at either end reads
+// back whole): the active slot T<slot>, and the default specialty. The start-up
+// window's first-run choice writes these. False when the write failed.
+bool guardarActiva(AppState &app, int slot, const QString &nombre);
+bool guardarPredeterminada(AppState &app, const QString &nombre);
+
 } // namespace especialidades

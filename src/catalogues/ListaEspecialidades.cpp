@@ -1,36 +1,22 @@
 #include "catalogues/ListaEspecialidades.h"
 
 #include "catalogues/EspecialidadesPredefinidas.h"
+#include "platform/text/SpanishOrder.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 
 namespace especialidades {
 
 namespace {
 
-// Alphabetical order without regard to letter case, accents placed as a Spanish
-// reader expects; names equal but for letter case keep a fixed order.
-bool antes(const QString &a, const QString &b)
-{
-    static const QCollator orden = [] {
-        QCollator c(QLocale(QLocale::Spanish, QLocale::Spain));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const int r = orden.compare(a, b);
-    return r != 0 ? r < 0 : a < b;
-}
-
 void ordenar(QStringList &lista)
 {
-    std::stable_sort(lista.begin(), lista.end(), antes);
+    std::stable_sort(lista.begin(), lista.end(), spanishLess);
 }
 
 void insertar(QStringList &lista, const QString &nombre)
 {
-    lista.insert(std::upper_bound(lista.begin(), lista.end(), nombre, antes), nombre);
+    lista.insert(std::upper_bound(lista.begin(), lista.end(), nombre, spanishLess), nombre);
 }
 
 // Takes every entry equal to the name out of `desde` and puts the name into `hacia`,

@@ -1,9 +1,10 @@
 #pragma once
 // The specialty (patient type) list while the specialty editor is open: the active
 // names, the removed names kept for restoring, and the default specialty. Both lists
-// stay in alphabetical order without regard to letter case; names compare exactly
-// (letter case, accents and spaces count). Every refusal comes back as the message
-// the window shows; after a refusal nothing has changed.
+// stay in alphabetical order without regard to letter case (spanishLess, the order of
+// every sorted list box, so the window shows them in the order they are stored);
+// names compare exactly (letter case, accents and spaces count). Every refusal comes
+// back as the message the window shows; after a refusal nothing has changed.
 #include "catalogues/Rechazo.h"
 
 #include <QString>

@@ -3,6 +3,8 @@
 // whether the message carries a help button.
 #include <QString>
 
+class Dialogs;
+
 struct Rechazo {
     QString titulo;
     QString texto;
@@ -10,3 +12,6 @@ struct Rechazo {
 
     bool operator==(const Rechazo &) const = default;
 };
+
+// Shows the refusal's message box.
+void mostrar(Dialogs &dialogs, const Rechazo &rechazo);

@@ -74,7 +74,7 @@ private slots:
 
     void printout()
     {
-        const auto piezas = impresionCita("Dra. Ana Gil", QDate(2012, 3, 15),
+        const auto piezas = impresionCita("Dra. Ana Gil", "jueves, 15 de marzo de 2012",
                                           {"Juan", "Pérez López", "", "", "Ayunas\ntraer análisis\r\nfin"});
         using E = EstiloPieza;
         const QList<PiezaImpresion> esperadas{

@@ -1,3 +1,4 @@
+#include "app/Arranque.h"
 #include "app/BaseDatos.h"
 #include "app/CopiaTemporal.h"
 #include "app/CopiasSeguridad.h"
@@ -128,7 +129,7 @@ struct ConCopia {
     {
         t.abrirBaseDatos();
         agregarPaciente(app(), "Ana");
-        agregarFacturas(t, ArchivoActividadMes(app()), {"Factura 1"});
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app()), {"Factura 1"});
         copiaManual(t, destino.path());
         agregarPaciente(app(), "Blas");
     }
@@ -162,7 +163,7 @@ private slots:
         t.clock().avanzar(120); // names keep the start-up date after midnight
         AppState &app = t.app();
         QCOMPARE((QStringList{NombreCopiaPrincipal(app), NombreCopiaActividad(app), NombreCopiaAntes(app),
-                              ArchivoActividadMes(app).mid(app.RutaApp.size())}),
+                              arranque::ArchivoFacturasDelMes(app).mid(app.RutaApp.size())}),
                  esperados);
         QCOMPARE(CopiaAntesDeRestaurar(app), app.RutaApp + "BackUp/" + esperados[2]);
         QCOMPARE(ArchivoActividad(app, 2011, 12), app.RutaApp + "Datos/DbfActividad_2011-12.mdb");
@@ -206,7 +207,7 @@ private slots:
         AppState &app = t.app();
         agregarPaciente(app, "Ana");
         agregarPaciente(app, "Blas");
-        agregarFacturas(t, ArchivoActividadMes(app), {"Factura 1"});
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 1"});
         app.RsPacientes->MoveLast();
         t.clock().fijar(QDateTime(QDate(2012, 4, 1), QTime(0, 30)));
 
@@ -249,7 +250,7 @@ private slots:
         QCOMPARE(archivos(destino.path()), QStringList{"DbfNubrovel_03_2012.nbk"});
 
         agregarPaciente(app, "Blas");
-        agregarFacturas(t, ArchivoActividadMes(app), {"Factura 1"});
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 1"});
         const ResultadoCopia r = CopiaAutomatica(app, destino.path());
         QVERIFY(r.hecha());
         QVERIFY(!app.BdPrincipal.isOpen()); // the program ends after it
@@ -316,7 +317,7 @@ private slots:
         TempApp &t = c.t;
         AppState &app = c.app();
         const QString registrada = app.LeerIni("BackUp", "FBkUp", "Ninguna");
-        QFile mes(ArchivoActividadMes(app));
+        QFile mes(arranque::ArchivoFacturasDelMes(app));
         QVERIFY(mes.open(QIODevice::WriteOnly | QIODevice::Truncate));
         mes.write(QByteArray(4096, 'x'));
         mes.close();
@@ -386,7 +387,7 @@ private slots:
         ConCopia c;
         TempApp &t = c.t;
         AppState &app = c.app();
-        agregarFacturas(t, ArchivoActividadMes(app), {"Factura 2"});
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 2"});
         app.RsPacientes->MoveLast();
 
         const QString copia = c.copiaMes();
@@ -394,7 +395,7 @@ private slots:
         QVERIFY(QFile::copy(copia, diciembre));
         t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
         QVERIFY(RestaurarCopia(app).hecha());
-        QCOMPARE(facturas(ArchivoActividadMes(app)), QStringList{"Factura 1"});
+        QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
         const QString antes = app.RutaApp + "BackUp/Antes_de_restaurar_15032012/DbfActividad_2012_03.nbk";
         QCOMPARE(CopiaActividadAntesDeRestaurar(app, 2012, 3), antes);
         QCOMPARE(facturas(antes), (QStringList{"Factura 1", "Factura 2"}));
@@ -436,7 +437,7 @@ private slots:
         t.abrirBaseDatos();
         AppState &app = t.app();
         agregarPaciente(app, "Ana");
-        agregarFacturas(t, ArchivoActividadMes(app), {"Factura 1"});
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 1"});
         QTemporaryDir dir;
         const QString archivo = dir.filePath(nombre);
         if (contenido == "texto") {
@@ -456,7 +457,7 @@ private slots:
         QCOMPARE(RestaurarCopia(app).estado, ResultadoCopia::Rechazada);
         QVERIFY2(t.dialogs().last().text.contains(motivo), qPrintable(t.dialogs().last().text));
         QCOMPARE(pacientes(app), QStringList{"Ana"});
-        QCOMPARE(facturas(ArchivoActividadMes(app)), QStringList{"Factura 1"});
+        QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
         QCOMPARE(archivos(app.RutaApp), antes);
         QCOMPARE(archivos(app.RutaApp + "Datos"), QStringList{"DbfActividad_2012-03.mdb"});
         QCOMPARE(archivos(app.RutaApp + "BackUp"), QStringList());

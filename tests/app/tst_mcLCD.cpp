@@ -134,6 +134,16 @@ private slots:
         QCOMPARE(HoraReloj(system), caption);
         QCOMPARE(AmPmReloj(system).value_or(QString()), amPm);
     }
+
+    // The tick's time text follows the system's format, with seconds and no zone.
+    void systemTimeText()
+    {
+        const QTime t(9, 5, 30);
+        QCOMPARE(TextoHoraSistema(t, QLocale("es_ES")), QString("9:05:30"));
+        QCOMPARE(TextoHoraSistema(t, QLocale("de_DE")), QString("09:05:30"));
+        QCOMPARE(TextoHoraSistema(t, QLocale("en_US")), QString("9:05:30 AM"));
+        QCOMPARE(TextoHoraSistema(QTime(21, 5, 30), QLocale("en_US")), QString("9:05:30 PM"));
+    }
 };
 
 NUBROVEL_TEST(TestMcLCD)

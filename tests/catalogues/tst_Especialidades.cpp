@@ -156,6 +156,18 @@ private slots:
         QCOMPARE(cargar(t.app()).activas(), lista.activas());
     }
 
+    // The first-run choice writes single keys the same way.
+    void singleKeysReadBackExactly()
+    {
+        testsupport::TempApp t;
+        QVERIFY(guardarActiva(t.app(), 0, "Análisis Clínicos   "));
+        QVERIFY(guardarPredeterminada(t.app(), "Análisis Clínicos   "));
+        QVERIFY(guardarActiva(t.app(), 1, "Orientación"));
+        const ListaEspecialidades lista = cargar(t.app());
+        QCOMPARE(lista.activas(), (QStringList{"Análisis Clínicos   ", "Orientación"}));
+        QCOMPARE(lista.predeterminada(), QString("Análisis Clínicos   "));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("operacion");

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
 
 namespace collation {
@@ -24,13 +27,34 @@ unsigned char lowerAscii(unsigned char c)
     return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
 }
 
-QString fromSql(const unsigned char *s, int n)
+using CodePoints = QVarLengthArray<char32_t, 256>;
+
+// Folding is done code point by code point (Unicode simple case folding), the same
+// in C++ and in SQL; texts stored by the program are valid UTF-8.
+CodePoints foldedUtf8(const unsigned char *s, int n)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(s), n);
+    CodePoints out;
+    for (int i = 0; i < n;) {
+        char32_t c = s[i];
+        int len = 1;
+        if (c >= 0xF0 && i + 3 < n) {
+            c = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
+            len = 4;
+        } else if (c >= 0xE0 && i + 2 < n) {
+            c = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+            len = 3;
+        } else if (c >= 0xC0 && i + 1 < n) {
+            c = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+            len = 2;
+        }
+        out.append(QChar::toCaseFolded(c));
+        i += len;
+    }
+    return out;
 }
 
 // For ASCII text folding is just A-Z to a-z (no other ASCII character folds), which
-// spares the UTF-16 round trip on most rows.
+// spares the decoding on most rows.
 void sqlFold(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -39,46 +63,40 @@ void sqlFold(sqlite3_context *ctx, int, sqlite3_value **argv)
     }
     const unsigned char *s = sqlite3_value_text(argv[0]);
     const int n = sqlite3_value_bytes(argv[0]);
+    QByteArray out;
     if (isAscii(s, n)) {
-        QByteArray out(reinterpret_cast<const char *>(s), n);
+        out = QByteArray(reinterpret_cast<const char *>(s), n);
         for (char &c : out)
             c = char(lowerAscii(static_cast<unsigned char>(c)));
-        sqlite3_result_text(ctx, out.constData(), n, SQLITE_TRANSIENT);
-        return;
+    } else {
+        const CodePoints f = foldedUtf8(s, n);
+        out = QString::fromUcs4(f.constData(), f.size()).toUtf8();
     }
-    const QByteArray out = fromSql(s, n).toCaseFolded().toUtf8();
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
-// The needle comes already folded (bound by the criteria).
+// nub_instr(text, needle): the needle comes already folded (bound by the criteria).
 void sqlInStr(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     const unsigned char *hay = sqlite3_value_text(argv[0]);
     const int nh = sqlite3_value_bytes(argv[0]);
     const unsigned char *needle = sqlite3_value_text(argv[1]);
     const int nn = sqlite3_value_bytes(argv[1]);
+    bool found;
     if (!hay || nh == 0) {
-        sqlite3_result_int(ctx, 0);
-        return;
+        found = false;
+    } else if (!needle || nn == 0) {
+        found = true;
+    } else if (isAscii(hay, nh)) {
+        // A folded needle with other characters than ASCII cannot match ASCII text.
+        found = std::search(hay, hay + nh, needle, needle + nn,
+                            [](unsigned char h, unsigned char c) { return lowerAscii(h) == c; })
+                != hay + nh;
+    } else {
+        const CodePoints h = foldedUtf8(hay, nh), w = foldedUtf8(needle, nn);
+        found = std::search(h.begin(), h.end(), w.begin(), w.end()) != h.end();
     }
-    if (!needle || nn == 0) {
-        sqlite3_result_int(ctx, 1);
-        return;
-    }
-    if (isAscii(hay, nh)) {
-        for (int i = 0; i + nn <= nh; ++i) {
-            int j = 0;
-            while (j < nn && lowerAscii(hay[i + j]) == needle[j])
-                ++j;
-            if (j == nn) {
-                sqlite3_result_int(ctx, 1);
-                return;
-            }
-        }
-        sqlite3_result_int(ctx, 0);
-        return;
-    }
-    sqlite3_result_int(ctx, fromSql(hay, nh).toCaseFolded().contains(fromSql(needle, nn)) ? 1 : 0);
+    sqlite3_result_int(ctx, found ? 1 : 0);
 }
 
 void sqlCInt(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -89,7 +107,8 @@ void sqlCInt(sqlite3_context *ctx, int, sqlite3_value **argv)
         return;
     case SQLITE_TEXT: {
         const auto *s = sqlite3_value_text(argv[0]);
-        if (const auto v = cint(fromSql(s, sqlite3_value_bytes(argv[0])))) {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(s), sqlite3_value_bytes(argv[0]));
+        if (const auto v = cint(text)) {
             sqlite3_result_int64(ctx, *v);
             return;
         }
@@ -105,7 +124,10 @@ void sqlCInt(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 QString fold(QStringView text)
 {
-    return text.toString().toCaseFolded();
+    QList<uint> ucs4 = text.toUcs4();
+    for (uint &c : ucs4)
+        c = QChar::toCaseFolded(c);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(ucs4.constData()), ucs4.size());
 }
 
 bool contains(QStringView text, QStringView needle)

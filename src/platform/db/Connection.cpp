@@ -5,10 +5,11 @@
 namespace dbdetail {
 namespace {
 
+// Never destroyed: connections held in other statics may close after it would be.
 QHash<QString, std::weak_ptr<Connection>> &registry()
 {
-    static QHash<QString, std::weak_ptr<Connection>> held;
-    return held;
+    static auto *held = new QHash<QString, std::weak_ptr<Connection>>;
+    return *held;
 }
 
 } // namespace
@@ -39,7 +40,7 @@ sqlite3_stmt *Connection::prepare(const QByteArray &sql)
         return s;
     // The SQL shapes come from program code (criteria kinds, tables, assigned fields),
     // so the cache stays small; it is trimmed anyway should it ever grow.
-    if (statements_.size() > 256) {
+    if (statements_.size() > 512) {
         for (auto it = statements_.begin(); it != statements_.end();) {
             if (sqlite3_stmt_busy(it.value())) {
                 ++it;
@@ -73,15 +74,18 @@ Query::~Query()
     }
 }
 
+// A statement SQLite refused is null: binding and reading do nothing and step() fails.
 void Query::bind(int index, qint64 value)
 {
-    sqlite3_bind_int64(stmt_, index, value);
+    if (stmt_)
+        sqlite3_bind_int64(stmt_, index, value);
 }
 
 void Query::bind(int index, const QByteArray &utf8)
 {
     // Never NULL: an empty text is stored as '' like every other value.
-    sqlite3_bind_text(stmt_, index, utf8.isEmpty() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (stmt_)
+        sqlite3_bind_text(stmt_, index, utf8.isEmpty() ? "" : utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 int Query::step()
@@ -91,11 +95,13 @@ int Query::step()
 
 qint64 Query::int64(int column) const
 {
-    return sqlite3_column_int64(stmt_, column);
+    return stmt_ ? sqlite3_column_int64(stmt_, column) : 0;
 }
 
 QString Query::text(int column) const
 {
+    if (!stmt_)
+        return QString();
     const auto *s = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
     return QString::fromUtf8(s, sqlite3_column_bytes(stmt_, column));
 }

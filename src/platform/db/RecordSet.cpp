@@ -23,6 +23,11 @@ DbStatus noCurrentRecord()
     return DbStatus::fail(DbError::NoCurrentRecord, QStringLiteral("No hay ningún registro actual."));
 }
 
+DbStatus notEditing()
+{
+    return DbStatus::fail(DbError::NotEditing, QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+}
+
 DbStatus writeFailed(const Connection &c)
 {
     return DbStatus::fail(DbError::WriteFailed,
@@ -80,9 +85,11 @@ DbStatus RecordSet::closed() const
 
 // --- Row ids and position ---------------------------------------------------------------
 
+// Unordered, so SQLite reads the narrowest index that holds every row id rather than
+// the table itself; sorting them here is much cheaper than reading whole records.
 bool RecordSet::loadIds()
 {
-    Query q(*conn_, "SELECT " + idSql_ + " FROM " + tableSql_ + " ORDER BY " + idSql_);
+    Query q(*conn_, "SELECT " + idSql_ + " FROM " + tableSql_);
     std::vector<qint64> ids;
     ids.reserve(ids_.size() + 16);
     int rc;
@@ -90,6 +97,7 @@ bool RecordSet::loadIds()
         ids.push_back(q.int64(0));
     if (rc != SQLITE_DONE)
         return false;
+    std::sort(ids.begin(), ids.end());
     ids_ = std::move(ids);
     seenRows_ = conn_->rowsGen;
     return true;
@@ -300,18 +308,24 @@ bool RecordSet::FindLast(const Criteria &criteria)
     return find(criteria, false, kAfterAll);
 }
 
+// The row id that FindNext and FindPrevious search from: the current row, or the
+// deleted one, or before or after every row.
+qint64 RecordSet::findFrom() const
+{
+    const Place p = place();
+    return p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll;
+}
+
 bool RecordSet::FindNext(const Criteria &criteria)
 {
     sync();
-    const Place p = place();
-    return find(criteria, true, p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll);
+    return find(criteria, true, findFrom());
 }
 
 bool RecordSet::FindPrevious(const Criteria &criteria)
 {
     sync();
-    const Place p = place();
-    return find(criteria, false, p.anchor == Anchor::Row ? p.id : p.anchor == Anchor::Bof ? kBeforeAll : kAfterAll);
+    return find(criteria, false, findFrom());
 }
 
 // --- Fields -------------------------------------------------------------------------------------
@@ -321,17 +335,46 @@ const std::vector<QString> *RecordSet::currentRow()
     const qint64 id = currentId();
     if (!id)
         return nullptr;
-    if (rowId_ != id) {
-        Query q(*conn_, selectRow_);
-        q.bind(1, id);
-        if (q.step() != SQLITE_ROW)
-            return nullptr;
-        row_.resize(table_.fields.size());
-        for (int i = 0; i < table_.fields.size(); ++i)
-            row_[i] = q.text(i);
-        rowId_ = id;
-    }
+    if (rowId_ == id && std::find(loaded_.begin(), loaded_.end(), false) == loaded_.end())
+        return &row_;
+    Query q(*conn_, selectRow_);
+    q.bind(1, id);
+    if (q.step() != SQLITE_ROW)
+        return nullptr;
+    const int n = int(table_.fields.size());
+    row_.resize(n);
+    for (int i = 0; i < n; ++i)
+        row_[i] = q.text(i);
+    loaded_.assign(n, true);
+    rowId_ = id;
     return &row_;
+}
+
+const QString *RecordSet::currentField(int index)
+{
+    const qint64 id = currentId();
+    if (!id)
+        return nullptr;
+    if (rowId_ != id) {
+        rowId_ = id;
+        row_.assign(table_.fields.size(), QString());
+        loaded_.assign(table_.fields.size(), false);
+        fieldLoads_ = 0;
+    }
+    if (loaded_[index])
+        return &row_[index];
+    if (++fieldLoads_ > 3) {
+        const auto *row = currentRow();
+        return row ? &row->at(index) : nullptr;
+    }
+    Query q(*conn_, "SELECT " + schema::quoted(table_.fields.at(index)) + " FROM " + tableSql_ + " WHERE "
+                        + idSql_ + " = ?");
+    q.bind(1, id);
+    if (q.step() != SQLITE_ROW)
+        return nullptr;
+    row_[index] = q.text(0);
+    loaded_[index] = true;
+    return &row_[index];
 }
 
 QString RecordSet::Field(const QString &name)
@@ -344,16 +387,15 @@ QString RecordSet::Field(const QString &name)
     }
     if (mode_ != EditMode::None)
         return buffer_[i];
-    const auto *row = currentRow();
-    return row ? row->at(i) : QString();
+    const QString *value = currentField(i);
+    return value ? *value : QString();
 }
 
 DbStatus RecordSet::SetField(const QString &name, const QString &value)
 {
     sync();
     if (mode_ == EditMode::None)
-        return DbStatus::fail(DbError::NotEditing,
-                              QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+        return notEditing();
     const int i = table_.fieldIndex(name);
     if (i < 0 || table_.isIdField(i))
         return DbStatus::fail(DbError::UnknownField,
@@ -406,8 +448,7 @@ DbStatus RecordSet::Update()
     if (!conn_)
         return closed();
     if (mode_ == EditMode::None)
-        return DbStatus::fail(DbError::NotEditing,
-                              QStringLiteral("No se está añadiendo ni modificando ningún registro."));
+        return notEditing();
     const bool adding = mode_ == EditMode::AddNew;
     QByteArray names, values;
     std::vector<int> bound;

@@ -99,7 +99,9 @@ private:
     bool moveTo(int index);
     qint64 currentId() const;
     bool find(const Criteria &criteria, bool forward, qint64 from);
+    qint64 findFrom() const;
     const std::vector<QString> *currentRow();
+    const QString *currentField(int index);
     DbStatus closed() const;
 
     std::shared_ptr<dbdetail::Connection> conn_;
@@ -113,8 +115,12 @@ private:
     qint64 deletedId_ = 0;
     quint64 seenRows_ = 0, seenData_ = 0;
 
-    qint64 rowId_ = 0; // the row held in row_
+    // The current row as far as it was read: a few fields one by one (a list of found
+    // rows needs only those), then the whole row at once.
+    qint64 rowId_ = 0;
     std::vector<QString> row_;
+    std::vector<bool> loaded_;
+    int fieldLoads_ = 0;
 
     EditMode mode_ = EditMode::None;
     qint64 editId_ = 0;

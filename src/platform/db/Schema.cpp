@@ -15,8 +15,10 @@ QString fold(const char *field)
 Table make(const char *name, QStringList fields, QString idColumn, QStringList indexes)
 {
     Table t{QString::fromLatin1(name), std::move(fields), std::move(idColumn), std::move(indexes), {}};
-    for (int i = 0; i < t.fields.size(); ++i)
+    for (int i = 0; i < t.fields.size(); ++i) {
+        t.lookup.insert(t.fields.at(i), i);
         t.lookup.insert(t.fields.at(i).toCaseFolded(), i);
+    }
     return t;
 }
 
@@ -24,7 +26,8 @@ Table make(const char *name, QStringList fields, QString idColumn, QStringList i
 
 int Table::fieldIndex(const QString &field) const
 {
-    return lookup.value(field.toCaseFolded(), -1);
+    const auto exact = lookup.constFind(field); // the usual case, without a folded copy
+    return exact != lookup.cend() ? *exact : lookup.value(field.toCaseFolded(), -1);
 }
 
 QStringList Table::columns() const

@@ -19,7 +19,7 @@ struct Table {
     QStringList fields;    // the record's fields in their order
     QString idColumn;      // the row id column ("Id" in TblDatos, "_Id" elsewhere)
     QStringList indexes;   // the CREATE INDEX statements of the table
-    QHash<QString, int> lookup; // folded field name -> index in `fields`
+    QHash<QString, int> lookup; // field name, as spelt and folded -> index in `fields`
 
     // Index of a field in `fields`, letter case ignored; -1 when the table has none.
     int fieldIndex(const QString &field) const;

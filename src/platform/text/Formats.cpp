@@ -177,4 +177,17 @@ std::optional<double> leerDecimal(const QString &text)
     return v;
 }
 
+int valorEntero(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t.at(end) == QChar('+') || t.at(end) == QChar('-')))
+        ++end;
+    while (end < t.size() && t.at(end).isDigit() && t.at(end).unicode() < 128)
+        ++end;
+    bool ok = false;
+    const int value = t.left(end).toInt(&ok);
+    return ok ? value : 0;
+}
+
 } // namespace formats

@@ -41,4 +41,9 @@ QString moneda(qint64 cents);
 // Blank or anything that is not a number gives nothing.
 std::optional<double> leerDecimal(const QString &text);
 
+// The whole number a settings value stands for, read the old way: blanks before it
+// are skipped, then an optional sign and the digits up to the first other character;
+// no digits give 0 ("1" is 1, " 2x" is 2, "abc" and "" are 0). Out of range gives 0.
+int valorEntero(const QString &text);
+
 } // namespace formats

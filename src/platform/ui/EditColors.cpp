@@ -26,3 +26,15 @@ bool hasEditColor(const QWidget *box)
 {
     return boxColor(box) == kEditColor;
 }
+
+QColor foreColor(const QWidget *control)
+{
+    return control->palette().color(control->foregroundRole());
+}
+
+void setForeColor(QWidget *control, const QColor &color)
+{
+    QPalette pal = control->palette();
+    pal.setColor(control->foregroundRole(), color);
+    control->setPalette(pal);
+}

@@ -19,3 +19,7 @@ bool hasEditColor(const QWidget *box);
 // The box's background colour.
 QColor boxColor(const QWidget *box);
 void setBoxColor(QWidget *box, const QColor &color);
+
+// The colour a control draws its text in (a label's caption, a box's text).
+QColor foreColor(const QWidget *control);
+void setForeColor(QWidget *control, const QColor &color);

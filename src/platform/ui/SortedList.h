@@ -1,20 +1,16 @@
 #pragma once
-// Lists kept in alphabetical order without regard to letter case, in Spanish order:
-// accents do not count ("Ácido" beside "acido"), "ñ" comes after "n" and before
-// "o". Equal keys fall back to the exact text, so the order never depends on the
-// order of insertion.
+// Lists kept in alphabetical order without regard to letter case, in Spanish order
+// (platform/text/SpanishOrder.h): accents do not count, "ñ" comes after "n".
 //
 //   SortedList *LstTodas = new SortedList(panel);
 //   int row = LstTodas->add("Gripe", rowId);   // where it went
 //   qint64 id = LstTodas->id(LstTodas->currentRow());
 //
 //   std::sort(v.begin(), v.end(), spanishLess);  // the same order for plain texts
+#include "platform/text/SpanishOrder.h"
+
 #include <QListWidget>
 #include <QString>
-
-// The text as the order compares it: lower case, accents dropped, "ñ" after "n".
-QString spanishKey(const QString &text);
-bool spanishLess(const QString &a, const QString &b);
 
 class SortedList : public QListWidget {
 public:

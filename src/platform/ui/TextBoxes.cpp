@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
@@ -46,6 +47,21 @@ private:
     std::function<void()> action_;
 };
 
+class DoubleClickSelector : public QObject {
+public:
+    DoubleClickSelector(QWidget *box, QObject *parent) : QObject(parent), box_(box) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        selectAll(box_);
+        return true;
+    }
+
+private:
+    QWidget *box_;
+};
+
 } // namespace
 
 void selectAll(QWidget *box)
@@ -68,4 +84,12 @@ void selectAllOnFocus(QWidget *box)
 void onEnter(QWidget *box, std::function<void()> action)
 {
     box->installEventFilter(new EnterKey(std::move(action), box));
+}
+
+void selectAllOnDoubleClick(QWidget *box)
+{
+    // A multi-line box gets its mouse events through its viewport.
+    auto *area = qobject_cast<QAbstractScrollArea *>(box);
+    QWidget *target = area ? area->viewport() : box;
+    target->installEventFilter(new DoubleClickSelector(box, box));
 }

@@ -3,8 +3,9 @@
 //
 //   selectAllOnFocus(TxtBuscar);               // the whole text is selected on focus
 //   onEnter(TxtBuscar, [this] { Buscar(); });  // Enter runs the search
+//   selectAllOnDoubleClick(TxtBuscar);         // a double click selects it all
 //
-// Both work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
+// They work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
 #include <functional>
 
 class QWidget;
@@ -15,3 +16,5 @@ void selectAllOnFocus(QWidget *box);
 void onEnter(QWidget *box, std::function<void()> action);
 // Selects the whole text of a box.
 void selectAll(QWidget *box);
+// A double click selects the whole text instead of a word.
+void selectAllOnDoubleClick(QWidget *box);

@@ -112,6 +112,7 @@ private slots:
         QFETCH(QString, criteria);
         QFETCH(QStringList, expected);
         DbFixture f({&schema::TblPacientes(), &schema::TblEnfermedades(), &schema::TblDatos()});
+        Transaction t(f.db);
         auto pacientes = f.open("TblPacientes");
         for (const auto &[nombre, apellidos] : {std::pair<QString, QString>{"Seán", "O'Brien"},
                                                 {"Sean", "Obrien"},
@@ -125,6 +126,7 @@ private slots:
         DbFixture::add(*enfermedades, "Enfermedad", {"ácido úrico alto", "Enfermedad de Crohn's", "", "Asma"});
         auto datos = f.open("TblDatos");
         DbFixture::add(*datos, "NFact", {"00000012", "abc", "-3"});
+        QVERIFY(t.commit());
 
         const auto c = Criteria::parse(criteria);
         QVERIFY(c);

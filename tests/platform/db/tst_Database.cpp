@@ -32,7 +32,7 @@ void make(Make what, const QString &path)
         return;
     case Make::WholePages: {
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QByteArray bytes(2048, '\0');
+        QByteArray bytes(8192, '\0');
         for (char &c : bytes)
             c = char(QRandomGenerator::global()->bounded(256));
         f.write(bytes);

@@ -13,12 +13,14 @@ struct Catalogue : DbFixture {
     Catalogue()
     {
         const QStringList names{"Asma", "Bronquitis", "Catarro", "Dengue", "Eccema"};
+        Transaction t(db);
         for (int i = 0; i < names.size(); ++i) {
             rs->AddNew();
             rs->SetField("Enfermedad", names[i]);
             rs->SetField("Diagnostico", i % 2 ? "B" : "A");
             rs->Update();
         }
+        t.commit();
         rs->MoveFirst();
     }
 };

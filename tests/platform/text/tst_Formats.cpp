@@ -92,6 +92,17 @@ private slots:
         QVERIFY(!formats::leerDecimal("abc").has_value());
         QVERIFY(!formats::leerDecimal("1,2,3").has_value());
     }
+
+    void wholeNumberOfASetting()
+    {
+        QCOMPARE(formats::valorEntero("1"), 1);
+        QCOMPARE(formats::valorEntero(" 2x"), 2);
+        QCOMPARE(formats::valorEntero("-3"), -3);
+        QCOMPARE(formats::valorEntero("abc"), 0);
+        QCOMPARE(formats::valorEntero(""), 0);
+        QCOMPARE(formats::valorEntero("+"), 0);
+        QCOMPARE(formats::valorEntero("99999999999"), 0);
+    }
 };
 
 NUBROVEL_TEST(TestFormats)

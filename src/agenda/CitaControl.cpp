@@ -1,0 +1,30 @@
+#include "agenda/CitaControl.h"
+
+#include "app/AppState.h"
+
+namespace agenda {
+
+DbStatus actualizarCitaControl(AppState &app, const NombresPaciente &nombres, const QString &fechaCita,
+                               const QString &nuevaFecha)
+{
+    RecordSet &pacientes = *app.RsPacientes;
+    app.Criterio = Criteria::eq(QStringLiteral("Nombre"), nombres.nombre)
+                   && Criteria::eq(QStringLiteral("Apellidos"), nombres.apellidos)
+                   && Criteria::eq(QStringLiteral("FCitaControl"), fechaCita);
+    if (pacientes.RecordCount() == 0)
+        return {};
+    pacientes.MoveLast();
+    pacientes.MoveFirst();
+    if (!pacientes.FindFirst(app.Criterio))
+        return {};
+    DbStatus s = pacientes.Edit();
+    if (s)
+        s = pacientes.SetField(QStringLiteral("FCitaControl"), nuevaFecha);
+    if (s)
+        s = pacientes.Update();
+    if (!s)
+        pacientes.CancelUpdate();
+    return s;
+}
+
+} // namespace agenda

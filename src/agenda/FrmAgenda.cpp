@@ -1,0 +1,399 @@
+#include "agenda/FrmAgenda.h"
+
+#include "agenda/CargaDiaria.h"
+#include "agenda/DisenoAgenda.h"
+#include "agenda/ImprimirCita.h"
+#include "agenda/MesAgenda.h"
+#include "agenda/PacienteCita.h"
+#include "agenda/TablaAgenda.h"
+#include "agenda/TextosAgenda.h"
+#include "app/AppState.h"
+#include "app/ImprimirCopias.h"
+#include "platform/text/Formats.h"
+#include "platform/ui/MultiLineText.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditColors.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace agenda;
+
+namespace {
+
+const QString CitaNueva = QStringLiteral("CitaNueva");
+const QColor ColorEnlace(0, 0, 255); // the date leaf's link look
+
+QString total(int n)
+{
+    return QStringLiteral("Total: ") + QString::number(n);
+}
+
+} // namespace
+
+FrmAgenda::FrmAgenda(AppState &app, QWidget *parent) : QDialog(parent), app(app)
+{
+    setModal(true);
+    modoCitaNueva_ = app.Operacion == CitaNueva;
+    construirControles();
+    Form_Load();
+}
+
+// --- Opening and closing -------------------------------------------------------------
+
+void FrmAgenda::Form_Load()
+{
+    PicBorrar->LblSeleccionar->setText(QStringLiteral("Seleccionar\nSelect"));
+    CitasDiarias = limiteDiario(app.LeerIni(QStringLiteral("Doctor"), QStringLiteral("NCitas"), QStringLiteral("6")));
+    LblLeyenda[1]->setText(leyendaLlena(CitasDiarias));
+    LblLeyenda[2]->setText(leyendaParcial(CitasDiarias));
+
+    ModoNueva = false;
+    PrepararCampos();
+
+    // The agenda's today is the computer's date now, not the program's start-up date.
+    const QDate hoy = app.clock().hoy();
+    FechaSel = formats::fecha(hoy);
+    MesVista = hoy.month();
+    AnhoVista = hoy.year();
+
+    RecordSet &rs = *app.RsAgenda;
+    if (rs.RecordCount() == 0) {
+        ocultarDetalle();
+        ImgNoDatos->show();
+        LblTotal->setText(total(0));
+    } else {
+        rs.MoveLast();
+        rs.MoveFirst();
+        CargarCitasDia();
+    }
+    DibujarMes();
+    MarcarDias();
+}
+
+void FrmAgenda::Form_Activate()
+{
+    if (!modoCitaNueva_)
+        return;
+    ImgSel_Click(3);
+    LblFecha[0]->setText(SeleccioneFecha);
+    ponerTexto(0, app.Parametro1);
+    ponerTexto(1, app.Parametro2);
+    TxtDatos[0]->setEnabled(false);
+    TxtDatos[1]->setEnabled(false);
+    ponerTexto(2, app.Parametro3);
+    ponerTexto(3, app.Parametro4);
+}
+
+bool FrmAgenda::Form_Unload()
+{
+    if (enEdicion()) {
+        app.dialogs().message(QStringLiteral("Imposible continuar."),
+                              QStringLiteral("Termine la operación de modificar\ro añadir una nueva cita."));
+        return false;
+    }
+    if (modoCitaNueva_ && app.ResultadoCita != ResultadoCancelar)
+        app.ResultadoCita = FechaSel;
+    return true;
+}
+
+void FrmAgenda::Descargar()
+{
+    if (descargado_ || Form_Unload()) {
+        descargado_ = true;
+        QDialog::done(QDialog::Accepted);
+    }
+}
+
+void FrmAgenda::reject()
+{
+    if (descargado_ || Form_Unload()) {
+        descargado_ = true;
+        QDialog::reject();
+    }
+}
+
+void FrmAgenda::closeEvent(QCloseEvent *e)
+{
+    if (!descargado_ && isVisible() && !Form_Unload()) {
+        e->ignore();
+        return;
+    }
+    descargado_ = true;
+    QDialog::closeEvent(e);
+}
+
+void FrmAgenda::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!activado_) {
+        activado_ = true;
+        Form_Activate();
+    }
+}
+
+void FrmAgenda::paintEvent(QPaintEvent *)
+{
+    pintarFondo(*this, fondo_);
+}
+
+bool FrmAgenda::eventFilter(QObject *watched, QEvent *event)
+{
+    // The remarks box gets its double clicks on its viewport.
+    if (event->type() == QEvent::MouseButtonDblClick
+        && watched == static_cast<QPlainTextEdit *>(TxtDatos[4])->viewport()) {
+        TxtDatos_DblClick(4);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- The month grid -------------------------------------------------------------------
+
+void FrmAgenda::DibujarMes()
+{
+    const QStringList textos = textosCeldas(MesVista, AnhoVista);
+    for (auto [i, celda] : LblDias) {
+        celda->setText(textos[i]);
+        setForeColor(celda, colorCarga(Carga::Libre));
+    }
+    LblMes->setText(tituloMes(MesVista));
+    LblAnho->setText(QString::number(AnhoVista));
+    const QString antes = LblFecha[0]->text();
+    mostrarHoja(FechaSel);
+    // In new-appointment mode the prompt stays until a day is picked: today is not
+    // the appointment's day just because the month changed.
+    if (modoCitaNueva_ && !diaElegido_ && antes == SeleccioneFecha)
+        LblFecha[0]->setText(SeleccioneFecha);
+}
+
+void FrmAgenda::MarcarDias()
+{
+    for (auto [i, celda] : LblDias) {
+        if (!celda->text().isEmpty())
+            setForeColor(celda, colorCarga(Carga::Libre));
+    }
+    RecordSet &rs = *app.RsAgenda;
+    const qint64 fila = rs.Bookmark();
+    for (int dia = 1; dia <= diasDelMes(MesVista, AnhoVista); ++dia) {
+        const int n = contarCitasDelDia(app, formats::fecha(QDate(AnhoVista, MesVista, dia)));
+        setForeColor(LblDias[celdaDelDia(dia, MesVista, AnhoVista)], colorCarga(cargaDelDia(n, CitasDiarias)));
+    }
+    if (fila != 0)
+        rs.SetBookmark(fila);
+}
+
+void FrmAgenda::CmdMas_Click()
+{
+    mesSiguiente(MesVista, AnhoVista);
+    DibujarMes();
+    MarcarDias();
+}
+
+void FrmAgenda::CmdMenos_Click()
+{
+    mesAnterior(MesVista, AnhoVista);
+    DibujarMes();
+    MarcarDias();
+}
+
+void FrmAgenda::LblDias_Click(int Index)
+{
+    const int dia = diaDeCelda(Index, MesVista, AnhoVista);
+    if (dia == 0)
+        return; // a cell outside the month
+    FechaSel = formats::fecha(QDate(AnhoVista, MesVista, dia));
+    diaElegido_ = true;
+    if (enEdicion())
+        LblFecha[0]->setText(formats::fechaLarga(QDate(AnhoVista, MesVista, dia)));
+    CargarCitasDia();
+}
+
+// --- The selected day ---------------------------------------------------------------------
+
+void FrmAgenda::CargarCitasDia()
+{
+    LstCitas->clear();
+    ImgNoCitas->hide();
+    mostrarHoja(FechaSel);
+    if (app.RsAgenda->RecordCount() > 0) {
+        for (const CitaListada &c : citasDelDia(app, FechaSel))
+            LstCitas->add(c.texto, c.id);
+        // A disabled list (edit mode, purge panel) is only refilled: the boxes keep
+        // what they show.
+        if (LstCitas->isEnabled()) {
+            if (LstCitas->count() > 0) {
+                LstCitas->setCurrentRow(0);
+                if (isVisible())
+                    LstCitas->setFocus();
+            } else {
+                ImgNoCitas->show();
+                PrepararCampos();
+            }
+        }
+        LblTotal->setText(total(LstCitas->count()));
+    } else {
+        // While a first appointment is being entered its boxes stay as they are.
+        if (!enEdicion()) {
+            ocultarDetalle();
+            ImgNoDatos->show();
+        }
+        LblTotal->setText(total(0));
+    }
+}
+
+void FrmAgenda::PrepararCampos()
+{
+    if (app.RsAgenda->RecordCount() > 0 || ModoNueva) {
+        if (!ModoNueva && !ImgNoCitas->isHidden()) {
+            ocultarDetalle();
+        } else {
+            mostrarDetalle(true);
+            for (auto [i, caja] : TxtDatos) {
+                ponerTexto(i, QString());
+                setEditColor(caja, false);
+            }
+            ImgNoDatos->hide();
+            ImgNoCitas->hide();
+            CitaMostrada = 0;
+        }
+    } else {
+        ImgNoDatos->show();
+        LstCitas->clear();
+        ocultarDetalle();
+        mostrarHoja(formats::fecha(app.clock().hoy()));
+    }
+}
+
+void FrmAgenda::LstCitas_Click()
+{
+    const int fila = LstCitas->currentRow();
+    if (fila < 0)
+        return;
+    PrepararCampos();
+    if (app.RsAgenda->SetBookmark(LstCitas->id(fila)))
+        MostrarCita();
+}
+
+void FrmAgenda::MostrarCita()
+{
+    RecordSet &rs = *app.RsAgenda;
+    const Cita cita = leerCita(rs);
+    FechaSel = cita.fcita;
+    const NombresPaciente nombres = partirPaciente(cita.paciente);
+    ponerTexto(0, nombres.nombre);
+    ponerTexto(1, nombres.apellidos);
+    ponerTexto(2, cita.contacto);
+    ponerTexto(3, cita.telefono);
+    ponerTexto(4, cita.observaciones);
+    CitaMostrada = rs.Bookmark();
+}
+
+// --- Commands -------------------------------------------------------------------------------------
+
+void FrmAgenda::ImgSel_Click(int Index)
+{
+    if (!ImgNoDatos->isHidden() && Index != 3)
+        return;
+    if (enEdicion() && Index >= 2) {
+        app.dialogs().message(QStringLiteral("Imposible continuar"),
+                              QStringLiteral("Termine la operación de añadir\ro modificar una cita previa."));
+        return;
+    }
+    if (!PicBorrar->isHidden() && Index <= 5)
+        return;
+    switch (Index) {
+    case 2: ImprimirCita(); break;
+    case 3: NuevaCita(); break;
+    case 4: EliminarCita(); break;
+    case 5: AbrirBorrar(); break;
+    case 6: CerrarBorrar(); break;
+    case 7: BorrarAntiguas(); break;
+    default: break; // save and cancel act on a double click
+    }
+}
+
+void FrmAgenda::ImprimirCita()
+{
+    if (LstCitas->count() == 0) {
+        app.dialogs().message(QStringLiteral("No se puede imprimir..."), QStringLiteral("No se está mostrando ninguna cita."));
+        return;
+    }
+    AspectoImpresion aspecto;
+    aspecto.fecha = LblFecha[0];
+    QStringList valores;
+    for (int i = 0; i < 5; ++i) {
+        aspecto.etiquetas[i] = LblDatos[i];
+        aspecto.valores[i] = TxtDatos[i];
+        valores << texto(i);
+    }
+    const QList<PiezaImpresion> piezas = impresionCita(app.NombreDoctor, LblFecha[0]->text(), valores);
+    ImprimirCopias(app, [&] { imprimirCita(app.printer(), piezas, aspecto); });
+}
+
+// --- Helpers ------------------------------------------------------------------------------------------
+
+QString FrmAgenda::texto(int Index) const
+{
+    if (auto *varias = qobject_cast<QPlainTextEdit *>(TxtDatos[Index]))
+        return fromBoxText(varias->toPlainText());
+    return static_cast<QLineEdit *>(TxtDatos[Index])->text();
+}
+
+void FrmAgenda::ponerTexto(int Index, const QString &texto)
+{
+    if (auto *varias = qobject_cast<QPlainTextEdit *>(TxtDatos[Index]))
+        varias->setPlainText(toBoxText(texto));
+    else
+        static_cast<QLineEdit *>(TxtDatos[Index])->setText(texto);
+}
+
+void FrmAgenda::mostrarHoja(const QString &fecha)
+{
+    const auto dia = formats::leerFecha(fecha);
+    if (!dia) {
+        LblFecha[0]->setText(fecha);
+        LblFecha[1]->clear();
+        LblFecha[2]->clear();
+        return;
+    }
+    const HojaFecha hoja = hojaFecha(*dia);
+    LblFecha[0]->setText(hoja.larga);
+    LblFecha[1]->setText(hoja.dia);
+    LblFecha[2]->setText(hoja.mesAnho);
+}
+
+void FrmAgenda::mostrarDetalle(bool visible)
+{
+    for (int i = 0; i < 5; ++i) {
+        TxtDatos[i]->setVisible(visible);
+        LblDatos[i]->setVisible(visible);
+    }
+}
+
+void FrmAgenda::ocultarDetalle()
+{
+    mostrarDetalle(false);
+    for (auto [i, caja] : TxtDatos)
+        setEditColor(caja, false);
+    CitaMostrada = 0;
+}
+
+void FrmAgenda::ponerCajasSoloLectura(bool soloLectura)
+{
+    for (auto [i, caja] : TxtDatos) {
+        if (auto *varias = qobject_cast<QPlainTextEdit *>(caja))
+            varias->setReadOnly(soloLectura);
+        else
+            static_cast<QLineEdit *>(caja)->setReadOnly(soloLectura);
+    }
+}
+
+void FrmAgenda::aspectoEnlace(bool enlace)
+{
+    QFont f = LblFecha[0]->font();
+    f.setUnderline(enlace);
+    LblFecha[0]->setFont(f);
+    setForeColor(LblFecha[0], enlace ? ColorEnlace : QColor(Qt::black));
+}

@@ -1,0 +1,119 @@
+#include "app/Arranque.h"
+
+#include "app/AppState.h"
+#include "app/BaseDatos.h"
+#include "app/Rutas.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace arranque {
+
+namespace {
+
+const QString kTituloFallo = QStringLiteral("No se puede iniciar Nubrovel");
+
+QString nativa(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Makes a database file from an empty one when it is missing. The copy is never
+// half written: QFile::copy writes a temporary file and renames it. "" when done,
+// else what went wrong.
+QString crearDesde(const QString &vacia, const QString &destino, const QString &queFalta, const QString &queNoSeCrea)
+{
+    if (QFileInfo::exists(destino))
+        return QString();
+    if (!QFileInfo(vacia).isFile())
+        return queFalta + QStringLiteral(":\r") + nativa(vacia);
+    if (!QFile::copy(vacia, destino))
+        return queNoSeCrea + QStringLiteral(":\r") + nativa(destino);
+    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return QString();
+}
+
+void avisarOtroNubrovel(AppState &app)
+{
+    app.dialogs().message(QStringLiteral("Nubrovel ya está abierto"),
+                          QStringLiteral("Nubrovel ya se está ejecutando:\r"
+                                         "su base de datos está abierta en otro programa.\r\r"
+                                         "Use la ventana de Nubrovel que ya está abierta;\r"
+                                         "este Nubrovel se cerrará."));
+}
+
+} // namespace
+
+std::unique_ptr<QLockFile> TomarCandado(AppState &app)
+{
+    auto candado = std::make_unique<QLockFile>(app.RutaApp + QStringLiteral("Nubrovel.lock"));
+    candado->setStaleLockTime(0);
+    if (candado->tryLock(0))
+        return candado;
+    if (candado->error() == QLockFile::LockFailedError)
+        avisarOtroNubrovel(app);
+    else
+        AvisarFallo(app, QStringLiteral("No se puede escribir en la carpeta de datos del programa:\r%1")
+                             .arg(nativa(app.RutaApp)));
+    return nullptr;
+}
+
+QString CrearBaseDatosPrincipal(AppState &app)
+{
+    const QString principal = app.RutaApp + QStringLiteral("DbfNubrovel.mdb");
+    if (QFileInfo::exists(principal))
+        return QString();
+    const QString original = app.RutaApp + QStringLiteral("DBFOriginal.mdb");
+    const QString fallo = crearDesde(original, principal,
+                                     QStringLiteral("Falta la base de datos vacía con la que se crea la del programa"),
+                                     QStringLiteral("No se puede crear la base de datos del programa"));
+    if (fallo.isEmpty())
+        QFile::remove(original);
+    return fallo;
+}
+
+QString CrearCarpeta(AppState &app, const QString &nombre)
+{
+    const QString carpeta = app.RutaApp + nombre;
+    if (QFileInfo(carpeta).isDir())
+        return QString();
+    if (QFileInfo::exists(carpeta) || !CrearCarpetaPrivada(carpeta))
+        return QStringLiteral("No se puede crear la carpeta:\r%1").arg(nativa(carpeta));
+    return QString();
+}
+
+QString ArchivoFacturasDelMes(const AppState &app)
+{
+    return ArchivoActividad(app, app.AnhoHoy.toInt(), app.MesHoy.toInt());
+}
+
+QString CrearFacturasDelMes(AppState &app)
+{
+    return crearDesde(app.RutaApp + QStringLiteral("DbfFacturas.mdb"), ArchivoFacturasDelMes(app),
+                      QStringLiteral("Falta la base de datos vacía con la que se crean las de facturas"),
+                      QStringLiteral("No se puede crear la base de datos de facturas del mes"));
+}
+
+DbStatus ProbarBaseDatos(AppState &app)
+{
+    const DbStatus status = AbrirBaseDatos(app);
+    CerrarBaseDatos(app);
+    return status;
+}
+
+void AvisarFallo(AppState &app, const QString &texto)
+{
+    app.dialogs().message(kTituloFallo, texto + QStringLiteral("\r\rNubrovel se cerrará."));
+}
+
+void AvisarFalloBaseDatos(AppState &app, const DbStatus &status)
+{
+    if (status.error == DbError::InUse)
+        avisarOtroNubrovel(app);
+    else
+        AvisarFallo(app, status.message);
+}
+
+} // namespace arranque

@@ -1,0 +1,224 @@
+#include "app/FrmMain.h"
+
+#include "app/AppState.h"
+#include "app/Arranque.h"
+#include "app/BaseDatos.h"
+#include "app/FrmMainDiseno.h"
+#include "app/Imagenes.h"
+#include "app/PanelAutor.h"
+#include "app/PanelCitas.h"
+#include "app/PanelMenu.h"
+#include "app/PanelOpciones.h"
+#include "platform/text/Formats.h"
+#include "platform/ui/FixedWindows.h"
+#include "platform/ui/PictureBox.h"
+#include "platform/ui/Timers.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+using namespace frmmain;
+
+namespace {
+
+// The program's major and minor version as plain whole numbers: "1.0", "3.20".
+QString versionPrograma()
+{
+    const QStringList partes = QStringLiteral(NUBROVEL_VERSION).split(QChar('.'));
+    return QString::number(partes.value(0).toInt()) + QChar('.') + QString::number(partes.value(1).toInt());
+}
+
+} // namespace
+
+FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
+{
+    setUpFixedWindow(this, QStringLiteral("FrmMain"), kTitulo, kDiseno.rect("Form").size());
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+
+    PicMain = new QLabel(this);
+    PicMain->setObjectName(QStringLiteral("PicMain"));
+    PicMain->resize(kDiseno.rect("PicMain").size());
+    PicMenu = new PanelMenu(PicMain);
+    PicAutor = new PanelAutor(PicMain);
+    PicOpciones = new PanelOpciones(PicMain);
+    for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
+                           static_cast<QWidget *>(PicOpciones)}) {
+        panel->resize(kDiseno.rect("PicMenu").size());
+        ImgSel.addBackground(panel);
+    }
+    connect(&ImgSel, &ImageButtons::clicked, this, &FrmMain::ImgSel_Click);
+    connect(&ImgSel, &ImageButtons::doubleClicked, this, &FrmMain::ImgSel_DblClick);
+
+    Citas = new PanelCitas(this);
+    Citas->resize(kDiseno.rect("PicCitas").size());
+
+    PicReloj = new PictureBox(this);
+    PicReloj->setObjectName(QStringLiteral("PicReloj"));
+    PicReloj->setBackColor(Qt::white);
+    PicReloj->setForeColor(QColor(0, 0, 128));
+    kDiseno.place(PicReloj, "PicReloj");
+    LblAmPm = new QLabel(this);
+    LblAmPm->setObjectName(QStringLiteral("LblAmPm"));
+    kDiseno.place(LblAmPm, "LblAmPm");
+    TmrReloj = new QTimer(this);
+    TmrReloj->setInterval(900);
+    connect(TmrReloj, &QTimer::timeout, this, &FrmMain::TmrReloj_Timer);
+}
+
+FrmMain::~FrmMain()
+{
+    // A modeless window still open when the program ends goes with this window,
+    // without handing back to it.
+    if (ventanaAbierta_) {
+        disconnect(ventanaAbierta_, nullptr, this, nullptr);
+        delete ventanaAbierta_;
+    }
+}
+
+bool FrmMain::Form_Load()
+{
+    LblAmPm->setText(QString());
+    Reloj.NewLCD(PicReloj);
+    Citas->Calendario->setSelectedDate(app_.clock().hoy());
+    Citas->LblHoy->setText(QStringLiteral("Hoy es: ") + formats::fechaLarga(app_.fechaInicio()));
+    setWindowTitle(kTitulo + QStringLiteral("  |  ") + Citas->LblHoy->text());
+    for (auto [i, etiqueta] : PicAutor->LblVer)
+        etiqueta->setText(versionPrograma());
+
+    if (const DbStatus abierta = AbrirBaseDatos(app_); !abierta) {
+        arranque::AvisarFalloBaseDatos(app_, abierta);
+        return false;
+    }
+
+    kDiseno.place(PicMain, "PicMain");
+    PicMain->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoPrincipal)));
+    for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
+                           static_cast<QWidget *>(PicOpciones)})
+        kDiseno.place(panel, "PicMenu");
+    kDiseno.place(Citas, "PicCitas");
+
+    PicOpciones->CargarOpciones(app_);
+    setTimerEnabled(TmrReloj, true);
+    return true;
+}
+
+void FrmMain::Mostrar()
+{
+    if (QScreen *pantalla = screen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    show();
+}
+
+void FrmMain::Form_Activate()
+{
+    if (terminado_)
+        return;
+    // The work of the activation step (centring the menu picture, listing the day's
+    // appointments) comes here.
+    emit activado();
+}
+
+bool FrmMain::Form_Unload()
+{
+    if (!PicAutor->isHidden()) {
+        PicAutor->hide();
+        return true;
+    }
+    if (!PicOpciones->isHidden()) {
+        ImgSel_Click(13);
+        return true;
+    }
+    TerminarPrograma();
+    return false;
+}
+
+void FrmMain::TerminarPrograma()
+{
+    if (terminado_)
+        return;
+    terminado_ = true;
+    setTimerEnabled(TmrReloj, false);
+    CerrarBaseDatos(app_);
+    if (PicOpciones->CopiaAutomaticaElegida()) {
+        // >>> The automatic monthly backup runs here, with the database closed:
+        // >>>     CopiaAutomatica(app_);   (app/CopiasSeguridad.h)
+    }
+    emit programaTerminado();
+}
+
+void FrmMain::ImgSel_Click(int Index)
+{
+    ImgSel.hideFrame(Index);
+    switch (Index) {
+    case 13:
+        PicOpciones->GuardarOpciones(app_);
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmMain::ImgSel_DblClick(int Index)
+{
+    ImgSel.hideFrame(Index);
+    if (Index == 6)
+        Bloquear();
+}
+
+void FrmMain::TmrReloj_Timer()
+{
+    const QString hora = TextoHoraSistema(app_.clock().ahora().time());
+    if (const std::optional<QString> ampm = AmPmReloj(hora))
+        LblAmPm->setText(*ampm);
+    Reloj.Caption(HoraReloj(hora));
+}
+
+void FrmMain::Bloquear()
+{
+    emit bloqueoPedido();
+    hide();
+}
+
+void FrmMain::AbrirVentanaNoModal(QWidget *ventana)
+{
+    ventana->setAttribute(Qt::WA_DeleteOnClose);
+    ventanaAbierta_ = ventana;
+    connect(ventana, &QObject::destroyed, this, &FrmMain::ventanaCerrada);
+    ventana->show();
+    hide();
+}
+
+void FrmMain::AbrirPacientes()
+{
+    // >>> The patient window opens here:
+    // >>>     AbrirVentanaNoModal(new FrmPacientes(app_));
+}
+
+void FrmMain::ventanaCerrada()
+{
+    if (terminado_)
+        return;
+    show();
+    Form_Activate();
+}
+
+void FrmMain::closeEvent(QCloseEvent *event)
+{
+    if (!terminado_ && Form_Unload())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void FrmMain::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient degradado(0, 0, 0, height());
+    degradado.setColorAt(0, QColor(0xF6, 0xF9, 0xFC));
+    degradado.setColorAt(1, QColor(0xDC, 0xE6, 0xF0));
+    p.fillRect(rect(), degradado);
+}

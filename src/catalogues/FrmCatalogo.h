@@ -1,0 +1,109 @@
+#pragma once
+// A catalogue window: one entry of a catalogue table at a time, with a counter,
+// browsing with wrap-around, the list of all names or of the names holding a search
+// text, and new entries, changes and deletion. It works on the program-wide record
+// set of its table, whose current record is the entry shown. Opened with Operacion
+// equal to its select code it is also a picker: the select button hands the shown
+// entry back (ElementoElegido and a second value) and closes the window.
+//
+// FrmPatologias and FrmVademecum are this window over their own description:
+//
+//   app.Operacion.clear();
+//   FrmVademecum(app, this).exec();
+//
+// Modal; Esc and the close box both go through Form_Unload, which refuses while an
+// entry is being edited and, in select mode without a choice, asks first.
+#include "catalogues/DescripcionCatalogo.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/ImageButtons.h"
+
+#include <QDialog>
+
+class AppState;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class RecordSet;
+class SortedList;
+
+class FrmCatalogo : public QDialog {
+    Q_OBJECT
+public:
+    FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, QWidget *parent = nullptr);
+
+    // --- Controls ---------------------------------------------------------------
+    ControlArray<QWidget> TxtDatos; // 0: a QLineEdit (the name); the others QPlainTextEdit
+    ControlArray<QLabel> LblDatos;
+    QLineEdit *TxtBuscar = nullptr;
+    SortedList *LstTodas = nullptr; // every line keeps the row id of its entry
+    QToolButton *CmdMas = nullptr;
+    QToolButton *CmdMenos = nullptr;
+    QLabel *LblTotal = nullptr;
+    QLabel *ImgNoDatos = nullptr;
+    ImageButtons ImgSel; // 0 new, 1 delete, 2 search, 3 save, 4 cancel, 5 select, 6 list all
+    HoverFrame *ShapeRojo = nullptr;
+
+    // --- Handlers -----------------------------------------------------------------
+    void Form_Load();
+    // Select mode when Operacion holds the window's code. Runs at the first showing.
+    void Form_Activate();
+    // True when the window may close.
+    bool Form_Unload();
+    void CmdMas_Click();
+    void CmdMenos_Click();
+    void ImgSel_Click(int Index);
+    void ImgSel_DblClick(int Index);
+    // Shows the entry of a line of LstTodas (a double click on it, or Enter).
+    void LstTodas_DblClick(int row);
+    void TxtDatos_KeyUp(int Index);
+
+    // --- State, for the callers and the tests ----------------------------------------
+    bool enEdicion() const;       // the data boxes are in the edit colour
+    bool modoSeleccion() const;   // the select button is shown
+    bool ElementoNuevo = false;   // a new entry is being entered
+    QString texto(int Index) const; // TxtDatos(Index)'s text, line breaks as CR LF
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void construir();
+    void construirDatos();
+    void construirComandos();
+    void conectar();
+
+    RecordSet &rs() const;
+    void ponerTexto(int Index, const QString &valor);
+    void mostrarRechazo(const Rechazo &r, const QString &detalle = QString());
+
+    void PrepararCampos();
+    void MostrarElemento();
+    void ActivarEdicion();
+    DbStatus GuardarElemento();
+    // Makes the entry shown (or, adding, the one shown before) the current record again.
+    void volverAlMostrado();
+    // Browsing acts on a catalogue with entries, and is refused while one is edited.
+    bool puedeNavegar();
+
+    void nuevo();
+    void eliminar();
+    void buscar();
+    void listarTodas();
+    void seleccionar();
+    void guardar();
+    void cancelar();
+    void guardarEn(bool nueva);
+
+    AppState &app_;
+    const DescripcionCatalogo &d_;
+    bool activada_ = false;
+    bool mostrando_ = false; // the boxes are being filled by the program, not typed in
+    // The row id of the entry shown (0: none). The current record is this entry again
+    // after every search, list, refused save and cancel: it is where the window returns.
+    qint64 FilaMostrada = 0;
+};

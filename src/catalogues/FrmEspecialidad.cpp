@@ -1,0 +1,174 @@
+#include "catalogues/FrmEspecialidad.h"
+
+#include "app/AppState.h"
+#include "app/Imagenes.h"
+#include "catalogues/AlmacenEspecialidades.h"
+#include "catalogues/EspecialidadesPredefinidas.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditColors.h"
+#include "platform/ui/FixedWindows.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/SortedList.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Twips on the 600 by 423 pixel window. The commands are hot areas over the icons of
+// the background picture, which also writes the numbered instructions.
+const Layout kEspecialidad = {
+    {"Form", Layout::kNoIndex, 0, 0, 9000, 6345},
+    {"LblPrede", Layout::kNoIndex, 480, 1050, 3750, 300},
+    {"CmbEspecialidad", Layout::kNoIndex, 300, 1980, 3540, 330},
+    {"LstEspecialidad", Layout::kNoIndex, 300, 2850, 4080, 3150},
+    {"LstEliminadas", Layout::kNoIndex, 5160, 2850, 3540, 3150},
+    {"ImgSel", 0, 3930, 1890, 510, 510},
+    {"ImgSel", 1, 4515, 3600, 510, 510},
+    {"ImgSel", 2, 4515, 4650, 510, 510},
+};
+
+const QColor kFondoActivas(255, 255, 192);
+const QColor kFondoEliminadas(255, 224, 192);
+const QColor kAzulOscuro(0, 0, 128);
+
+const char *const kComandos[] = {"Añadir - Add", "Eliminar - Remove", "Restaurar - Restore"};
+
+QString seleccionada(const SortedList *lista)
+{
+    const QList<QListWidgetItem *> elegidas = lista->selectedItems();
+    return elegidas.isEmpty() ? QString() : elegidas.first()->text();
+}
+
+void rellenar(SortedList *lista, const QStringList &nombres)
+{
+    const QString elegida = seleccionada(lista);
+    lista->clear();
+    for (const QString &nombre : nombres)
+        lista->add(nombre);
+    if (elegida.isEmpty())
+        return;
+    const QList<QListWidgetItem *> iguales = lista->findItems(elegida, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!iguales.isEmpty())
+        lista->setCurrentItem(iguales.first());
+}
+
+SortedList *listaEn(QWidget *parent, const char *name, const QColor &fondo)
+{
+    auto *lista = new SortedList(parent);
+    lista->setObjectName(QLatin1String(name));
+    kEspecialidad.place(lista, name);
+    setBoxColor(lista, fondo);
+    return lista;
+}
+
+} // namespace
+
+FrmEspecialidad::FrmEspecialidad(AppState &app, QWidget *parent) : QDialog(parent), app_(app)
+{
+    construir();
+    Form_Load();
+}
+
+void FrmEspecialidad::construir()
+{
+    setUpFixedWindow(this, QStringLiteral("FrmEspecialidad"), QStringLiteral("Gestión de especialidades"),
+                     kEspecialidad.rect("Form").size());
+    QLabel *fondo = addBackgroundPicture(this, Imagen(app_, QStringLiteral("fespecialidad.png")));
+
+    LblPrede = new QLabel(this);
+    LblPrede->setObjectName(QStringLiteral("LblPrede"));
+    kEspecialidad.place(LblPrede, "LblPrede");
+    QFont negrita = font();
+    negrita.setBold(true);
+    LblPrede->setFont(negrita);
+    QPalette colores = LblPrede->palette();
+    colores.setColor(QPalette::WindowText, kAzulOscuro);
+    LblPrede->setPalette(colores);
+
+    CmbEspecialidad = new QComboBox(this);
+    CmbEspecialidad->setObjectName(QStringLiteral("CmbEspecialidad"));
+    kEspecialidad.place(CmbEspecialidad, "CmbEspecialidad");
+    CmbEspecialidad->setEditable(true);
+    CmbEspecialidad->setInsertPolicy(QComboBox::NoInsert);
+    CmbEspecialidad->lineEdit()->setMaxLength(especialidades::LargoNombre);
+    CmbEspecialidad->addItem(especialidades::indicacion());
+    CmbEspecialidad->addItems(especialidades::predefinidas());
+    CmbEspecialidad->setMaxVisibleItems(16);
+
+    LstEspecialidad = listaEn(this, "LstEspecialidad", kFondoActivas);
+    LstEliminadas = listaEn(this, "LstEliminadas", kFondoEliminadas);
+
+    for (int i = 0; i <= 2; ++i) {
+        const Place &p = kEspecialidad.at("ImgSel", i);
+        ImageButton *b = ImgSel.add(i, this, {double(p.left), double(p.top), double(p.width), double(p.height)},
+                                    QString::fromUtf8(kComandos[i]));
+        b->setObjectName(QStringLiteral("ImgSel"));
+        ImgSel.frame(i)->setObjectName(QStringLiteral("ShapeSel"));
+    }
+    ImgSel.addBackground(fondo);
+
+    connect(&ImgSel, &ImageButtons::clicked, this, &FrmEspecialidad::ImgSel_Click);
+    connect(LstEspecialidad, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { LstEspecialidad_DblClick(LstEspecialidad->row(item)); });
+}
+
+void FrmEspecialidad::mostrarListas()
+{
+    rellenar(LstEspecialidad, lista_.activas());
+    rellenar(LstEliminadas, lista_.eliminadas());
+}
+
+void FrmEspecialidad::Form_Load()
+{
+    lista_ = especialidades::cargar(app_);
+    mostrarListas();
+    LblPrede->setText(lista_.predeterminada());
+    CmbEspecialidad->setCurrentIndex(0);
+}
+
+void FrmEspecialidad::ImgSel_Click(int Index)
+{
+    std::optional<Rechazo> rechazo;
+    switch (Index) {
+    case 0: rechazo = lista_.anadir(CmbEspecialidad->currentText()); break;
+    case 1: rechazo = lista_.eliminar(seleccionada(LstEspecialidad)); break;
+    case 2: rechazo = lista_.restaurar(seleccionada(LstEliminadas)); break;
+    default: return;
+    }
+    if (rechazo)
+        mostrar(app_.dialogs(), *rechazo);
+    else
+        mostrarListas();
+}
+
+void FrmEspecialidad::LstEspecialidad_DblClick(int row)
+{
+    const QListWidgetItem *item = LstEspecialidad->item(row);
+    if (item && lista_.elegirPredeterminada(item->text()))
+        LblPrede->setText(lista_.predeterminada());
+}
+
+void FrmEspecialidad::Form_Unload()
+{
+    app_.Operacion = QStringLiteral("Especialidad");
+    if (!especialidades::guardar(app_, lista_))
+        app_.dialogs().message(QStringLiteral("No se puede guardar"),
+                               QStringLiteral("No se ha podido guardar la lista de especialidades\r"
+                                              "en el archivo Nubrovel.ini."));
+}
+
+void FrmEspecialidad::reject()
+{
+    Form_Unload();
+    QDialog::reject();
+}
+
+void FrmEspecialidad::closeEvent(QCloseEvent *e)
+{
+    // The close box takes the same way as Esc: the list is stored, then the window closes.
+    e->ignore();
+    reject();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The specialty editor ("Gestión de especialidades"): adds a specialty chosen from the
+// predefined names or typed, removes one into the removed list, restores one from
+// there, and makes one the default with a double click. The list lives only in the
+// window while it is open; closing it, in whatever way, stores all 50 T and 50 E keys
+// and the default, and leaves Operacion = "Especialidad" so that the patient window
+// rebuilds its specialty menu.
+//
+//   app.Operacion = "Especialidad";
+//   FrmEspecialidad(app, this).exec();
+#include "catalogues/ListaEspecialidades.h"
+#include "platform/ui/ImageButtons.h"
+
+#include <QDialog>
+
+class AppState;
+class QComboBox;
+class QLabel;
+class SortedList;
+
+class FrmEspecialidad : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmEspecialidad(AppState &app, QWidget *parent = nullptr);
+
+    // --- Controls ---------------------------------------------------------------
+    QLabel *LblPrede = nullptr;
+    QComboBox *CmbEspecialidad = nullptr;
+    SortedList *LstEspecialidad = nullptr;
+    SortedList *LstEliminadas = nullptr;
+    ImageButtons ImgSel; // 0 add, 1 remove, 2 restore
+
+    // --- Handlers -------------------------------------------------------------------
+    void Form_Load();
+    void ImgSel_Click(int Index);
+    void LstEspecialidad_DblClick(int row);
+    void Form_Unload();
+
+    const especialidades::ListaEspecialidades &lista() const { return lista_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void construir();
+    // Shows the two lists as the editor holds them, keeping a selected name selected.
+    void mostrarListas();
+
+    AppState &app_;
+    especialidades::ListaEspecialidades lista_;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// The agenda window over a temporary program folder with the real main database:
+// rows of appointments and patients put in directly, the window opened and driven
+// through its real controls.
+#include "agenda/FrmAgenda.h"
+#include "support/TempApp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <memory>
+
+namespace agendatest {
+
+// The load colours of the grid's days.
+inline const QColor Verde(0, 255, 0);
+inline const QColor Naranja(255, 192, 128);
+inline const QColor Rojo(255, 0, 0);
+
+struct Fila {
+    QString fcita;
+    QString paciente;
+    QString contacto = QString();
+    QString telefono = QString();
+    QString observaciones = QString();
+};
+
+class AgendaPrueba {
+public:
+    explicit AgendaPrueba(QDate hoy = QDate(2012, 3, 15));
+
+    testsupport::TempApp t;
+    AppState &app() { return t.app(); }
+    ScriptedDialogs &dialogos() { return t.dialogs(); }
+
+    // Rows put straight into the tables; each gives its row id.
+    qint64 cita(const Fila &fila);
+    void citas(const QString &fcita, int cuantas); // "Paciente 01, X", ... on one day
+    qint64 paciente(const QString &nombre, const QString &apellidos, const QString &fcitaControl);
+    QString citaControl(qint64 paciente);
+    // Every appointment as "dd/mm/yyyy|<patient>|<contact>|<telephone>|<remarks>", in table order.
+    QStringList tabla();
+    // The patients record set's current patient, "<first name> <surnames>".
+    QString pacienteActual();
+
+    // Creates and shows the window (its activation runs at the first showing).
+    FrmAgenda &abrir();
+    FrmAgenda &w() { return *ventana_; }
+
+    // --- The window's controls -------------------------------------------------------
+    template <typename T = QWidget>
+    T *control(const QString &nombre)
+    {
+        T *c = ventana_->findChild<T *>(nombre);
+        if (!c)
+            testsupport::failTest("no control " + nombre);
+        return c;
+    }
+    QLabel *celda(int index) { return control<QLabel>(QStringLiteral("LblDias(%1)").arg(index)); }
+    QLabel *fecha(int index) { return control<QLabel>(QStringLiteral("LblFecha(%1)").arg(index)); }
+    QWidget *caja(int index) { return control(QStringLiteral("TxtDatos(%1)").arg(index)); }
+    QListWidget *lista() { return control<QListWidget>(QStringLiteral("LstCitas")); }
+    QListWidget *listaBorrar() { return control<QListWidget>(QStringLiteral("LstBorrar")); }
+    QString texto(const QString &nombre) { return control<QLabel>(nombre)->text(); }
+    bool visible(const QString &nombre) { return !control(nombre)->isHidden(); }
+
+    // The five boxes' texts (the remarks as stored, with CR LF).
+    QStringList cajas();
+    QStringList filasLista(); // the day list's rows
+    QColor colorDia(int dia);  // the fore colour of a day's cell in the shown month
+
+    // --- Driving it ------------------------------------------------------------------------
+    void clicDia(int dia);     // the cell showing that day of the shown month
+    void clic(int imgSel);     // an image button
+    void dobleClic(int imgSel);
+    void clicControl(const QString &nombre);
+    void clicFilaLista(int fila);
+    // Types ASCII text at the end of a box, key by key.
+    void teclear(int caja, const QString &texto);
+    // Puts a text in a box (any characters) and then presses End in it, as a user
+    // who typed it would have.
+    void escribir(int caja, const QString &texto);
+
+private:
+    std::unique_ptr<FrmAgenda> ventana_;
+};
+
+} // namespace agendatest

@@ -1,0 +1,145 @@
+// The agenda in new-appointment mode, as the patient window opens it ("CitaNueva"),
+// and how the window closes in either mode.
+#include "AgendaPrueba.h"
+#include "app/AppState.h"
+#include "support/TestRegistry.h"
+
+#include <QtTest>
+
+using namespace agendatest;
+
+namespace {
+const QString SeleccioneFechaTitulo = "No se puede crear la cita";
+const QString SeleccioneFecha = "Seleccione una fecha para la cita.";
+
+void pedirCita(AgendaPrueba &a)
+{
+    AppState &app = a.app();
+    app.Operacion = "CitaNueva";
+    app.Parametro1 = "Ana";
+    app.Parametro2 = "Pérez O'Neill";
+    app.Parametro3 = "Luis Pérez";
+    app.Parametro4 = "600 111 222";
+    app.ResultadoCita.clear();
+}
+} // namespace
+
+class TestAgendaCitaNueva : public QObject {
+    Q_OBJECT
+private slots:
+    void bookingHandsBackTheDay()
+    {
+        AgendaPrueba a;
+        const qint64 ana = a.paciente("Ana", "Pérez O'Neill", "");
+        a.citas("05/03/2012", 6); // a full day: booked without a warning
+        pedirCita(a);
+        FrmAgenda &w = a.abrir();
+        QVERIFY(w.enEdicion());
+        QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
+        QCOMPARE(a.cajas(), (QStringList{"Ana", "Pérez O'Neill", "Luis Pérez", "600 111 222", ""}));
+        QVERIFY(!a.caja(0)->isEnabled());
+        QVERIFY(!a.caja(1)->isEnabled());
+        QVERIFY(a.caja(2)->isEnabled());
+        QVERIFY(!a.lista()->isEnabled());
+
+        a.clicDia(5);
+        QCOMPARE(a.fecha(0)->text(), QString("lunes, 5 de marzo de 2012"));
+        QCOMPARE(a.texto("LblTotal"), QString("Total: 6"));
+        a.escribir(4, "Revisión");
+        a.dobleClic(0);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(a.app().ResultadoCita, QString("05/03/2012"));
+        QCOMPARE(a.tabla().last(), QString("05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222|Revisión"));
+        QCOMPARE(a.citaControl(ana), QString()); // the patient window stores it
+    }
+
+    void refusals()
+    {
+        AgendaPrueba a;
+        a.cita({"20/03/2012", "pérez o'neill, ana"});
+        pedirCita(a);
+        FrmAgenda &w = a.abrir();
+
+        // No day picked yet, even after a month change: today is not the day chosen.
+        a.dialogos().expectMessage(SeleccioneFechaTitulo, SeleccioneFecha);
+        a.dobleClic(0);
+        a.clicControl("CmdMas");
+        a.clicControl("CmdMenos");
+        QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
+        a.dialogos().expectMessage(SeleccioneFechaTitulo, SeleccioneFecha);
+        a.dobleClic(0);
+
+        // The commands, the move link and the close box.
+        a.dialogos().expectMessage("Imposible continuar", "Termine la operación de añadir\ro modificar una cita previa.");
+        a.clic(5);
+        a.clicControl("LblFecha(0)");
+        QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
+        a.dialogos().expectMessage("Imposible continuar.", "Termine la operación de modificar\ro añadir una nueva cita.");
+        QVERIFY(!w.close());
+        a.dialogos().expectMessage("Imposible continuar.");
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+
+        // The patient already has that day.
+        a.clicDia(20);
+        a.dialogos().expectMessage("No se puede guardar",
+                                   "Ya existe una cita para ese paciente,\rprogramada para el día seleccionado.");
+        a.dobleClic(0);
+        QVERIFY(w.isVisible());
+        QVERIFY(a.app().ResultadoCita.isEmpty());
+
+        // Another day books it.
+        a.clicDia(21);
+        a.dobleClic(0);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(a.app().ResultadoCita, QString("21/03/2012"));
+        QCOMPARE(a.tabla().size(), 2);
+    }
+
+    void cancelHandsBackCancelar()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Gil, Luis"});
+        const QStringList antes = a.tabla();
+        pedirCita(a);
+        FrmAgenda &w = a.abrir();
+        a.clicDia(16);
+        a.dobleClic(1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(a.app().ResultadoCita, QString("Cancelar"));
+        QCOMPARE(a.tabla(), antes);
+    }
+
+    // The first appointment of an empty agenda: its boxes stay while a day is picked.
+    void firstAppointmentOfTheAgenda()
+    {
+        AgendaPrueba a;
+        pedirCita(a);
+        FrmAgenda &w = a.abrir();
+        QVERIFY(!a.visible("ImgNoDatos"));
+        a.clicDia(19);
+        QVERIFY(a.caja(2)->isVisible());
+        QVERIFY(!a.visible("ImgNoDatos"));
+        QCOMPARE(a.cajas()[2], QString("Luis Pérez"));
+        a.dobleClic(0);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(a.app().ResultadoCita, QString("19/03/2012"));
+    }
+
+    void generalModeLeavesTheResultAlone()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Gil, Luis"});
+        a.app().Operacion = "";
+        a.app().ResultadoCita = "sin tocar";
+        FrmAgenda &w = a.abrir();
+        QVERIFY(!w.enEdicion());
+        a.clicDia(20);
+        QVERIFY(w.close());
+        QCOMPARE(a.app().ResultadoCita, QString("sin tocar"));
+    }
+};
+
+NUBROVEL_TEST(TestAgendaCitaNueva)
+#include "tst_AgendaCitaNueva.moc"
