@@ -10,7 +10,7 @@
 #include "app/AppState.h"
 #include "app/ImprimirCopias.h"
 #include "platform/text/Formats.h"
-#include "platform/ui/MultiLineText.h"
+#include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
 

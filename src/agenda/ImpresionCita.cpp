@@ -1,6 +1,6 @@
 #include "agenda/ImpresionCita.h"
 
-#include "platform/ui/MultiLineText.h"
+#include "platform/ui/BoxText.h"
 
 namespace agenda {
 

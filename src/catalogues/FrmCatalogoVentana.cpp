@@ -6,7 +6,7 @@
 #include "app/Imagenes.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"
-#include "platform/ui/MultiLineText.h"
+#include "platform/ui/BoxText.h"
 #include "platform/ui/SortedList.h"
 #include "platform/ui/TextBoxes.h"
 

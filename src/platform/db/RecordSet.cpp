@@ -296,6 +296,29 @@ bool RecordSet::find(const Criteria &criteria, bool forward, qint64 from)
     return true;
 }
 
+int RecordSet::Count(const Criteria &criteria, qint64 upToRowId)
+{
+    sync();
+    if (!conn_)
+        return 0;
+    QString error;
+    const auto sql = toSql(criteria, table_, &error);
+    if (!sql) {
+        qWarning("%s", qPrintable(error));
+        return 0;
+    }
+    Query q(*conn_, "SELECT COUNT(*) FROM " + tableSql_ + " WHERE (" + sql->where + ") AND " + idSql_ + " <= ?");
+    if (!q.ok()) {
+        qWarning("%s", qPrintable(conn_->errorText()));
+        return 0;
+    }
+    int i = 1;
+    for (const auto &value : sql->binds)
+        std::visit([&](const auto &v) { q.bind(i++, v); }, value);
+    q.bind(i, upToRowId);
+    return q.step() == SQLITE_ROW ? int(q.int64(0)) : 0;
+}
+
 bool RecordSet::FindFirst(const Criteria &criteria)
 {
     sync();

@@ -23,6 +23,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,11 @@ public:
     bool FindLast(const Criteria &criteria);
     bool FindPrevious(const Criteria &criteria);
     bool NoMatch() const { return noMatch_; }
+    // The number of rows matching the criteria, in one query that reads no field into
+    // memory; with `upToRowId`, only the rows up to that row id (the 1-based place of
+    // that row among the matches, when it matches). Moves nothing; 0 when closed or
+    // for criteria that find nothing.
+    int Count(const Criteria &criteria, qint64 upToRowId = std::numeric_limits<qint64>::max());
 
     // --- Fields ---------------------------------------------------------------------------
     // The value of a field (letter case of the name ignored) of the current row, or of

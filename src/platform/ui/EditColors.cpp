@@ -9,6 +9,8 @@ QColor boxColor(const QWidget *box)
 
 void setBoxColor(QWidget *box, const QColor &color)
 {
+    if (boxColor(box) == color && box->palette().color(box->backgroundRole()) == color)
+        return;
     QPalette pal = box->palette();
     pal.setColor(QPalette::Base, color);
     // Labels and panels show their Window colour, combo boxes their Button colour.

@@ -1,5 +1,6 @@
 #include "platform/ui/Pictures.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,5 +18,28 @@ QImage loadPicture(const QString &path)
     QImage image;
     if (!reader.read(&image))
         return QImage();
+    return image;
+}
+
+QImage PictureCache::load(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QImage();
+    const qint64 size = info.size();
+    const qint64 changed = info.lastModified().toMSecsSinceEpoch();
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+        const Entry &e = entries_.at(i);
+        if (e.path == path && e.size == size && e.changed == changed) {
+            entries_.move(i, 0);
+            return entries_.first().image;
+        }
+    }
+    QImage image = loadPicture(path);
+    if (image.isNull())
+        return image;
+    entries_.prepend({path, size, changed, image});
+    while (entries_.size() > capacity_)
+        entries_.removeLast();
     return image;
 }

@@ -6,9 +6,29 @@
 //   QImage fondo = loadPicture(app.RutaApp + "fpaciente.nvl");
 //   if (fondo.isNull()) ... // no picture
 #include <QImage>
+#include <QList>
 #include <QString>
 
 constexpr qint64 kMaxPictureBytes = 64LL * 1024 * 1024;
 constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
 QImage loadPicture(const QString &path);
+
+// loadPicture with a memory of the last pictures read: a file read again while it is
+// unchanged (same size and time of change) is not decoded again. For pictures shown
+// over and over, such as the default pictures of patients.
+class PictureCache {
+public:
+    explicit PictureCache(int capacity = 16) : capacity_(capacity) {}
+    QImage load(const QString &path);
+
+private:
+    struct Entry {
+        QString path;
+        qint64 size = 0;
+        qint64 changed = 0;
+        QImage image;
+    };
+    int capacity_;
+    QList<Entry> entries_; // most recently used first
+};

@@ -96,6 +96,14 @@ const Case cases[] = {
          rs.FindFirst(grupoB);
          return state(rs);
      }, "1 Bronquitis"},
+    {"count matches without moving, and the place of a row among them", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(2);
+         const qint64 catarro = rs.Bookmark();
+         rs.SetAbsolutePosition(1);
+         return QString::number(rs.Count(grupoA)) + ' ' + QString::number(rs.Count(grupoA, catarro)) + ' '
+                + QString::number(rs.Count(grupoB, catarro)) + ' '
+                + QString::number(rs.Count(Criteria::eq("Enfermedad", "Zika"))) + ' ' + state(rs);
+     }, "3 2 1 0 1 Bronquitis"},
     {"find next from bof starts at the first", [](RecordSet &rs) {
          rs.MovePrevious();
          rs.FindNext(grupoA);

@@ -1,4 +1,4 @@
-#include "platform/ui/MultiLineText.h"
+#include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "support/TestRegistry.h"
 

@@ -1,3 +1,4 @@
+#include "platform/ui/BoxText.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/DisplayLines.h"
@@ -250,6 +251,47 @@ private slots:
         QVERIFY(loadPicture(dir.filePath("roto.jpg")).isNull());
         QVERIFY(loadPicture(dir.filePath("no-existe.jpg")).isNull());
         QVERIFY(loadPicture(dir.path()).isNull());
+
+        // The cache decodes a file once while it is unchanged, and again once it changes.
+        PictureCache cache(2);
+        const QImage primera = cache.load(dir.filePath("fpaciente.nvl"));
+        QCOMPARE(cache.load(dir.filePath("fpaciente.nvl")).cacheKey(), primera.cacheKey());
+        QImage mayor(60, 30, QImage::Format_RGB32);
+        mayor.fill(Qt::blue);
+        QVERIFY(mayor.save(dir.filePath("fpaciente.nvl"), "png"));
+        QCOMPARE(cache.load(dir.filePath("fpaciente.nvl")).size(), QSize(60, 30));
+        QVERIFY(cache.load(dir.filePath("roto.jpg")).isNull());
+        QVERIFY(QFile::remove(dir.filePath("fpaciente.nvl")));
+        QVERIFY(cache.load(dir.filePath("fpaciente.nvl")).isNull());
+    }
+
+    void boxTextsKeepCrLf()
+    {
+        QWidget w;
+        auto *plain = new QPlainTextEdit(&w);
+        const QString guardado = QStringLiteral("Línea 1\r\n\r\nLínea\u00A03\r\n");
+        QVERIFY(setBoxText(plain, guardado));
+        QCOMPARE(plain->document()->blockCount(), 4);
+        QCOMPARE(boxText(plain), guardado);
+        setBoxText(plain, QStringLiteral("a\rb\nc"));
+        QCOMPARE(boxText(plain), QStringLiteral("a\r\nb\r\nc"));
+        QCOMPARE(fromBoxText(QStringLiteral("x\r\ny\nz")), QStringLiteral("x\r\ny\r\nz"));
+
+        auto *line = new QLineEdit(&w);
+        setBoxText(line, QStringLiteral("Ana"));
+        QCOMPARE(boxText(line), QStringLiteral("Ana"));
+
+        auto *lista = new QComboBox(&w);
+        lista->addItems({"Seleccione uno...", "Padre", "Madre"});
+        QVERIFY(setBoxText(lista, QStringLiteral("madre")));
+        QCOMPARE(boxText(lista), QStringLiteral("Madre"));
+        QVERIFY(!setBoxText(lista, QStringLiteral("Vecino")));
+        QCOMPARE(boxText(lista), QStringLiteral("Madre"));
+        auto *editable = new QComboBox(&w);
+        editable->setEditable(true);
+        editable->addItems({"N", "Escasa"});
+        QVERIFY(setBoxText(editable, QStringLiteral("Mucha")));
+        QCOMPARE(boxText(editable), QStringLiteral("Mucha"));
     }
 
     void layoutTables()

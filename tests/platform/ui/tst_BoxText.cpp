@@ -1,11 +1,11 @@
-#include "platform/ui/MultiLineText.h"
+#include "platform/ui/BoxText.h"
 #include "platform/ui/TextBoxes.h"
 #include "support/TestRegistry.h"
 
 #include <QPlainTextEdit>
 #include <QtTest>
 
-class TestMultiLineText : public QObject {
+class TestBoxText : public QObject {
     Q_OBJECT
 private slots:
     // Stored texts keep CR LF; the box works with "\n"; a lone CR reads back as CR LF.
@@ -33,5 +33,5 @@ private slots:
     }
 };
 
-NUBROVEL_TEST(TestMultiLineText)
-#include "tst_MultiLineText.moc"
+NUBROVEL_TEST(TestBoxText)
+#include "tst_BoxText.moc"

@@ -1,0 +1,13 @@
+#include "patients/window/BarraGuardar.h"
+
+#include "patients/window/ConstruirFicha.h"
+#include "patients/window/LayoutFichas.h"
+#include "platform/ui/Pictures.h"
+
+BarraGuardar::BarraGuardar(QWidget *PicMain, const QString &rutaApp) : PicturePanel(PicMain)
+{
+    setObjectName(QStringLiteral("PicGuardar"));
+    fichas::LayoutPrincipal().place(this, "PicGuardar");
+    setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "barra_guardar.png"));
+    hide();
+}

@@ -1,0 +1,196 @@
+#pragma once
+// The patient window: one patient of one specialty at a time, on seven sheets, with
+// the header of the shown patient, the browsing counter, the side menu, the specialty
+// menu and the panels that open over the sheets.
+//
+// Opening it (the main window's "Pacientes" entry, or an appointment's patient with
+// Operacion "CitaPaciente" and Parametro1 set):
+//
+//   auto *w = new FrmPacientes(app);               // loads: first patient of the default specialty
+//   w->setAttribute(Qt::WA_DeleteOnClose);
+//   connect(w, &FrmPacientes::cerrada, this, [this] { show(); Form_Activate(); });
+//   w->Mostrar();                                  // shows it and runs its first activation
+//   hide();
+//
+// The window is one class whose parts live in separate files, all working on the same
+// controls and state:
+//   FrmPacientes.cpp                the shell: load, activation, closing, side menu,
+//                                   sheets, hover frames, clock
+//   FrmPacientesMarco.cpp           building the frame: side menu, header, counter,
+//                                   clock, specialty menu, panels
+//   ConstruirFicha.cpp              building the sheets and their controls
+//   LayoutFichas.cpp                where every control stands (twips)
+//   FrmPacientesFicha.cpp           clearing the record and loading a patient
+//   FrmPacientesEspecialidades.cpp  specialty menu, counting, browsing, showing a found patient
+//   FrmPacientesSelec.cpp           the catalogue picker
+//   Panel*.cpp, BarraGuardar.cpp    the panels over the sheets (their own controls)
+// The other parts of the window (edit mode, search, print, summary editors, calendar,
+// photo, hints, vaccination sheet) each get a file of their own and a heading below; the
+// side menu (ImgSel_Click) and the activation (Form_Activate) have a marked place for
+// each command and each operation handed back.
+#include "app/mcLCD.h"
+#include "patients/window/ControlesFicha.h"
+#include "platform/ui/Pictures.h"
+
+#include <QWidget>
+#include <array>
+
+class AppState;
+class BarraGuardar;
+class PanelBuscar;
+class PanelCalendario;
+class PanelImprimir;
+class PanelSelec;
+class PanelVacunas;
+class PicturePanel;
+class PictureBox;
+class QAction;
+class RecordSet;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class QToolButton;
+
+class FrmPacientes : public QWidget, public ControlesFicha {
+    Q_OBJECT
+public:
+    explicit FrmPacientes(AppState &app, QWidget *parent = nullptr);
+    ~FrmPacientes() override;
+
+    // Shows the window and runs its first activation (placement, then the operation
+    // the opener may have left: "CitaPaciente").
+    void Mostrar();
+
+    AppState &app() { return app_; }
+
+signals:
+    // The window has closed (its closing checks passed): the opener shows itself again
+    // and runs its own activation.
+    void cerrada();
+
+public:
+    // ===== State shared by every part of the window =======================================
+    bool PacienteNuevo = false;   // a new patient is being entered
+    QString RutaFoto;             // the picture in ImgFoto: the photo or the default picture
+    int TotalPacientes = 0;       // patients of the browsed specialty
+    int PosicionPaciente = 0;     // 1-based place of the shown patient among them
+    int PosicionGuardada = 0;     // absolute position of RsPacientes to come back to
+    bool MostrarAyudaTexto = true; // hints on the long text boxes ([Ayuda] Texto)
+    int BotonResaltado() const;   // the image button whose hover frame was shown last
+    mcLCD Reloj;
+
+    // ===== The frame: main panel, side menu, header, counter, clock ========================
+    PicturePanel *PicMain = nullptr;   // its picture is the background of the sheet shown
+    PictureBox *PicReloj = nullptr;
+    QTimer *TmrReloj = nullptr;        // 900 ms
+    ImageButtons ImgSel;               // 0..11 side menu, 12-13 save bar, 14-15-17 search,
+                                       // 16 print, 18 invoice (personal sheet)
+    ControlArray<QLabel> LblDatosPaciente; // 0..5 header lines of the shown patient
+    QLabel *LblTotal = nullptr;        // "n de total"
+    QToolButton *CmdMas = nullptr;     // next patient
+    QToolButton *CmdMenos = nullptr;   // previous patient
+    ImageButton *ImgNoDatos = nullptr; // in place of the personal sheet: no patients
+    ImageButton *ImgOrientIco = nullptr; // the specialty "Orientación" is shown
+
+    // ===== Specialty menu ===================================================================
+    QMenu *mnuMenu = nullptr;
+    std::array<QAction *, 50> mnuTipoPaciente{}; // slot i of [TipoPaciente] "Ti"
+    QAction *mnuEspecialidad = nullptr;          // "Gestionar especialidades"
+
+    // ===== Panels over the sheets ===========================================================
+    BarraGuardar *PicGuardar = nullptr;     // visible exactly in edit mode
+    PanelBuscar *PicBuscar = nullptr;
+    PanelImprimir *PicImprimir = nullptr;
+    PanelSelec *PicSelec = nullptr;         // on PicResumen
+    PanelVacunas *PicVacunas = nullptr;     // on PicResumen
+    PanelCalendario *PicCalendario = nullptr;
+    ImageButton *PicImgInfo = nullptr;      // hint icon over long text boxes
+    QPlainTextEdit *TxtLupa = nullptr;      // enlarged text view
+
+    // ===== Shell (FrmPacientes.cpp) ==========================================================
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload(bool &Cancel);
+    void ImgSel_Click(int Index);
+    void OcultarFichas();
+    void ImgVolver_Click(int Index);
+    void ImgCrecimiento_Click();
+    void ImgMasDatos_Click();
+    void CmbDatos_Click(int Index);
+    void TmrReloj_Timer();
+
+    // ===== The record (FrmPacientesFicha.cpp) =================================================
+    void LimpiarFicha();
+    void CargarPaciente();
+    void CargarVacunasPorDefecto();
+    // True while the photo frame shows the camera placeholder.
+    bool FotoEsCamara() const;
+
+    // ===== Specialties and browsing (FrmPacientesEspecialidades.cpp) ==========================
+    void CargarEspecialidades();
+    void mnuTipoPaciente_Click(int Index);
+    void mnuEspecialidad_Click();
+    void ContarPacientes();
+    void CmdMas_Click();
+    void CmdMenos_Click();
+    // Shows the patient on which RsPacientes stands (found by name, number...): browsing
+    // moves to the patient's specialty, the counter shows the patient's place in it and
+    // the menu ticks it.
+    void MostrarPacienteEncontrado();
+    // The ticked specialty item, -1 when none is.
+    int EspecialidadMarcada() const;
+    // True while the window shows a stored patient of the ticked specialty: the state in
+    // which a shown record may be edited. False with no specialty ticked, in the empty
+    // state (no patients) and with an empty table.
+    bool MuestraPaciente() const;
+
+    // ===== Edit mode, saving and the record commands (FrmPacientesEdicion.cpp) ==============
+    // Switches to edit mode: save bar, edit icons, orange boxes, both gender pictures.
+    // It does not test the mode itself: callers that must not repeat it test PicGuardar.
+    void ActivarEdicion();
+    // ActivarEdicion, ImgSel_DblClick, GuardarPaciente and the field triggers; the triggers
+    // act only while MuestraPaciente() (or a new patient is being entered).
+
+    // ===== Disease and medicine pickers (FrmPacientesSelec.cpp) ================================
+    // Closes the catalogue picker; the side menu and the record commands call it.
+    void CmdCancelar_Click();
+
+    // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
+
+    // ===== Print panel and command (FrmPacientesImprimir.cpp) ==================================
+
+    // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
+
+    // ===== Calendar pop-up and new appointment (FrmPacientesCalendario.cpp) ====================
+
+    // ===== Photograph and gender (FrmPacientesFoto.cpp) =========================================
+
+    // ===== Hints and enlarged view (FrmPacientesAyuda.cpp) ======================================
+
+    // ===== Vaccination sheet (FrmPacientesVacunas.cpp) ==========================================
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // Building (FrmPacientesMarco.cpp).
+    void ConstruirMarco();
+    void ConstruirMenuEspecialidades();
+    void ConstruirPaneles();
+    void ConectarEventos();
+
+    bool MostrarHoja(int Index);
+    void ColocarPaneles();
+    void EncontrarPacienteCita();
+    RecordSet *PrepararNavegacion();
+    void MarcarEspecialidad(const QString &tipoPaciente);
+    void EscribirTotal();
+    void TerminarPrograma();
+
+    AppState &app_;
+    PictureCache fotos_;       // the photos and default pictures shown last
+    bool colocado_ = false;    // the first activation has placed the panels
+    bool terminando_ = false;  // the fatal specialty message has ended the program
+};

@@ -1,0 +1,242 @@
+// The specialty menu and browsing: the menu built from [TipoPaciente], selecting a
+// specialty, counting its patients, the next and previous patient (cyclic), and
+// showing a patient found elsewhere within its specialty.
+//
+// While no specialty is ticked, or the ticked one has no patients, browsing does
+// nothing, so the window never shows (or lets anyone edit) a patient of another
+// specialty under the ticked one.
+#include "patients/window/FrmPacientes.h"
+
+#include "app/AppState.h"
+#include "catalogues/AlmacenEspecialidades.h"
+#include "patients/record/CamposPaciente.h"
+#include "patients/window/BarraGuardar.h"
+#include "patients/window/PanelBuscar.h"
+#include "patients/window/PanelImprimir.h"
+#include "platform/ui/ComboBoxes.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+const QString kLibre = QStringLiteral("Vacio");
+
+Criteria criterioEspecialidad(const QString &especialidad)
+{
+    return Criteria::eq(QStringLiteral("TipoPaciente"), especialidad);
+}
+
+} // namespace
+
+int FrmPacientes::EspecialidadMarcada() const
+{
+    for (int i = 0; i < int(mnuTipoPaciente.size()); ++i) {
+        if (mnuTipoPaciente[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+bool FrmPacientes::MuestraPaciente() const
+{
+    return EspecialidadMarcada() >= 0 && !esVisible(ImgNoDatos) && TotalPacientes > 0 && app_.RsPacientes
+           && app_.RsPacientes->RecordCount() > 0;
+}
+
+// --- The menu ------------------------------------------------------------------------------------
+
+void FrmPacientes::CargarEspecialidades()
+{
+    for (QAction *item : mnuTipoPaciente) {
+        item->setText(kLibre);
+        item->setVisible(true);
+    }
+    QComboBox *especialidades = CmbDatos[ficha::caja::Especialidad];
+    especialidades->clear();
+    especialidades->addItem(ficha::placeholderEspecialidad());
+
+    for (int i = 0; i < int(mnuTipoPaciente.size()); ++i) {
+        QString nombre = app_.LeerIni(QStringLiteral("TipoPaciente"), especialidades::clave(QChar('T'), i), kLibre);
+        // An empty value is a free slot, as the specialty editor reads it.
+        if (nombre.isEmpty())
+            nombre = kLibre;
+        QAction *item = mnuTipoPaciente[i];
+        item->setText(nombre);
+        item->setVisible(nombre != kLibre);
+        item->setChecked(false);
+        if (nombre != kLibre)
+            especialidades->addItem(nombre);
+    }
+
+    const QString predeterminada = app_.LeerIni(QStringLiteral("Doctor"), QStringLiteral("Especialidad"), kLibre);
+    for (int i = 0; i < int(mnuTipoPaciente.size()); ++i) {
+        if (mnuTipoPaciente[i]->text() == predeterminada) {
+            mnuTipoPaciente[i]->setChecked(true);
+            mnuTipoPaciente_Click(i);
+            return;
+        }
+    }
+    // No item has the default's name: nothing is selected until the user picks one.
+}
+
+void FrmPacientes::mnuTipoPaciente_Click(int Index)
+{
+    if (esVisible(ImgNoDatos))
+        ImgNoDatos->hide();
+    for (int i = 0; i < int(mnuTipoPaciente.size()); ++i)
+        mnuTipoPaciente[i]->setChecked(i == Index);
+    const QString nombre = mnuTipoPaciente[Index]->text();
+
+    if (!setListText(CmbDatos[ficha::caja::Especialidad], nombre)) {
+        // Only a free slot is missing from the list: the default specialty was read as
+        // "Vacio" while a slot is free.
+        mnuTipoPaciente[Index]->setChecked(false);
+        app_.dialogs().message(QStringLiteral("El programa se cerrará"),
+                               QStringLiteral("No se ha encontrado la especialidad por defecto."),
+                               Dialogs::Critical | Dialogs::Help);
+        TerminarPrograma();
+        return;
+    }
+    ImgOrientIco->setVisible(nombre == especialidades::Orientacion);
+    ImgSel_Click(0);
+
+    PosicionPaciente = 0;
+    app_.Criterio = criterioEspecialidad(CmbDatos[ficha::caja::Especialidad]->currentText());
+    ContarPacientes();
+    if (TotalPacientes == 0) {
+        PicPaciente->hide();
+        ImgNoDatos->show();
+        LblTotal->setText(QStringLiteral("Total = 0"));
+        for (auto [i, linea] : LblDatosPaciente)
+            linea->clear();
+    }
+    CmdMas_Click();
+}
+
+void FrmPacientes::mnuEspecialidad_Click()
+{
+    // The specialty editor opens here: Operacion "Especialidad", the editor modal,
+    // then Form_Activate(), which builds the menu again.
+}
+
+// --- Counting -----------------------------------------------------------------------------------
+
+void FrmPacientes::EscribirTotal()
+{
+    LblTotal->setText(QStringLiteral("%1 de %2").arg(PosicionPaciente).arg(TotalPacientes));
+}
+
+// The patients matching Criterio, counted in one query. The record set is left on the
+// last of them, as a walk through them would leave it.
+void FrmPacientes::ContarPacientes()
+{
+    TotalPacientes = 0;
+    RecordSet *rs = app_.RsPacientes.get();
+    if (rs && rs->RecordCount() > 0) {
+        rs->MoveFirst();
+        TotalPacientes = rs->Count(app_.Criterio);
+        if (TotalPacientes > 0)
+            rs->FindLast(app_.Criterio);
+    }
+    if (TotalPacientes > 0)
+        EscribirTotal();
+    else
+        LblTotal->setText(QStringLiteral("Total: 0"));
+}
+
+// --- Browsing ------------------------------------------------------------------------------------
+
+// What next and previous share: they do nothing while a record is edited, the ticked
+// specialty is empty or none is ticked, or the search is open; otherwise the print
+// panel closes and Criterio becomes the ticked specialty. Gives the record set to move,
+// or nullptr when browsing does nothing.
+RecordSet *FrmPacientes::PrepararNavegacion()
+{
+    if (esVisible(PicGuardar) || esVisible(ImgNoDatos) || esVisible(PicBuscar))
+        return nullptr;
+    const int marcada = EspecialidadMarcada();
+    RecordSet *rs = app_.RsPacientes.get();
+    if (marcada < 0 || TotalPacientes <= 0 || !rs)
+        return nullptr;
+    if (esVisible(PicImprimir))
+        PicImprimir->hide();
+    app_.Criterio = criterioEspecialidad(mnuTipoPaciente[marcada]->text());
+    return rs;
+}
+
+void FrmPacientes::CmdMas_Click()
+{
+    RecordSet *rs = PrepararNavegacion();
+    if (!rs)
+        return;
+    if (PosicionPaciente >= TotalPacientes)
+        PosicionPaciente = 0;
+    ++PosicionPaciente;
+    bool encontrado = PosicionPaciente == 1 ? rs->FindFirst(app_.Criterio) : rs->FindNext(app_.Criterio);
+    if (!encontrado) {
+        // Another window moved the record set past the specialty's last patient (or
+        // removed some): start again from the first.
+        PosicionPaciente = 1;
+        encontrado = rs->FindFirst(app_.Criterio);
+    }
+    if (!encontrado)
+        return;
+    EscribirTotal();
+    CargarPaciente();
+}
+
+void FrmPacientes::CmdMenos_Click()
+{
+    RecordSet *rs = PrepararNavegacion();
+    if (!rs)
+        return;
+    if (PosicionPaciente <= 1)
+        PosicionPaciente = TotalPacientes + 1;
+    --PosicionPaciente;
+    bool encontrado =
+        PosicionPaciente == TotalPacientes ? rs->FindLast(app_.Criterio) : rs->FindPrevious(app_.Criterio);
+    if (!encontrado) {
+        PosicionPaciente = TotalPacientes;
+        encontrado = rs->FindLast(app_.Criterio);
+    }
+    if (!encontrado)
+        return;
+    EscribirTotal();
+    CargarPaciente();
+}
+
+// --- A patient found elsewhere ----------------------------------------------------------------
+
+void FrmPacientes::MostrarPacienteEncontrado()
+{
+    RecordSet *rs = app_.RsPacientes.get();
+    if (!rs || rs->Bookmark() == 0)
+        return;
+    const qint64 fila = rs->Bookmark();
+    PosicionGuardada = rs->AbsolutePosition();
+    const QString tipo = rs->Field(QStringLiteral("TipoPaciente"));
+
+    app_.Criterio = criterioEspecialidad(tipo);
+    ContarPacientes();
+    PosicionPaciente = rs->Count(app_.Criterio, fila);
+    EscribirTotal();
+    rs->SetAbsolutePosition(PosicionGuardada);
+    // Coming from the empty state of another specialty, the personal sheet comes back
+    // in place of the no-data picture.
+    if (esVisible(ImgNoDatos)) {
+        ImgNoDatos->hide();
+        ImgSel_Click(0);
+    }
+    CargarPaciente();
+    MarcarEspecialidad(tipo);
+}
+
+// Ticks exactly the menu items named as the specialty.
+void FrmPacientes::MarcarEspecialidad(const QString &tipoPaciente)
+{
+    for (QAction *item : mnuTipoPaciente)
+        item->setChecked(item->text() == tipoPaciente);
+}
