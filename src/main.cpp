@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/FrmIni.h"
+#include "app/frmDirTree.h"
 #include "platform/print/QtPrinterDevice.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/Toolkit.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 
     AppState app(std::make_unique<SystemClock>(), std::make_unique<UserStore>());
     auto dialogs = std::make_unique<QtDialogs>([&app] { return app.RutaApp; });
+    dialogs->setFolderPicker(SelectorCarpetas(app));
     QtDialogs *qtDialogs = dialogs.get();
     app.setDialogs(std::move(dialogs));
     app.setPrinter(std::make_unique<QtPrinterDevice>());

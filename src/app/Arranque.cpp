@@ -86,8 +86,7 @@ QString CrearCarpeta(AppState &app, const QString &nombre)
 
 QString ArchivoFacturasDelMes(const AppState &app)
 {
-    return app.RutaApp + QStringLiteral("Datos/DbfActividad_") + app.AnhoHoy + QChar('-') + app.MesHoy
-           + QStringLiteral(".mdb");
+    return ArchivoActividad(app, app.AnhoHoy.toInt(), app.MesHoy.toInt());
 }
 
 QString CrearFacturasDelMes(AppState &app)

@@ -13,11 +13,23 @@ QString ClaveBaseDatos(AppState &app)
     return app.LeerIni(QStringLiteral("BaseDatos"), QStringLiteral("Clave"), ClaveBaseDatosPredeterminada());
 }
 
+QString ArchivoBaseDatos(const AppState &app)
+{
+    return app.RutaApp + QStringLiteral("DbfNubrovel.mdb");
+}
+
+QString ArchivoActividad(const AppState &app, int anho, int mes)
+{
+    return app.RutaApp + QStringLiteral("Datos/DbfActividad_%1-%2.mdb")
+                             .arg(anho, 4, 10, QChar('0'))
+                             .arg(mes, 2, 10, QChar('0'));
+}
+
 DbStatus AbrirBaseDatos(AppState &app)
 {
     CerrarBaseDatos(app);
     DbStatus status;
-    app.BdPrincipal = Database::open(app.RutaApp + QStringLiteral("DbfNubrovel.mdb"), ClaveBaseDatos(app), status);
+    app.BdPrincipal = Database::open(ArchivoBaseDatos(app), ClaveBaseDatos(app), status);
     if (!status)
         return status;
     const std::pair<std::unique_ptr<RecordSet> *, const char *> sets[] = {

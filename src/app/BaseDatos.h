@@ -12,6 +12,12 @@ QString ClaveBaseDatos(AppState &app);
 // made with (resources tool, tests).
 QString ClaveBaseDatosPredeterminada();
 
+// The main database file, RutaApp + "DbfNubrovel.mdb".
+QString ArchivoBaseDatos(const AppState &app);
+// The invoice database of a month: RutaApp + "Datos/DbfActividad_" + four-digit year
+// + "-" + two-digit month + ".mdb" (the start-up month's: arranque::ArchivoFacturasDelMes).
+QString ArchivoActividad(const AppState &app, int anho, int mes);
+
 // Opens RutaApp + "DbfNubrovel.mdb" exclusively with the password, checks its tables,
 // then opens RsPacientes, RsAgenda, RsEnfermedades and RsVademecum in that order,
 // each standing on its first row. On failure everything is closed again and the

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Arranque.h"
 #include "app/BaseDatos.h"
+#include "app/CopiasSeguridad.h"
 #include "app/FrmMainDiseno.h"
 #include "app/Imagenes.h"
 #include "app/PanelAutor.h"
@@ -46,14 +47,13 @@ FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
     PicMain->resize(kDiseno.rect("PicMain").size());
     PicMenu = new PanelMenu(PicMain);
     PicAutor = new PanelAutor(PicMain);
-    PicOpciones = new PanelOpciones(PicMain);
+    PicOpciones = new PanelOpciones(app_, PicMain);
     for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
                            static_cast<QWidget *>(PicOpciones)}) {
         panel->resize(kDiseno.rect("PicMenu").size());
         ImgSel.addBackground(panel);
     }
-    connect(&ImgSel, &ImageButtons::clicked, this, &FrmMain::ImgSel_Click);
-    connect(&ImgSel, &ImageButtons::doubleClicked, this, &FrmMain::ImgSel_DblClick);
+    CrearBotones();
 
     Citas = new PanelCitas(app_, PicOpciones->ChkMCitas, this);
     Citas->resize(kDiseno.rect("PicCitas").size());
@@ -99,12 +99,15 @@ bool FrmMain::Form_Load()
 
     kDiseno.place(PicMain, "PicMain");
     PicMain->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoPrincipal)));
+    PicMenu->setPicture(Imagen(app_, kDibujoMenu));
+    PicAutor->setPicture(Imagen(app_, kDibujoAutor));
+    PicOpciones->setPicture(Imagen(app_, kDibujoOpciones));
     for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
                            static_cast<QWidget *>(PicOpciones)})
         kDiseno.place(panel, "PicMenu");
     kDiseno.place(Citas, "PicCitas");
 
-    PicOpciones->CargarOpciones(app_);
+    PicOpciones->CargarOpciones();
     setTimerEnabled(TmrReloj, true);
     return true;
 }
@@ -160,30 +163,11 @@ void FrmMain::TerminarPrograma()
     terminado_ = true;
     setTimerEnabled(TmrReloj, false);
     CerrarBaseDatos(app_);
-    if (PicOpciones->CopiaAutomaticaElegida()) {
-        // >>> The automatic monthly backup runs here, with the database closed:
-        // >>>     CopiaAutomatica(app_);   (app/CopiasSeguridad.h)
-    }
+    // The automatic monthly backup, with the database closed; a failure is shown
+    // before the program ends.
+    if (PicOpciones->CopiaAutomaticaElegida())
+        CopiaAutomatica(app_, PicOpciones->CarpetaAutomatica());
     emit programaTerminado();
-}
-
-void FrmMain::ImgSel_Click(int Index)
-{
-    ImgSel.hideFrame(Index);
-    switch (Index) {
-    case 13:
-        PicOpciones->GuardarOpciones(app_);
-        break;
-    default:
-        break;
-    }
-}
-
-void FrmMain::ImgSel_DblClick(int Index)
-{
-    ImgSel.hideFrame(Index);
-    if (Index == 6)
-        Bloquear();
 }
 
 void FrmMain::TmrReloj_Timer()
@@ -200,26 +184,16 @@ void FrmMain::Bloquear()
     hide();
 }
 
-void FrmMain::AbrirVentanaNoModal(QWidget *ventana)
+void FrmMain::AbrirVentanaNoModal(QWidget *ventana, const std::function<void()> &mostrar)
 {
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventanaAbierta_ = ventana;
     connect(ventana, &QObject::destroyed, this, &FrmMain::ventanaCerrada);
-    ventana->show();
+    if (mostrar)
+        mostrar();
+    else
+        ventana->show();
     hide();
-}
-
-void FrmMain::AbrirPacientes()
-{
-    auto *pacientes = new FrmPacientes(app_);
-    // Its load step may have ended the program (no default specialty).
-    if (terminado_) {
-        delete pacientes;
-        return;
-    }
-    AbrirVentanaNoModal(pacientes);
-    // Its first activation finds the patient that an appointment asks for.
-    pacientes->Mostrar();
 }
 
 void FrmMain::ventanaCerrada()

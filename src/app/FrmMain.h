@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class AppState;
 class PanelAutor;
@@ -53,7 +54,9 @@ public:
     // that mode is chosen, and emits programaTerminado. Runs once.
     void TerminarPrograma();
 
-    // The menu's commands (the image buttons of the three panels).
+    // The menu's commands (the image buttons of the three panels): opening the
+    // windows, help, the options and about panels, saving the options, the backup and
+    // the restore (FrmMainMenu.cpp). A double click on the lock (6) locks.
     void ImgSel_Click(int Index);
     void ImgSel_DblClick(int Index);
     void TmrReloj_Timer();
@@ -61,10 +64,11 @@ public:
     // Locks the program: the start-up window is shown again (bloqueoPedido) and this
     // window hides until the user unlocks it.
     void Bloquear();
-    // Opens a modeless window (the patient window) in place of this one: shows it and
-    // hides this window. The window is deleted when it closes; then this window is
-    // shown again and its activation step runs.
-    void AbrirVentanaNoModal(QWidget *ventana);
+    // Opens a modeless window (the patient window) in place of this one: shows it
+    // (with `mostrar` when given, else show()) and hides this window. The window is
+    // deleted when it closes; then this window is shown again and its activation step
+    // runs.
+    void AbrirVentanaNoModal(QWidget *ventana, const std::function<void()> &mostrar = {});
     // Opens the patient window through AbrirVentanaNoModal.
     void AbrirPacientes();
 
@@ -95,6 +99,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The hot areas of the three panels, with their hover frames.
+    void CrearBotones();
+    // Opens a catalogue, the agenda or another window modally in its general mode
+    // (Operacion empty); the activation step runs when it closes.
+    template <typename Ventana>
+    void AbrirModal();
     void ventanaCerrada();
 
     AppState &app_;

@@ -1,6 +1,7 @@
 #pragma once
 // The design of the main window: the place of each control in twips, the title and
 // the background picture.
+#include "platform/ui/ImageButtons.h"
 #include "platform/ui/Layout.h"
 
 #include <QString>
@@ -12,6 +13,10 @@ inline const QString kTitulo =
     QStringLiteral("Nubrovel - Gestión de consulta médica -  Management of medical consultation");
 
 inline const QString kDibujoPrincipal = QStringLiteral("fondoprincipal.png");
+// The three panels' pictures, 800 x 500, with their icons and captions painted on.
+inline const QString kDibujoMenu = QStringLiteral("panelmenu.png");
+inline const QString kDibujoAutor = QStringLiteral("panelautor.png");
+inline const QString kDibujoOpciones = QStringLiteral("panelopciones.png");
 
 inline const Layout kDiseno = {
     {"Form", Layout::kNoIndex, 0, 0, 18600, 10800},
@@ -25,5 +30,38 @@ inline const Layout kDiseno = {
     // calendar, the day's panel PicCitas, whose corner is this place.
     {"PicCitas", Layout::kNoIndex, 8770, 120, 9750, 1920},
 };
+
+// The menu's commands: transparent hot areas (ImgSel) over the icons painted on the
+// panels' pictures, in twips inside their panel, with their tooltips. The places
+// follow the drawings panelmenu.svg, panelautor.svg and panelopciones.svg.
+enum class Panel { Menu, Autor, Opciones };
+
+struct Boton {
+    int indice;
+    Panel panel;
+    TwipsRect lugar;
+    const char *pista; // UTF-8
+};
+
+inline constexpr Boton kBotones[] = {
+    {0, Panel::Menu, {600, 450, 2475, 2700}, "Pacientes - Patients"},
+    {2, Panel::Menu, {3375, 450, 2475, 2700}, "Agenda - Schedule"},
+    {3, Panel::Menu, {6150, 450, 2475, 2700}, "Recetas - Recipes"},
+    {17, Panel::Menu, {8925, 450, 2475, 2700}, "Facturas - Invoices"},
+    {1, Panel::Menu, {600, 3375, 2475, 2700}, "Informes - Reports"},
+    {4, Panel::Menu, {3375, 3375, 2475, 2700}, "Vademécum - Medicines"},
+    {5, Panel::Menu, {6150, 3375, 2475, 2700}, "Patologías - Pathology"},
+    {6, Panel::Menu, {8925, 3375, 2475, 2700}, "Bloquear - Lock"},
+    {7, Panel::Menu, {9600, 6600, 600, 600}, "Ayuda - Help"},
+    {8, Panel::Menu, {10425, 6600, 600, 600}, "Opciones del programa - Options"},
+    {9, Panel::Menu, {11250, 6600, 600, 600}, "Acerca de... - About"},
+    {12, Panel::Autor, {600, 6000, 900, 900}, "Volver - Back"},
+    {13, Panel::Opciones, {600, 6000, 900, 900}, "Volver y guardar - Back & Save"},
+    {14, Panel::Opciones, {6810, 4650, 1800, 2025}, "Crear copia - Make BackUp"},
+    {15, Panel::Opciones, {9210, 4650, 1800, 2025}, "Restaurar - Restore"},
+};
+
+// The colour of the hover frames around the hot areas.
+inline const QColor kColorMarco = QColor(29, 90, 156);
 
 } // namespace frmmain

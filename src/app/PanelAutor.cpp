@@ -3,31 +3,43 @@
 #include "platform/ui/Layout.h"
 
 namespace {
+// Beside the captions "Version:" and "Usuario:" of the picture.
 const Layout kDiseno = {
-    {"LblVer", 0, 5400, 3600, 1800, 300},
-    {"LblVer", 1, 5430, 3630, 1800, 300},
+    {"LblVer", 0, 5550, 3765, 3000, 360},
+    {"LblVer", 1, 5580, 3795, 3000, 360},
+    {"LblUser", 0, 5550, 4365, 6300, 360},
+    {"LblUser", 1, 5580, 4395, 6300, 360},
 };
-} // namespace
 
-PanelAutor::PanelAutor(QWidget *parent) : QWidget(parent)
+// A label and its light grey shadow, the shadow added first so the text lies over it.
+void etiquetaConSombra(ControlArray<QLabel> &etiquetas, const char *nombre, QWidget *panel)
 {
-    setObjectName(QStringLiteral("PicAutor"));
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, Qt::white);
-    setPalette(fondo);
-
-    // The shadow first, so that the text lies over it.
     for (int i : {1, 0}) {
-        auto *etiqueta = LblVer.add(i, new QLabel(this));
-        etiqueta->setObjectName(QStringLiteral("LblVer%1").arg(i));
+        auto *etiqueta = etiquetas.add(i, new QLabel(panel));
+        etiqueta->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(i));
         QFont letra = etiqueta->font();
+        letra.setPointSize(11);
         letra.setBold(true);
         etiqueta->setFont(letra);
-        kDiseno.place(etiqueta, "LblVer", i);
+        QPalette colores = etiqueta->palette();
+        colores.setColor(QPalette::WindowText, i == 0 ? QColor(23, 72, 127) : QColor(192, 192, 192));
+        etiqueta->setPalette(colores);
+        kDiseno.place(etiqueta, nombre, i);
     }
-    QPalette sombra = LblVer[1]->palette();
-    sombra.setColor(QPalette::WindowText, QColor(192, 192, 192));
-    LblVer[1]->setPalette(sombra);
+}
+} // namespace
+
+PanelAutor::PanelAutor(QWidget *parent) : PicturePanel(parent)
+{
+    setObjectName(QStringLiteral("PicAutor"));
+    setBackColor(Qt::white);
+    etiquetaConSombra(LblVer, "LblVer", this);
+    etiquetaConSombra(LblUser, "LblUser", this);
     hide();
+}
+
+void PanelAutor::MostrarUsuario(const QString &nombre)
+{
+    LblUser[0]->setText(nombre.left(33));
+    LblUser[1]->setText(LblUser[0]->text());
 }

@@ -1,6 +1,7 @@
 #include "app/PanelMenu.h"
 
-PanelMenu::PanelMenu(QWidget *parent) : QWidget(parent)
+PanelMenu::PanelMenu(QWidget *parent) : PicturePanel(parent)
 {
     setObjectName(QStringLiteral("PicMenu"));
+    setBackColor(Qt::white);
 }

@@ -1,75 +1,131 @@
+// The options panel: its controls, the user's settings, opening and saving.
+// The backup part (mode, folder, history) is in PanelOpcionesCopias.cpp.
 #include "app/PanelOpciones.h"
 
 #include "app/AppState.h"
+#include "app/PanelOpcionesDiseno.h"
+#include "app/ReglasOpciones.h"
 #include "platform/text/Formats.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/TextBoxes.h"
 
-#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
 
-namespace {
+using namespace panelopciones;
 
-const QString kManual = QStringLiteral("Manual");
-const QString kNinguna = QStringLiteral("Ninguna");
-
-const Layout kDiseno = {
-    {"ChkMCitas", Layout::kNoIndex, 600, 1500, 4500, 300},
-    {"OptBkUp", 0, 600, 4200, 9000, 300},
-    {"OptBkUp", 1, 600, 4560, 9000, 300},
-    {"LblCarpeta", Layout::kNoIndex, 960, 4980, 9000, 300},
-};
-
-} // namespace
-
-PanelOpciones::PanelOpciones(QWidget *parent) : QWidget(parent)
+PanelOpciones::PanelOpciones(AppState &app, QWidget *parent) : PicturePanel(parent), app_(app)
 {
     setObjectName(QStringLiteral("PicOpciones"));
-    setAutoFillBackground(true);
-    QPalette fondo = palette();
-    fondo.setColor(QPalette::Window, Qt::white);
-    setPalette(fondo);
+    setBackColor(Qt::white);
+    construirUsuario();
+    construirCopias();
+    setCarpetaAutomatica(kNinguna);
+    hide();
+}
 
-    auto *grupo = new QButtonGroup(this);
-    const QString textos[] = {QStringLiteral("Realizar copias de seguridad manualmente (el usuario)."),
-                              QStringLiteral("Automáticamente al cerrar este programa (nueva cada mes).")};
-    for (int i : {0, 1}) {
-        auto *opcion = OptBkUp.add(i, new QRadioButton(textos[i], this));
-        opcion->setObjectName(QStringLiteral("OptBkUp%1").arg(i));
-        grupo->addButton(opcion, i);
-        kDiseno.place(opcion, "OptBkUp", i);
-    }
+void PanelOpciones::construirUsuario()
+{
+    titulo(this, "LblTitUser", QStringLiteral("Editar nombre de usuario:"));
+    TxtUser = caja(this, "TxtUser");
 
-    LblCarpeta = new QLabel(this);
-    LblCarpeta->setObjectName(QStringLiteral("LblCarpeta"));
-    kDiseno.place(LblCarpeta, "LblCarpeta");
+    CmdCancelar = new QPushButton(QStringLiteral("↶"), this);
+    CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    CmdCancelar->setToolTip(QStringLiteral("Restaurar antiguo - Put old name"));
+    CmdCancelar->setAccessibleName(CmdCancelar->toolTip());
+    CmdCancelar->setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    CmdCancelar->setAutoDefault(false);
+    kDiseno.place(CmdCancelar, "CmdCancelar");
+    connect(CmdCancelar, &QPushButton::clicked, this, &PanelOpciones::CmdCancelar_Click);
+
+    titulo(this, "LblTitCitas", QStringLiteral("Número de citas diarias"));
+    TxtNCitas = caja(this, "TxtNCitas");
+    TxtNCitas->setAlignment(Qt::AlignCenter);
+    // Typed keys follow the key rule; pasted text must be digits too.
+    TxtNCitas->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TxtNCitas));
+    TxtNCitas->installEventFilter(this);
 
     ChkMCitas = new QCheckBox(QStringLiteral("Mostrar citas al inicio"), this);
     ChkMCitas->setObjectName(QStringLiteral("ChkMCitas"));
     kDiseno.place(ChkMCitas, "ChkMCitas");
 
-    setCarpetaAutomatica(kNinguna);
-    hide();
+    titulo(this, "LblTitCiudad", QStringLiteral("Ciudad y estado al añadir paciente"));
+    TxtCiudad = caja(this, "TxtCiudad");
+    TxtEstado = caja(this, "TxtEstado");
+    for (QLineEdit *c : {TxtUser, TxtNCitas, TxtCiudad, TxtEstado})
+        selectAllOnFocus(c);
 }
 
-void PanelOpciones::setCarpetaAutomatica(const QString &carpeta)
+void PanelOpciones::CargarOpciones()
 {
-    carpetaAutomatica_ = carpeta;
-    LblCarpeta->setText(carpeta);
-    LblCarpeta->setToolTip(QString());
-}
-
-void PanelOpciones::CargarOpciones(AppState &app)
-{
-    const bool manual = app.LeerIni(QStringLiteral("BackUp"), QStringLiteral("Copia"), kManual) == kManual;
+    const bool manual = app_.LeerIni(kSeccionCopia, QStringLiteral("Copia"), kManual) == kManual;
     OptBkUp[manual ? 0 : 1]->setChecked(true);
-    setCarpetaAutomatica(app.LeerIni(QStringLiteral("BackUp"), QStringLiteral("CarpAuto"), kNinguna));
-    const int mostrar = formats::valorEntero(app.LeerIni(QStringLiteral("Doctor"), QStringLiteral("MCitas"), QStringLiteral("0")));
-    ChkMCitas->setChecked(mostrar == 1);
+    setCarpetaAutomatica(app_.LeerIni(kSeccionCopia, QStringLiteral("CarpAuto"), kNinguna));
+    ChkMCitas->setChecked(formats::valorEntero(app_.LeerIni(kSeccionDoctor, QStringLiteral("MCitas"), QStringLiteral("0"))) == 1);
 }
 
-void PanelOpciones::GuardarOpciones(AppState &app)
+void PanelOpciones::AbrirOpciones()
 {
-    app.EscribirIni(QStringLiteral("BackUp"), QStringLiteral("Copia"), OptBkUp[0]->isChecked() ? kManual : QStringLiteral("Auto"));
-    app.EscribirIni(QStringLiteral("BackUp"), QStringLiteral("CarpAuto"), carpetaAutomatica_);
-    app.EscribirIni(QStringLiteral("Doctor"), QStringLiteral("MCitas"), ChkMCitas->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    LblDtBkUp[0]->setText(opciones::TextoUltimaCopia(app_.LeerIni(kSeccionCopia, QStringLiteral("FBkUp"), kNinguna)));
+    LblDtBkUp[1]->setText(app_.LeerIni(kSeccionCopia, QStringLiteral("CarpUltBkUp"), kNinguna));
+    LblDtBkUp[2]->setText(
+        opciones::TextoUltimaRestauracion(app_.LeerIni(kSeccionCopia, QStringLiteral("FResBkUp"), kNinguna)));
+    LblDtBkUp[3]->setText(app_.LeerIni(kSeccionCopia, QStringLiteral("CarpUltResBkUp"), kNinguna));
+    for (auto [i, etiqueta] : LblDtBkUp)
+        etiqueta->setToolTip(etiqueta->text());
+    TxtUser->setText(app_.NombreDoctor);
+    TxtNCitas->setText(opciones::CitasMostradas(app_.LeerIni(kSeccionDoctor, QStringLiteral("NCitas"), QStringLiteral("6"))));
+    ChkMCitas->setChecked(formats::valorEntero(app_.LeerIni(kSeccionDoctor, QStringLiteral("MCitas"), QStringLiteral("0"))) == 1);
+    TxtCiudad->setText(app_.LeerIni(kSeccionPaciente, QStringLiteral("Ciudad"), QStringLiteral("Ciudad")));
+    TxtEstado->setText(app_.LeerIni(kSeccionPaciente, QStringLiteral("Estado"), QStringLiteral("Estado")));
+    show();
+}
+
+void PanelOpciones::GuardarOpciones()
+{
+    app_.EscribirIni(kSeccionCopia, QStringLiteral("Copia"), OptBkUp[0]->isChecked() ? kManual : QStringLiteral("Auto"));
+    app_.EscribirIni(kSeccionCopia, QStringLiteral("CarpAuto"), carpetaAutomatica_);
+    if (TxtUser->text() != app_.NombreDoctor && !TxtUser->text().isEmpty()) {
+        app_.NombreDoctor = TxtUser->text();
+        app_.EscribirIni(kSeccionDoctor, QStringLiteral("Nombre"), app_.NombreDoctor);
+    }
+    TxtNCitas->setText(opciones::CitasAlGuardar(TxtNCitas->text()));
+    app_.EscribirIni(kSeccionDoctor, QStringLiteral("NCitas"), TxtNCitas->text());
+    app_.EscribirIni(kSeccionDoctor, QStringLiteral("MCitas"), ChkMCitas->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    app_.EscribirIni(kSeccionPaciente, QStringLiteral("Ciudad"), TxtCiudad->text());
+    app_.EscribirIni(kSeccionPaciente, QStringLiteral("Estado"), TxtEstado->text());
     hide();
+}
+
+void PanelOpciones::CmdCancelar_Click()
+{
+    TxtUser->setText(app_.NombreDoctor);
+}
+
+bool PanelOpciones::TxtNCitas_KeyPress(QChar tecla)
+{
+    return opciones::TeclaCitasAdmitida(TxtNCitas->text(), tecla);
+}
+
+void PanelOpciones::TxtNCitas_LostFocus()
+{
+    TxtNCitas->setText(opciones::CitasAlSalir(TxtNCitas->text()));
+}
+
+bool PanelOpciones::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TxtNCitas) {
+        if (event->type() == QEvent::KeyPress) {
+            // Only keys that type a character (Backspace included) go through the key
+            // rule; moving, Delete and Tab are not typing.
+            const auto *k = static_cast<QKeyEvent *>(event);
+            const bool sinCaracter = k->text().isEmpty() || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab
+                                     || k->key() == Qt::Key_Delete;
+            return !sinCaracter && !TxtNCitas_KeyPress(k->text().at(0));
+        }
+        if (event->type() == QEvent::FocusOut)
+            TxtNCitas_LostFocus();
+        return false;
+    }
+    return eventoEnlace(watched, event);
 }

@@ -1,31 +1,41 @@
 #pragma once
 // The main window's options panel PicOpciones, over the menu panel's place and
-// hidden until the menu shows it. It keeps the backup mode (OptBkUp(0) manual,
-// OptBkUp(1) automatic at program end), the automatic-backup folder (its whole
-// path, shown in LblCarpeta) and the choice to list the day's appointments when the
-// main window is activated (ChkMCitas).
+// hidden until the menu shows it (entry 8). It holds the user's name, the number of
+// appointments per day, the choice to list the day's appointments at start, the city
+// and state of new patients, the backup mode (OptBkUp(0) manual, OptBkUp(1)
+// automatic at program end), the automatic-backup folder (kept whole; LblCarpeta
+// shows at most 50 characters of it) and the backup history LblDtBkUp(0) to (3).
+// It closes only by saving (entry 13, or the main window's close box).
 //
-//   PicOpciones->CargarOpciones(app);      // the main window's load step
-//   if (PicOpciones->CopiaAutomaticaElegida()) ...
-//   PicOpciones->GuardarOpciones(app);     // menu command 13, and the close box
+//   PicOpciones->CargarOpciones();     // the main window's load step
+//   PicOpciones->AbrirOpciones();      // menu entry 8
+//   PicOpciones->GuardarOpciones();    // menu entry 13, and the close box
+//   if (PicOpciones->CopiaAutomaticaElegida())
+//       CopiaAutomatica(app, PicOpciones->CarpetaAutomatica());
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/PicturePanel.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QWidget>
 
 class AppState;
+struct ResultadoCopia;
 
-class PanelOpciones : public QWidget {
+class PanelOpciones : public PicturePanel {
 public:
-    explicit PanelOpciones(QWidget *parent = nullptr);
+    explicit PanelOpciones(AppState &app, QWidget *parent = nullptr);
 
     // Reads [BackUp] Copia and CarpAuto and [Doctor] MCitas, as the main window's
-    // load step does.
-    void CargarOpciones(AppState &app);
-    // Stores the options and hides the panel.
-    void GuardarOpciones(AppState &app);
+    // load step does. The folder goes into LblCarpeta whole.
+    void CargarOpciones();
+    // Opening the panel: the backup history, the user's name, the appointments per
+    // day, the start-up listing, city and state from the settings; then shows it.
+    void AbrirOpciones();
+    // Stores every option and hides the panel.
+    void GuardarOpciones();
 
     // The automatic-backup folder, whole ("Ninguna": none chosen).
     const QString &CarpetaAutomatica() const { return carpetaAutomatica_; }
@@ -33,10 +43,47 @@ public:
     // OptBkUp(1): the automatic backup when the program ends.
     bool CopiaAutomaticaElegida() const { return OptBkUp[1]->isChecked(); }
 
+    // The backup history after a backup or a restore made from the panel.
+    void RegistrarCopia(const ResultadoCopia &r);
+    void RegistrarRestauracion(const ResultadoCopia &r);
+
+    // --- Handlers ------------------------------------------------------------------
+    // Puts the stored name back into TxtUser.
+    void CmdCancelar_Click();
+    // Chooses the automatic-backup folder in the folder picker.
+    void LblSelCarpeta_Click();
+    // The automatic mode without a folder opens the folder picker at once.
+    void OptBkUp_Click(int Index);
+    // The appointments-per-day box: false when the typed character is refused.
+    bool TxtNCitas_KeyPress(QChar tecla);
+    void TxtNCitas_LostFocus();
+
+    // --- Controls --------------------------------------------------------------------
+    QLineEdit *TxtUser = nullptr;
+    QPushButton *CmdCancelar = nullptr;
+    QLineEdit *TxtNCitas = nullptr;
+    QCheckBox *ChkMCitas = nullptr;
+    QLineEdit *TxtCiudad = nullptr;
+    QLineEdit *TxtEstado = nullptr;
     ControlArray<QRadioButton> OptBkUp;
     QLabel *LblCarpeta = nullptr;
-    QCheckBox *ChkMCitas = nullptr;
+    QLabel *LblSelCarpeta = nullptr;
+    ControlArray<QLabel> LblTitBkUp;
+    ControlArray<QLabel> LblDtBkUp;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void construirUsuario();
+    void construirCopias();
+    // The folder in LblCarpeta with the 50-character rule.
+    void MostrarCarpeta(const QString &carpeta);
+    // The folder link's hover rule: yellow under the mouse, white again over the
+    // panel's background or after a click.
+    bool eventoEnlace(QObject *watched, QEvent *event);
+    void colorEnlace(const QColor &color);
+
+    AppState &app_;
     QString carpetaAutomatica_;
 };

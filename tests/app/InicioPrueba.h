@@ -8,6 +8,7 @@
 #include "support/TempApp.h"
 
 #include <QProcess>
+#include <functional>
 #include <QTimer>
 
 namespace inicioprueba {
@@ -45,6 +46,19 @@ inline FrmMain *arrancar(testsupport::TempApp &t, FrmIni &ini)
     }
     return nullptr;
 }
+
+// A start through to the main window; `antes` prepares the folder first.
+struct Arrancado {
+    explicit Arrancado(const std::function<void(testsupport::TempApp &)> &antes = {})
+    {
+        if (antes)
+            antes(t);
+        m = arrancar(t, ini);
+    }
+    testsupport::TempApp t;
+    FrmIni ini{t.app()};
+    FrmMain *m = nullptr;
+};
 
 // Another running program that holds a database file, as a second Nubrovel would.
 class OtroPrograma {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using inicioprueba::Arrancado;
 using testsupport::TempApp;
 
 namespace {
@@ -42,19 +43,6 @@ bool cerrada(AppState &app)
     return !app.BdPrincipal.isOpen() && !app.RsPacientes && !app.RsAgenda && !app.RsEnfermedades
            && !app.RsVademecum;
 }
-
-// A start through to the main window; `antes` prepares the folder first.
-struct Arrancado {
-    explicit Arrancado(const std::function<void(TempApp &)> &antes = {})
-    {
-        if (antes)
-            antes(t);
-        m = inicioprueba::arrancar(t, ini);
-    }
-    TempApp t;
-    FrmIni ini{t.app()};
-    FrmMain *m = nullptr;
-};
 
 } // namespace
 
@@ -172,13 +160,14 @@ private slots:
         QFETCH(QString, panel);
         Arrancado a;
         QVERIFY(a.m);
+        QTemporaryDir copias;
         QSignalSpy fin(&a.ini, &FrmIni::programaTerminado);
         if (!panel.isEmpty()) {
             QWidget *abierto = a.m->findChild<QWidget *>(panel);
             abierto->show();
             if (panel == "PicOpciones") {
                 a.m->PicOpciones->OptBkUp[1]->setChecked(true);
-                a.m->PicOpciones->setCarpetaAutomatica("/media/copias");
+                a.m->PicOpciones->setCarpetaAutomatica(copias.path());
                 a.m->PicOpciones->ChkMCitas->setChecked(true);
             }
             QVERIFY(!a.m->close());
@@ -189,9 +178,10 @@ private slots:
         const QString opciones = a.t.app().LeerIni("BackUp", "Copia", "<falta>") + ' '
                                  + a.t.app().LeerIni("BackUp", "CarpAuto", "<falta>") + ' '
                                  + a.t.app().LeerIni("Doctor", "MCitas", "<falta>");
-        QCOMPARE(opciones, panel == "PicOpciones" ? QString("Auto /media/copias 1") : QString("<falta> <falta> <falta>"));
+        QCOMPARE(opciones, panel == "PicOpciones" ? "Auto " + copias.path() + " 1" : QString("<falta> <falta> <falta>"));
 
-        // With the manual option nothing is written at the end.
+        // With the manual option nothing is written at the end; with the automatic
+        // option saved, the backup is made into its folder.
         const QStringList antes = archivos(a.t.ruta());
         QVERIFY(a.m->close());
         QCOMPARE(fin.count(), 1);
@@ -199,6 +189,9 @@ private slots:
         QVERIFY(!a.m->TmrReloj->isActive());
         if (panel != "PicOpciones")
             QCOMPARE(archivos(a.t.ruta()), antes);
+        else
+            QCOMPARE(QDir(copias.path()).entryList(QDir::Files),
+                     (QStringList{"DbfActividad_2012_03.nbk", "DbfNubrovel_03_2012.nbk"}));
     }
 
     // A program end asked for elsewhere (the dialogs' program end) is the same normal

@@ -1,0 +1,178 @@
+#include "app/CopiaTemporal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+QString conRuta(const QString &que, const QString &ruta)
+{
+    return que + QChar('\r') + QDir::toNativeSeparators(ruta);
+}
+
+QString noSeEscribe(const QString &carpeta)
+{
+    return conRuta(QStringLiteral("No se puede escribir en la carpeta:"), carpeta);
+}
+
+// A new empty file beside `destino`, hidden and readable by its owner only, kept (not
+// removed) when the object goes; "" when it cannot be made.
+QString archivoNuevoJunto(const QString &destino, const QString &sufijo)
+{
+    const QFileInfo info(destino);
+    QTemporaryFile f(info.absoluteDir().filePath(QChar('.') + info.fileName() + sufijo + QStringLiteral(".XXXXXX")));
+    f.setAutoRemove(false);
+    if (!f.open())
+        return QString();
+    return f.fileName();
+}
+
+// Makes a rename in a folder reach the disk.
+void sincronizarCarpeta(const QString &carpeta)
+{
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool renombrar(const QString &de, const QString &a)
+{
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) != 0)
+        return false;
+    sincronizarCarpeta(QFileInfo(a).absolutePath());
+    return true;
+}
+
+// Renames a kept file over `a` and forgets it; "" when done, else `fallo` and the path.
+QString ponerEnSuSitio(QString &de, const QString &a, const QString &fallo)
+{
+    if (de.isEmpty() || !renombrar(de, a))
+        return conRuta(fallo, a);
+    de.clear();
+    return QString();
+}
+
+} // namespace
+
+CopiaTemporal::CopiaTemporal(QString destino) : destino_(std::move(destino)) {}
+
+CopiaTemporal::~CopiaTemporal()
+{
+    if (!temporal_.isEmpty())
+        QFile::remove(temporal_);
+}
+
+QString CopiaTemporal::copiarDe(const QString &origen)
+{
+    const QString carpeta = QFileInfo(destino_).absolutePath();
+    if (!QFileInfo(carpeta).isDir())
+        return conRuta(QStringLiteral("No existe la carpeta:"), carpeta);
+    QFile entrada(origen);
+    if (!QFileInfo(origen).isFile() || !entrada.open(QIODevice::ReadOnly))
+        return conRuta(QStringLiteral("No se puede leer el archivo:"), origen);
+
+    if (!temporal_.isEmpty())
+        QFile::remove(temporal_);
+    temporal_ = archivoNuevoJunto(destino_, QString());
+    if (temporal_.isEmpty())
+        return noSeEscribe(carpeta);
+    QFile salida(temporal_);
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return noSeEscribe(carpeta);
+
+    QByteArray bloque;
+    while (!entrada.atEnd()) {
+        bloque = entrada.read(1 << 20);
+        if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError)
+            return conRuta(QStringLiteral("No se puede leer el archivo:"), origen);
+        if (salida.write(bloque) != bloque.size())
+            return noSeEscribe(carpeta);
+    }
+    if (!salida.flush() || ::fsync(salida.handle()) != 0)
+        return noSeEscribe(carpeta);
+    salida.close();
+    if (salida.error() != QFileDevice::NoError || QFileInfo(temporal_).size() != QFileInfo(origen).size())
+        return noSeEscribe(carpeta);
+    return QString();
+}
+
+DbStatus CopiaTemporal::comprobar(const QString &clave, const std::vector<const schema::Table *> &tablas) const
+{
+    DbStatus status;
+    Database db = Database::open(temporal_, clave, status);
+    if (status)
+        status = db.checkTables(tablas);
+    db.close();
+    return status;
+}
+
+QString CopiaTemporal::colocar()
+{
+    return ponerEnSuSitio(temporal_, destino_, QStringLiteral("No se puede reemplazar el archivo:"));
+}
+
+QString TextoComprobacion(const DbStatus &status, const QString &archivo, const QString &tipo)
+{
+    QString que;
+    switch (status.error) {
+    case DbError::WrongPassword:
+        que = QStringLiteral("La contraseña de la base de datos no abre el archivo, o está dañado:");
+        break;
+    case DbError::NotADatabase:
+        que = QStringLiteral("El archivo no es %1, o está dañado:").arg(tipo);
+        break;
+    default:
+        que = QStringLiteral("No se puede comprobar el archivo:");
+        break;
+    }
+    return conRuta(que, archivo);
+}
+
+QString CopiarComprobado(const QString &origen, const QString &destino, const QString &clave,
+                         const std::vector<const schema::Table *> &tablas, const QString &tipo)
+{
+    CopiaTemporal copia(destino);
+    if (QString error = copia.copiarDe(origen); !error.isEmpty())
+        return error;
+    if (const DbStatus status = copia.comprobar(clave, tablas); !status)
+        return TextoComprobacion(status, destino, tipo);
+    return copia.colocar();
+}
+
+ArchivoReservado::~ArchivoReservado()
+{
+    if (!reserva_.isEmpty())
+        QFile::remove(reserva_);
+}
+
+QString ArchivoReservado::reservar(const QString &archivo)
+{
+    archivo_ = archivo;
+    reserva_ = archivoNuevoJunto(archivo, QStringLiteral(".anterior"));
+    const QString fallo = conRuta(QStringLiteral("No se puede guardar aparte el archivo:"), archivo);
+    if (reserva_.isEmpty())
+        return fallo;
+    const QByteArray a = QFile::encodeName(archivo);
+    const QByteArray r = QFile::encodeName(reserva_);
+    QFile::remove(reserva_);
+    if (::link(a.constData(), r.constData()) == 0)
+        return QString();
+    if (QFile::copy(archivo, reserva_))
+        return QString();
+    reserva_.clear();
+    return fallo;
+}
+
+QString ArchivoReservado::devolver()
+{
+    return ponerEnSuSitio(reserva_, archivo_, QStringLiteral("No se puede volver a poner el archivo anterior:"));
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Backups and restore of the program's databases.
+//
+// A backup is a whole copy of a closed database file with the extension ".nbk": the
+// main database as "DbfNubrovel_" mm "_" yyyy ".nbk" and the start-up month's invoice
+// database, when it exists, as "DbfActividad_" yyyy "_" mm ".nbk", both named after the
+// start-up month. A restore copies such a file back over the database it came from,
+// after keeping the database it replaces as a safety copy in the folder "BackUp".
+//
+// Every copy goes through a temporary file beside its destination that must open with
+// the database password and hold the tables of its kind before it is renamed over the
+// destination, so a failed copy leaves the old file as it was. The main database
+// connection is closed for the copy and always opened again.
+//
+// Each operation shows its own dialogs through app.dialogs() (the folder picker, the
+// file dialog, its question and its result message) and stores its record in the
+// settings section [BackUp]; the result it gives back carries the texts for the
+// options panel's backup history:
+//
+//   const ResultadoCopia r = GenerarCopia(app);
+//   if (r.hecha()) { LblDtBkUp[0]->setText(r.fecha); LblDtBkUp[1]->setText(r.archivo); }
+#include <QString>
+
+class AppState;
+
+struct ResultadoCopia {
+    enum Estado {
+        Hecha,     // done and recorded
+        Cancelada, // the user cancelled or answered No: nothing changed
+        Rechazada, // the chosen backup was refused before anything changed
+        Fallida,   // it failed: the old files are in place and nothing was recorded
+    };
+    Estado estado = Cancelada;
+    QString fecha;   // the long date recorded (FBkUp or FResBkUp)
+    QString archivo; // the main database backup written, or the backup restored
+    QString error;   // what failed or why the backup was refused, in Spanish
+
+    bool hecha() const { return estado == Hecha; }
+};
+
+// --- Names ---------------------------------------------------------------------------
+// For a start-up date of 15 March 2012: "DbfNubrovel_03_2012.nbk",
+// "DbfActividad_2012_03.nbk" and "Antes_de_restaurar_15032012.nbk".
+QString NombreCopiaPrincipal(const AppState &app);
+QString NombreCopiaActividad(const AppState &app);
+QString NombreCopiaAntes(const AppState &app);
+// The safety copy of a main database, RutaApp + "BackUp/" + NombreCopiaAntes.
+QString CopiaAntesDeRestaurar(const AppState &app);
+// The safety copy of a month's invoice database replaced by a restore. It keeps the
+// name of a monthly backup so that it can be restored like one, in a folder of the
+// day under "BackUp": "BackUp/Antes_de_restaurar_15032012/DbfActividad_2011_12.nbk".
+QString CopiaActividadAntesDeRestaurar(const AppState &app, int anho, int mes);
+
+// A monthly invoice database backup is named exactly "DbfActividad_" + four-digit year
+// + "_" + two-digit month 01 to 12 + ".nbk". Gives year and month, or false.
+bool LeerNombreCopiaActividad(const QString &nombre, int &anho, int &mes);
+
+// --- [BackUp] keys ----------------------------------------------------------------------
+// FBkUp and CarpUltBkUp: the date and main database file of the last backup;
+// FResBkUp and CarpUltResBkUp: the date and file of the last restore.
+inline constexpr const char *kSeccionCopias = "BackUp";
+
+// --- Operations -------------------------------------------------------------------------
+// The automatic monthly backup at program end: copies the databases into the folder
+// (the connection is closed first, when it is still open) and records it. A failure
+// is shown in a message before the program ends; nothing is recorded then.
+ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta);
+// The same into the automatic backup folder on record, [BackUp] CarpAuto.
+ResultadoCopia CopiaAutomatica(AppState &app);
+
+// The manual backup: asks for the folder in the folder picker, closes the connection,
+// copies, records, opens the connection again and shows the result.
+ResultadoCopia GenerarCopia(AppState &app);
+
+// The restore: asks for a backup file, checks it (it must exist, open with the
+// password and hold the tables of its kind, and a monthly backup must be named as
+// above), asks for confirmation, keeps a safety copy of the database it replaces,
+// puts the backup in place and shows the result. A main database restore closes the
+// connection and opens it again (on the previous database, put back, if anything
+// fails); a monthly one leaves it open.
+ResultadoCopia RestaurarCopia(AppState &app);

@@ -1,0 +1,12 @@
+#include "app/ElegirCarpeta.h"
+
+#include "app/AppState.h"
+#include "platform/ui/Dialogs.h"
+
+QString ElegirCarpeta(AppState &app, const QString &siCancela)
+{
+    app.CarpetaElegida = siCancela;
+    if (const std::optional<QString> carpeta = app.dialogs().pickFolder(siCancela); carpeta && !carpeta->isEmpty())
+        app.CarpetaElegida = *carpeta;
+    return app.CarpetaElegida;
+}

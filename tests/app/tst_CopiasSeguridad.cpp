@@ -1,0 +1,553 @@
+#include "app/Arranque.h"
+#include "app/BaseDatos.h"
+#include "app/CopiaTemporal.h"
+#include "app/CopiasSeguridad.h"
+#include "platform/text/Formats.h"
+#include "support/TempApp.h"
+#include "support/TestRegistry.h"
+
+#include <QtTest>
+
+using testsupport::TempApp;
+
+namespace {
+
+const QString kCrear = QStringLiteral("Resultado de crear copia de seg.");
+const QString kCreada = QStringLiteral("La copia de seguridad se\rha creado correctamente.");
+const QString kRestaurar = QStringLiteral("Resultado de restaurar");
+const QString kRestaurada = QStringLiteral("La copia de seguridad se\rha restaurado correctamente.");
+const QString kAbrir = QStringLiteral("Seleccione una copia de seguridad para restaurarla.");
+const QString kPregunta = QStringLiteral("Restaurar copia de seguridad");
+const QString kRechazo = QStringLiteral("Imposible restaurar copia");
+
+void agregarPaciente(AppState &app, const QString &nombre)
+{
+    QVERIFY(app.RsPacientes->AddNew());
+    QVERIFY(app.RsPacientes->SetField("Nombre", nombre));
+    QVERIFY(app.RsPacientes->Update());
+}
+
+// The first names of a main database file's patients, in their order.
+QStringList pacientes(const QString &archivo)
+{
+    DbStatus status;
+    Database db = Database::open(archivo, ClaveBaseDatosPredeterminada(), status);
+    if (!status)
+        return {status.message};
+    auto rs = RecordSet::open(db, "TblPacientes", status);
+    QStringList out;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        out << rs->Field("Nombre");
+    return out;
+}
+
+// The same of the open main database; the record set is left on its first record.
+QStringList pacientes(AppState &app)
+{
+    QStringList out;
+    for (app.RsPacientes->MoveFirst(); !app.RsPacientes->Eof(); app.RsPacientes->MoveNext())
+        out << app.RsPacientes->Field("Nombre");
+    app.RsPacientes->MoveFirst();
+    return out;
+}
+
+// Adds invoices to a month's invoice database, made from the template when missing.
+void agregarFacturas(TempApp &t, const QString &archivo, const QStringList &nombres)
+{
+    QDir().mkpath(QFileInfo(archivo).absolutePath());
+    if (!QFileInfo::exists(archivo))
+        QVERIFY(QFile::copy(t.ruta("DbfFacturas.mdb"), archivo));
+    QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    DbStatus status;
+    Database db = Database::open(archivo, ClaveBaseDatosPredeterminada(), status);
+    QVERIFY2(status, qPrintable(status.message));
+    auto rs = RecordSet::open(db, "TblDatos", status);
+    for (const QString &n : nombres) {
+        QVERIFY(rs->AddNew());
+        QVERIFY(rs->SetField("NomFact", n));
+        QVERIFY(rs->Update());
+    }
+}
+
+QStringList facturas(const QString &archivo)
+{
+    DbStatus status;
+    Database db = Database::open(archivo, ClaveBaseDatosPredeterminada(), status);
+    if (!status)
+        return {status.message};
+    auto rs = RecordSet::open(db, "TblDatos", status);
+    QStringList out;
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        out << rs->Field("NomFact");
+    return out;
+}
+
+// Every file in a folder, hidden ones included (left-over temporary files show).
+QStringList archivos(const QString &carpeta)
+{
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A folder in which no file can be made: a folder without write permission or, for a
+// user whom permissions do not stop, a folder of the kernel's own.
+QString carpetaSinEscritura(const QTemporaryDir &dir)
+{
+    const QString carpeta = dir.filePath("solo_lectura");
+    QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile prueba(carpeta + "/prueba");
+    if (!prueba.open(QIODevice::WriteOnly))
+        return carpeta;
+    prueba.close();
+    prueba.remove();
+    return QStringLiteral("/proc");
+}
+
+void conexionAbiertaEnPrimerRegistro(AppState &app)
+{
+    QVERIFY(app.BdPrincipal.isOpen());
+    for (auto *rs : {&app.RsPacientes, &app.RsAgenda, &app.RsEnfermedades, &app.RsVademecum}) {
+        QVERIFY(*rs && (*rs)->IsOpen());
+        QCOMPARE((*rs)->AbsolutePosition(), (*rs)->RecordCount() > 0 ? 0 : -1);
+    }
+}
+
+// A manual backup into a folder, answered and checked.
+void copiaManual(TempApp &t, const QString &carpeta)
+{
+    t.dialogs().expectFolder(carpeta).expectMessage(kCrear, kCreada);
+    QVERIFY(GenerarCopia(t.app()).hecha());
+}
+
+// A program whose manual backup holds patient Ana and invoice "Factura 1", with
+// patient Blas added after the backup.
+struct ConCopia {
+    TempApp t;
+    QTemporaryDir destino;
+
+    ConCopia()
+    {
+        t.abrirBaseDatos();
+        agregarPaciente(app(), "Ana");
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app()), {"Factura 1"});
+        copiaManual(t, destino.path());
+        agregarPaciente(app(), "Blas");
+    }
+    AppState &app() { return t.app(); }
+    QString copia() const { return destino.filePath("DbfNubrovel_03_2012.nbk"); }
+    QString copiaMes() const { return destino.filePath("DbfActividad_2012_03.nbk"); }
+};
+
+} // namespace
+
+class TestCopiasSeguridad : public QObject {
+    Q_OBJECT
+private slots:
+    void nombres_data()
+    {
+        QTest::addColumn<QDate>("inicio");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("15 March 2012") << QDate(2012, 3, 15)
+                                       << QStringList{"DbfNubrovel_03_2012.nbk", "DbfActividad_2012_03.nbk",
+                                                      "Antes_de_restaurar_15032012.nbk", "Datos/DbfActividad_2012-03.mdb"};
+        QTest::newRow("5 December 2011") << QDate(2011, 12, 5)
+                                         << QStringList{"DbfNubrovel_12_2011.nbk", "DbfActividad_2011_12.nbk",
+                                                        "Antes_de_restaurar_05122011.nbk", "Datos/DbfActividad_2011-12.mdb"};
+    }
+
+    void nombres()
+    {
+        QFETCH(QDate, inicio);
+        QFETCH(QStringList, esperados);
+        TempApp t(QDateTime(inicio, QTime(23, 59)));
+        t.clock().avanzar(120); // names keep the start-up date after midnight
+        AppState &app = t.app();
+        QCOMPARE((QStringList{NombreCopiaPrincipal(app), NombreCopiaActividad(app), NombreCopiaAntes(app),
+                              arranque::ArchivoFacturasDelMes(app).mid(app.RutaApp.size())}),
+                 esperados);
+        QCOMPARE(CopiaAntesDeRestaurar(app), app.RutaApp + "BackUp/" + esperados[2]);
+        QCOMPARE(ArchivoActividad(app, 2011, 12), app.RutaApp + "Datos/DbfActividad_2011-12.mdb");
+    }
+
+    void nombreCopiaActividad_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("anho"); // 0: refused
+        QTest::addColumn<int>("mes");
+        QTest::newRow("valid") << "DbfActividad_2012_03.nbk" << 2012 << 3;
+        QTest::newRow("december") << "DbfActividad_2011_12.nbk" << 2011 << 12;
+        QTest::newRow("month 13") << "DbfActividad_2012_13.nbk" << 0 << 0;
+        QTest::newRow("month 00") << "DbfActividad_2012_00.nbk" << 0 << 0;
+        QTest::newRow("one-digit month") << "DbfActividad_2012_3.nbk" << 0 << 0;
+        QTest::newRow("month first") << "DbfActividad_03_2012.nbk" << 0 << 0;
+        QTest::newRow("hyphen") << "DbfActividad_2012-03.nbk" << 0 << 0;
+        QTest::newRow("prefix") << "Copia_DbfActividad_2012_03.nbk" << 0 << 0;
+        QTest::newRow("suffix") << "DbfActividad_2012_03.nbk.old" << 0 << 0;
+        QTest::newRow("other extension") << "DbfActividad_2012_03.mdb" << 0 << 0;
+    }
+
+    void nombreCopiaActividad()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(int, anho);
+        QFETCH(int, mes);
+        int a = 0;
+        int m = 0;
+        QCOMPARE(LeerNombreCopiaActividad(nombre, a, m), anho != 0);
+        QCOMPARE(a, anho);
+        QCOMPARE(m, mes);
+    }
+
+    // The manual backup copies both databases, records the date of the copy (not the
+    // start-up date) and the main backup, and opens the record sets on their first rows.
+    void manualBackup()
+    {
+        TempApp t;
+        t.abrirBaseDatos();
+        AppState &app = t.app();
+        agregarPaciente(app, "Ana");
+        agregarPaciente(app, "Blas");
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 1"});
+        app.RsPacientes->MoveLast();
+        t.clock().fijar(QDateTime(QDate(2012, 4, 1), QTime(0, 30)));
+
+        QTemporaryDir destino;
+        t.dialogs().expectFolder(destino.path()).expectMessage(kCrear, kCreada);
+        const ResultadoCopia r = GenerarCopia(app);
+        QCOMPARE(r.estado, ResultadoCopia::Hecha);
+        QCOMPARE(archivos(destino.path()), (QStringList{"DbfActividad_2012_03.nbk", "DbfNubrovel_03_2012.nbk"}));
+        QCOMPARE(r.archivo, destino.filePath("DbfNubrovel_03_2012.nbk"));
+        QCOMPARE(r.fecha, formats::fechaLarga(QDate(2012, 4, 1)));
+        QCOMPARE(app.LeerIni("BackUp", "FBkUp", "Ninguna"), r.fecha);
+        QCOMPARE(app.LeerIni("BackUp", "CarpUltBkUp", "Ninguna"), r.archivo);
+        QCOMPARE(pacientes(r.archivo), (QStringList{"Ana", "Blas"}));
+        QCOMPARE(facturas(destino.filePath("DbfActividad_2012_03.nbk")), QStringList{"Factura 1"});
+        conexionAbiertaEnPrimerRegistro(app);
+    }
+
+    void manualBackupCancelled()
+    {
+        TempApp t;
+        t.abrirBaseDatos();
+        t.dialogs().expectFolder(std::nullopt)
+            .expectMessage("Resultado de generar copia.", "OPERACIÓN CANCELADA. NO SE\rGUARDÓ LA COPIA DE SEGURIDAD.");
+        QCOMPARE(GenerarCopia(t.app()).estado, ResultadoCopia::Cancelada);
+        QCOMPARE(t.app().LeerIni("BackUp", "FBkUp", "Ninguna"), QString("Ninguna"));
+        QVERIFY(t.app().BdPrincipal.isOpen());
+    }
+
+    // Two backups in one start-up month, manual and automatic, leave one file of each
+    // kind in the folder: those of the later one. Without the month's invoice
+    // database only the main database is copied.
+    void twoBackupsInAMonth()
+    {
+        TempApp t;
+        t.abrirBaseDatos();
+        AppState &app = t.app();
+        QTemporaryDir destino;
+        agregarPaciente(app, "Ana");
+        copiaManual(t, destino.path());
+        QCOMPARE(archivos(destino.path()), QStringList{"DbfNubrovel_03_2012.nbk"});
+
+        agregarPaciente(app, "Blas");
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 1"});
+        const ResultadoCopia r = CopiaAutomatica(app, destino.path());
+        QVERIFY(r.hecha());
+        QVERIFY(!app.BdPrincipal.isOpen()); // the program ends after it
+        QCOMPARE(archivos(destino.path()), (QStringList{"DbfActividad_2012_03.nbk", "DbfNubrovel_03_2012.nbk"}));
+        QCOMPARE(pacientes(r.archivo), (QStringList{"Ana", "Blas"}));
+        QCOMPARE(app.LeerIni("BackUp", "CarpUltBkUp", "Ninguna"), r.archivo);
+    }
+
+    // The automatic backup takes the folder on record.
+    void automaticBackupIntoTheFolderOnRecord()
+    {
+        TempApp t;
+        t.abrirBaseDatos();
+        QTemporaryDir destino;
+        QVERIFY(t.app().EscribirIni("BackUp", "CarpAuto", destino.path()));
+        QVERIFY(CopiaAutomatica(t.app()).hecha());
+        QCOMPARE(archivos(destino.path()), QStringList{"DbfNubrovel_03_2012.nbk"});
+    }
+
+    // A backup that cannot be written says what failed, records nothing, leaves no
+    // temporary file and opens the connection again.
+    void failedManualBackup()
+    {
+        TempApp t;
+        t.abrirBaseDatos();
+        QTemporaryDir dir;
+        const QString carpeta = carpetaSinEscritura(dir);
+        t.dialogs().expectFolder(carpeta).expectMessage(kCrear);
+        const ResultadoCopia r = GenerarCopia(t.app());
+        QCOMPARE(r.estado, ResultadoCopia::Fallida);
+        QVERIFY(t.dialogs().last().text.startsWith("No se ha podido crear la copia de seguridad.\r"));
+        QVERIFY(t.dialogs().last().text.contains(carpeta));
+        QCOMPARE(t.app().LeerIni("BackUp", "FBkUp", "Ninguna"), QString("Ninguna"));
+        QCOMPARE(t.app().LeerIni("BackUp", "CarpUltBkUp", "Ninguna"), QString("Ninguna"));
+        conexionAbiertaEnPrimerRegistro(t.app());
+    }
+
+    void failedAutomaticBackupIsReported_data()
+    {
+        QTest::addColumn<QString>("carpeta");
+        QTest::newRow("no folder chosen") << "Ninguna";
+        QTest::newRow("folder gone") << "/no/existe/esta/carpeta";
+        QTest::newRow("unwritable") << "";
+    }
+
+    void failedAutomaticBackupIsReported()
+    {
+        QFETCH(QString, carpeta);
+        TempApp t;
+        t.abrirBaseDatos();
+        QTemporaryDir dir;
+        if (carpeta.isEmpty())
+            carpeta = carpetaSinEscritura(dir);
+        t.dialogs().expectMessage(kCrear);
+        QCOMPARE(CopiaAutomatica(t.app(), carpeta).estado, ResultadoCopia::Fallida);
+        QVERIFY(t.dialogs().last().text.startsWith("No se ha podido crear la copia de seguridad automática.\r"));
+        QCOMPARE(t.app().LeerIni("BackUp", "FBkUp", "Ninguna"), QString("Ninguna"));
+    }
+
+    // When one of the two copies fails its check, neither old backup is replaced.
+    void failedCheckKeepsTheOldBackups()
+    {
+        ConCopia c;
+        TempApp &t = c.t;
+        AppState &app = c.app();
+        const QString registrada = app.LeerIni("BackUp", "FBkUp", "Ninguna");
+        QFile mes(arranque::ArchivoFacturasDelMes(app));
+        QVERIFY(mes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mes.write(QByteArray(4096, 'x'));
+        mes.close();
+        t.clock().avanzar(86400);
+
+        t.dialogs().expectFolder(c.destino.path()).expectMessage(kCrear);
+        QCOMPARE(GenerarCopia(app).estado, ResultadoCopia::Fallida);
+        QVERIFY(t.dialogs().last().text.contains("DbfActividad_2012_03.nbk"));
+        QCOMPARE(archivos(c.destino.path()), (QStringList{"DbfActividad_2012_03.nbk", "DbfNubrovel_03_2012.nbk"}));
+        QCOMPARE(pacientes(c.copia()), QStringList{"Ana"});
+        QCOMPARE(facturas(c.copiaMes()), QStringList{"Factura 1"});
+        QCOMPARE(app.LeerIni("BackUp", "FBkUp", "Ninguna"), registrada);
+        conexionAbiertaEnPrimerRegistro(app);
+    }
+
+    // A main database restore brings the backup back, keeps the replaced database as
+    // the day's safety copy, records the restore and opens the record sets on their
+    // first rows.
+    void restoreMainDatabase()
+    {
+        ConCopia c;
+        TempApp &t = c.t;
+        AppState &app = c.app();
+        app.RsPacientes->MoveLast();
+
+        const QString copia = c.copia();
+        t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+        const ResultadoCopia r = RestaurarCopia(app);
+        QCOMPARE(r.estado, ResultadoCopia::Hecha);
+        QCOMPARE(t.dialogs().shown().at(2).file.folder, app.RutaApp + "BackUp");
+        QCOMPARE(t.dialogs().shown().at(2).file.filter, QString("Copias de seguridad|*.nbk"));
+        conexionAbiertaEnPrimerRegistro(app);
+        QCOMPARE(pacientes(app), QStringList{"Ana"});
+        QCOMPARE(pacientes(CopiaAntesDeRestaurar(app)), (QStringList{"Ana", "Blas"}));
+        QCOMPARE(r.archivo, copia);
+        QCOMPARE(app.LeerIni("BackUp", "FResBkUp", "Ninguna"), formats::fechaLarga(QDate(2012, 3, 15)));
+        QCOMPARE(app.LeerIni("BackUp", "CarpUltResBkUp", "Ninguna"), copia);
+        QCOMPARE(archivos(app.RutaApp).filter(".DbfNubrovel"), QStringList());
+    }
+
+    // Restoring the day's own safety copy brings back the database it kept; the
+    // safety copy then holds the database just replaced.
+    void restoreTheDaysSafetyCopy()
+    {
+        ConCopia c;
+        TempApp &t = c.t;
+        AppState &app = c.app();
+        t.dialogs().expectOpenFile(kAbrir, c.copia())
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada)
+            .expectOpenFile(kAbrir, CopiaAntesDeRestaurar(app))
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada);
+        QVERIFY(RestaurarCopia(app).hecha());
+        QCOMPARE(pacientes(app), QStringList{"Ana"});
+        QVERIFY(RestaurarCopia(app).hecha());
+        QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
+        QCOMPARE(pacientes(CopiaAntesDeRestaurar(app)), QStringList{"Ana"});
+        conexionAbiertaEnPrimerRegistro(app);
+    }
+
+    // A monthly invoice database restore replaces that month's file (or creates it),
+    // keeps the replaced one in the day's folder under BackUp, and leaves the main
+    // connection as it was.
+    void restoreMonthlyDatabase()
+    {
+        ConCopia c;
+        TempApp &t = c.t;
+        AppState &app = c.app();
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 2"});
+        app.RsPacientes->MoveLast();
+
+        const QString copia = c.copiaMes();
+        const QString diciembre = c.destino.filePath("DbfActividad_2011_12.nbk");
+        QVERIFY(QFile::copy(copia, diciembre));
+        t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+        QVERIFY(RestaurarCopia(app).hecha());
+        QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
+        const QString antes = app.RutaApp + "BackUp/Antes_de_restaurar_15032012/DbfActividad_2012_03.nbk";
+        QCOMPARE(CopiaActividadAntesDeRestaurar(app, 2012, 3), antes);
+        QCOMPARE(facturas(antes), (QStringList{"Factura 1", "Factura 2"}));
+        QVERIFY(!QFileInfo::exists(CopiaAntesDeRestaurar(app)));
+        QCOMPARE(app.RsPacientes->AbsolutePosition(), 1); // the connection was not touched
+        QCOMPARE(app.LeerIni("BackUp", "CarpUltResBkUp", "Ninguna"), copia);
+
+        t.dialogs().expectOpenFile(kAbrir, diciembre).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+        QVERIFY(RestaurarCopia(app).hecha());
+        QCOMPARE(facturas(ArchivoActividad(app, 2011, 12)), QStringList{"Factura 1"});
+        QVERIFY(!QFileInfo::exists(CopiaActividadAntesDeRestaurar(app, 2011, 12))); // nothing was replaced
+        QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
+    }
+
+    // Files that are not a backup of the kind their name says are refused before
+    // anything changes.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("contenido"); // "texto", "principal", "facturas", "otra clave", "" (missing)
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("foreign file") << "notas.nbk" << "texto" << "no es una base de datos principal";
+        QTest::newRow("badly named monthly backup") << "DbfActividad_2012_3.nbk" << "facturas"
+                                                    << "no es el de una copia de facturas";
+        QTest::newRow("monthly backup under another name") << "copia.nbk" << "facturas"
+                                                           << "no es una base de datos principal";
+        QTest::newRow("main backup under a monthly name") << "DbfActividad_2012_03.nbk" << "principal"
+                                                          << "no es una base de datos de facturas";
+        QTest::newRow("wrong password") << "DbfNubrovel_03_2012.nbk" << "otra clave" << "La contraseña";
+        QTest::newRow("missing file") << "DbfNubrovel_01_2012.nbk" << "" << "No se encuentra el archivo";
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, contenido);
+        QFETCH(QString, motivo);
+        TempApp t;
+        t.abrirBaseDatos();
+        AppState &app = t.app();
+        agregarPaciente(app, "Ana");
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 1"});
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath(nombre);
+        if (contenido == "texto") {
+            QFile f(archivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Esto no es una copia de seguridad.\n");
+        } else if (contenido == "principal" || contenido == "facturas") {
+            QVERIFY(QFile::copy(t.ruta(contenido == "principal" ? "DBFOriginal.mdb" : "DbfFacturas.mdb"), archivo));
+        } else if (contenido == "otra clave") {
+            DbStatus status;
+            Database::create(archivo, "otra clave", schema::tablasPrincipales(), status).close();
+            QVERIFY(status);
+        }
+        const QStringList antes = archivos(app.RutaApp);
+
+        t.dialogs().expectOpenFile(kAbrir, archivo).expectMessage(kRechazo);
+        QCOMPARE(RestaurarCopia(app).estado, ResultadoCopia::Rechazada);
+        QVERIFY2(t.dialogs().last().text.contains(motivo), qPrintable(t.dialogs().last().text));
+        QCOMPARE(pacientes(app), QStringList{"Ana"});
+        QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
+        QCOMPARE(archivos(app.RutaApp), antes);
+        QCOMPARE(archivos(app.RutaApp + "Datos"), QStringList{"DbfActividad_2012-03.mdb"});
+        QCOMPARE(archivos(app.RutaApp + "BackUp"), QStringList());
+        QCOMPARE(app.LeerIni("BackUp", "FResBkUp", "Ninguna"), QString("Ninguna"));
+    }
+
+    void restoreCancelledOrAnsweredNo()
+    {
+        ConCopia c;
+        TempApp &t = c.t;
+        AppState &app = c.app();
+        app.RsPacientes->MoveLast();
+
+        t.dialogs().expectOpenFile(kAbrir, std::nullopt)
+            .expectMessage("Resultado de restaurar.", "OPERACIÓN CANCELADA. NO\rSE RESTAURÓ NINGUNA COPIA.")
+            .expectOpenFile(kAbrir, c.copia())
+            .expectQuestion(kPregunta, false,
+                            "Al restaurar una copia de seguridad se reemplazarán los\rdatos existentes hasta ahora "
+                            "con los antiguos datos (los\rque existen en la copia de seguridad).\r\r¿Está seguro de "
+                            "continuar?");
+        QCOMPARE(RestaurarCopia(app).estado, ResultadoCopia::Cancelada);
+        QCOMPARE(RestaurarCopia(app).estado, ResultadoCopia::Cancelada);
+        QCOMPARE(app.RsPacientes->AbsolutePosition(), 1);
+        QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
+        QVERIFY(!QFileInfo::exists(CopiaAntesDeRestaurar(app)));
+        QCOMPARE(app.LeerIni("BackUp", "FResBkUp", "Ninguna"), QString("Ninguna"));
+        QCOMPARE(archivos(app.RutaApp).filter(".DbfNubrovel"), QStringList());
+    }
+
+    // The previous file kept aside comes back when what replaced it fails, and a kept
+    // file or a copy never placed leaves nothing behind.
+    void previousFilePutBack()
+    {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("DbfNubrovel.mdb");
+        auto escribir = [](const QString &ruta, const QByteArray &texto) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(texto);
+        };
+        auto leer = [](const QString &ruta) {
+            QFile f(ruta);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        escribir(archivo, "anterior");
+        {
+            ArchivoReservado anterior;
+            QCOMPARE(anterior.reservar(archivo), QString());
+            CopiaTemporal nueva(archivo);
+            escribir(dir.filePath("nueva"), "nueva");
+            QCOMPARE(nueva.copiarDe(dir.filePath("nueva")), QString());
+            QCOMPARE(nueva.colocar(), QString());
+            QCOMPARE(leer(archivo), QByteArray("nueva"));
+            QCOMPARE(anterior.devolver(), QString());
+            QCOMPARE(leer(archivo), QByteArray("anterior"));
+        }
+        {
+            ArchivoReservado anterior;
+            QCOMPARE(anterior.reservar(archivo), QString());
+            CopiaTemporal nueva(archivo);
+            QCOMPARE(nueva.copiarDe(dir.filePath("nueva")), QString());
+            QVERIFY(!nueva.comprobar(ClaveBaseDatosPredeterminada(), schema::tablasPrincipales()));
+        }
+        QCOMPARE(archivos(dir.path()), (QStringList{"DbfNubrovel.mdb", "nueva"}));
+        QCOMPARE(leer(archivo), QByteArray("anterior"));
+    }
+
+    // When the safety copy cannot be written the restore stops: the database stays as
+    // it was, open again, and the failure is reported.
+    void restoreFailingAfterClosing()
+    {
+        ConCopia c;
+        TempApp &t = c.t;
+        AppState &app = c.app();
+        QDir(app.RutaApp).rmdir("BackUp");
+        QFile estorbo(app.RutaApp + "BackUp");
+        QVERIFY(estorbo.open(QIODevice::WriteOnly));
+        estorbo.close();
+
+        t.dialogs().expectOpenFile(kAbrir, c.copia())
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar);
+        QCOMPARE(RestaurarCopia(app).estado, ResultadoCopia::Fallida);
+        QVERIFY(t.dialogs().last().text.startsWith("No se ha podido restaurar la copia de seguridad.\r"));
+        conexionAbiertaEnPrimerRegistro(app);
+        QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
+        QCOMPARE(app.LeerIni("BackUp", "FResBkUp", "Ninguna"), QString("Ninguna"));
+        QCOMPARE(archivos(app.RutaApp).filter(".DbfNubrovel"), QStringList());
+    }
+};
+
+NUBROVEL_TEST(TestCopiasSeguridad)
+#include "tst_CopiasSeguridad.moc"

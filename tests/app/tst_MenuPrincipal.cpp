@@ -1,0 +1,234 @@
+// The main window's menu: its hot areas and hover frames, what each entry does, the
+// about panel and the lock.
+#include "InicioPrueba.h"
+
+#include "agenda/FrmAgenda.h"
+#include "app/AppState.h"
+#include "app/FrmMainDiseno.h"
+#include "app/PanelAutor.h"
+#include "app/PanelCitas.h"
+#include "app/PanelMenu.h"
+#include "app/PanelOpciones.h"
+#include "catalogues/FrmPatologias.h"
+#include "catalogues/FrmVademecum.h"
+#include "patients/window/FrmPacientes.h"
+#include "support/TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using inicioprueba::Arrancado;
+using testsupport::TempApp;
+
+namespace {
+
+// A start with a user and a default specialty, so that the patient window opens.
+void conUsuario(TempApp &t)
+{
+    t.app().EscribirIni("Doctor", "Nombre", "Dra. María José Fernández de la Peña Ortiz");
+    t.app().EscribirIni("Doctor", "Especialidad", "Cardiología");
+    t.app().EscribirIni("TipoPaciente", "T0", "Cardiología");
+}
+
+// Watches for the modal window that an entry opens, notes its class and the operation
+// code it found, and closes it.
+struct VentanaModal {
+    QString clase;
+    QString operacion = "<sin abrir>";
+    QTimer timer;
+
+    explicit VentanaModal(AppState &app)
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this, &app] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                clase = QString::fromLatin1(w->metaObject()->className());
+                operacion = app.Operacion;
+                w->close();
+                timer.stop();
+            }
+        });
+        timer.start();
+    }
+};
+
+void clic(FrmMain *m, int indice)
+{
+    QTest::mouseClick(m->ImgSel[indice], Qt::LeftButton);
+}
+
+} // namespace
+
+class TestMenuPrincipal : public QObject {
+    Q_OBJECT
+private slots:
+    // Every command is a hot area of its panel with its tooltip and accessible name,
+    // over the panels' own pictures.
+    void hotAreas()
+    {
+        Arrancado a;
+        QVERIFY(a.m);
+        const QMap<int, QString> pistas = {
+            {0, "Pacientes - Patients"},        {1, "Informes - Reports"},
+            {2, "Agenda - Schedule"},           {3, "Recetas - Recipes"},
+            {4, "Vademécum - Medicines"},       {5, "Patologías - Pathology"},
+            {6, "Bloquear - Lock"},             {7, "Ayuda - Help"},
+            {8, "Opciones del programa - Options"}, {9, "Acerca de... - About"},
+            {12, "Volver - Back"},              {13, "Volver y guardar - Back & Save"},
+            {14, "Crear copia - Make BackUp"},  {15, "Restaurar - Restore"},
+            {17, "Facturas - Invoices"},
+        };
+        for (auto it = pistas.begin(); it != pistas.end(); ++it) {
+            ImageButton *b = a.m->ImgSel[it.key()];
+            QVERIFY2(b, qPrintable(QString::number(it.key())));
+            QCOMPARE(b->toolTip(), it.value());
+            QCOMPARE(b->accessibleName(), it.value());
+            QWidget *panel = it.key() == 12 ? static_cast<QWidget *>(a.m->PicAutor)
+                             : it.key() >= 13 && it.key() <= 15 ? static_cast<QWidget *>(a.m->PicOpciones)
+                                                                : static_cast<QWidget *>(a.m->PicMenu);
+            QCOMPARE(b->parentWidget(), panel);
+            QVERIFY(QRect(0, 0, 800, 500).contains(a.m->ImgSel.frame(it.key())->geometry()));
+        }
+        for (PicturePanel *p : {static_cast<PicturePanel *>(a.m->PicMenu), static_cast<PicturePanel *>(a.m->PicAutor),
+                                static_cast<PicturePanel *>(a.m->PicOpciones)})
+            QCOMPARE(p->picture().size(), QSize(800, 500));
+    }
+
+    // The mouse over a command shows its frame; moving straight onto another leaves the
+    // first one; the panel's background hides the frame of the command entered last.
+    void hoverFrames()
+    {
+        Arrancado a;
+        QVERIFY(a.m);
+        a.m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.m));
+        const auto centro = [&](int i) { return a.m->ImgSel[i]->geometry().center(); };
+        QTest::mouseMove(a.m->PicMenu, centro(0));
+        QVERIFY(a.m->ImgSel.frame(0)->isVisible());
+        QTest::mouseMove(a.m->PicMenu, centro(2));
+        QVERIFY(a.m->ImgSel.frame(0)->isVisible() && a.m->ImgSel.frame(2)->isVisible());
+        QTest::mouseMove(a.m->PicMenu, QPoint(400, 218));
+        QVERIFY(a.m->ImgSel.frame(0)->isVisible() && !a.m->ImgSel.frame(2)->isVisible());
+    }
+
+    // The patient window opens in place of the main window, which shows again with its
+    // activation when the patient window closes.
+    void patients()
+    {
+        Arrancado a(conUsuario);
+        QVERIFY(a.m);
+        a.m->show();
+        QSignalSpy activado(a.m, &FrmMain::activado);
+        clic(a.m, 0);
+        QPointer<FrmPacientes> pacientes;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *p = qobject_cast<FrmPacientes *>(w))
+                pacientes = p;
+        }
+        QVERIFY(pacientes);
+        QVERIFY(pacientes->isVisible() && a.m->isHidden());
+        QCOMPARE(activado.count(), 0);
+        QVERIFY(pacientes->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!pacientes);
+        QVERIFY(a.m->isVisible());
+        QCOMPARE(activado.count(), 1);
+    }
+
+    // The agenda and the catalogues open modally in their general mode; the activation
+    // step runs when they close. The agenda first closes the day's appointments panel.
+    void modalWindows_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("clase");
+        QTest::newRow("agenda") << 2 << "FrmAgenda";
+        QTest::newRow("medicines") << 4 << "FrmVademecum";
+        QTest::newRow("diseases") << 5 << "FrmPatologias";
+    }
+
+    void modalWindows()
+    {
+        QFETCH(int, indice);
+        QFETCH(QString, clase);
+        Arrancado a(conUsuario);
+        QVERIFY(a.m);
+        a.m->show();
+        a.m->Citas->PicCitas->show();
+        a.t.app().Operacion = "CitaNueva";
+        QSignalSpy activado(a.m, &FrmMain::activado);
+        VentanaModal ventana(a.t.app());
+        clic(a.m, indice);
+        QCOMPARE(ventana.clase, clase);
+        QCOMPARE(ventana.operacion, QString());
+        QCOMPARE(activado.count(), 1);
+        QCOMPARE(a.m->Citas->PicCitas->isHidden(), indice == 2);
+        QVERIFY(a.m->isVisible());
+    }
+
+    // Entries whose windows are not built yet, and a single click on the lock, do
+    // nothing: no window, no message, no activation.
+    void entriesWithoutWindow()
+    {
+        Arrancado a(conUsuario);
+        QVERIFY(a.m);
+        a.m->show();
+        QSignalSpy activado(a.m, &FrmMain::activado);
+        const int ventanas = QApplication::topLevelWidgets().size();
+        for (int i : {1, 3, 17, 6}) {
+            QTest::mouseMove(a.m->PicMenu, a.m->ImgSel[i]->geometry().center());
+            clic(a.m, i);
+            QVERIFY(!a.m->ImgSel.frame(i)->isVisible());
+        }
+        QVERIFY(a.m->isVisible() && a.ini.isHidden());
+        QCOMPARE(QApplication::topLevelWidgets().size(), ventanas);
+        QCOMPARE(activado.count(), 0);
+        QVERIFY(a.t.dialogs().shown().isEmpty());
+    }
+
+    void help()
+    {
+        Arrancado a;
+        QVERIFY(a.m);
+        a.t.dialogs().expectHelp();
+        clic(a.m, 7);
+    }
+
+    // A double click on the lock shows the lock screen and hides the main window.
+    void lock()
+    {
+        Arrancado a(conUsuario);
+        QVERIFY(a.m);
+        a.m->show();
+        QTest::mouseDClick(a.m->ImgSel[6], Qt::LeftButton);
+        QVERIFY(a.m->isHidden() && a.ini.isVisible());
+        QVERIFY(a.t.app().BdPrincipal.isOpen());
+    }
+
+    // The about panel shows the first 33 characters of the user's name with its
+    // shadow, covers the menu, and closes with its back command.
+    void aboutPanel()
+    {
+        Arrancado a(conUsuario);
+        QVERIFY(a.m);
+        clic(a.m, 9);
+        QVERIFY(a.m->PicAutor->isVisible());
+        QCOMPARE(a.m->PicAutor->LblUser[0]->text(), QString("Dra. María José Fernández de la P"));
+        QCOMPARE(a.m->PicAutor->LblUser[1]->text(), a.m->PicAutor->LblUser[0]->text());
+        QCOMPARE(a.m->PicAutor->LblUser[1]->pos(), a.m->PicAutor->LblUser[0]->pos() + QPoint(2, 2));
+        QCOMPARE(a.m->PicAutor->LblUser[1]->palette().color(QPalette::WindowText), QColor(192, 192, 192));
+        clic(a.m, 12);
+        QVERIFY(a.m->PicAutor->isHidden());
+
+        // A name changed in the options shows at the next opening.
+        clic(a.m, 8);
+        a.m->PicOpciones->TxtUser->setText("Dr. Luis Gil");
+        clic(a.m, 13);
+        QCOMPARE(a.t.app().NombreDoctor, QString("Dr. Luis Gil"));
+        clic(a.m, 9);
+        QCOMPARE(a.m->PicAutor->LblUser[0]->text(), QString("Dr. Luis Gil"));
+    }
+};
+
+NUBROVEL_TEST(TestMenuPrincipal)
+#include "tst_MenuPrincipal.moc"
