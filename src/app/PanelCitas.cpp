@@ -1,6 +1,7 @@
 #include "app/PanelCitas.h"
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/MonthCalendars.h"
 
 namespace {
 const Layout kDiseno = {
@@ -16,9 +17,7 @@ PanelCitas::PanelCitas(QWidget *parent) : QWidget(parent)
 
     Calendario = new QCalendarWidget(this);
     Calendario->setObjectName(QStringLiteral("Calendario"));
-    Calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    Calendario->setFirstDayOfWeek(Qt::Monday);
-    Calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setUpMonthCalendar(Calendario);
     Calendario->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     QFont pequena = Calendario->font();
     pequena.setPointSizeF(7.5);

@@ -201,7 +201,7 @@ void FrmPacientes::ConstruirPaneles()
     anadirBoton(ImgSel, {15, "", "Cerrar la búsqueda", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
     anadirBoton(ImgSel, {17, "", "Todos los pacientes", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
 
-    PicCalendario = new PanelCalendario(PicMain);
+    PicCalendario = new PanelCalendario(PicMain, app_.clock().hoy());
 
     PicImgInfo = new ImageButton(0, PicMain);
     PicImgInfo->setObjectName(QStringLiteral("PicImgInfo"));
@@ -251,4 +251,6 @@ void FrmPacientes::ConectarEventos()
         connect(mnuTipoPaciente[i], &QAction::triggered, this, [this, i] { mnuTipoPaciente_Click(i); });
     connect(mnuEspecialidad, &QAction::triggered, this, &FrmPacientes::mnuEspecialidad_Click);
     connect(TmrReloj, &QTimer::timeout, this, &FrmPacientes::TmrReloj_Timer);
+    ConectarCalendario();
+    ConectarVacunas();
 }
