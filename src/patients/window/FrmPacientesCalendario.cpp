@@ -32,7 +32,7 @@ using Destino = PanelCalendario::Destino;
 
 namespace {
 
-constexpr int kCitaNueva = 2;     // the date icon that books an appointment
+constexpr int kCitaNueva = 2;        // the date icon that books an appointment
 constexpr int kLineaProximaCita = 5; // the header line "Fecha próxima consulta: ..."
 
 const QColor kColorEnlace(128, 0, 0); // the header link under the pointer

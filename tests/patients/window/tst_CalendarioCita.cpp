@@ -53,8 +53,10 @@ QStringList citas(AppState &app)
     RecordSet &rs = *app.RsAgenda;
     if (rs.RecordCount() == 0)
         return filas;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        filas << QStringList{rs.Field("FCita"), rs.Field("Paciente"), rs.Field("Contacto"), rs.Field("Telefono")}.join('|');
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        filas << QStringList{rs.Field("FCita"), rs.Field("Paciente"), rs.Field("Contacto"), rs.Field("Telefono")}
+                     .join('|');
+    }
     return filas;
 }
 
