@@ -6,6 +6,7 @@
 #include "app/Imagenes.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/MonthCalendars.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -71,9 +72,7 @@ void PanelCitas::construirCalendario()
 {
     Calendario = new QCalendarWidget(this);
     Calendario->setObjectName(QStringLiteral("Calendario"));
-    Calendario->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
-    Calendario->setFirstDayOfWeek(Qt::Monday);
-    Calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setUpMonthCalendar(Calendario);
     Calendario->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     QFont pequena = Calendario->font();
     pequena.setPointSizeF(7.5);

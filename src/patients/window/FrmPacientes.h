@@ -190,12 +190,46 @@ public:
     // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
 
     // ===== Calendar pop-up and new appointment (FrmPacientesCalendario.cpp) ====================
+    // Date icons 0, 1 and 3 open the calendar for TxtDatos 3, 6 and 57; icon 2 books the
+    // patient's next check-up in the agenda, whose day Form_Activate then writes into
+    // TxtDatos(56). The header line LblDatosPaciente(5) is a link to the same booking.
+    void ImgFecha_Click(int Index);
+    // A day clicked in the calendar: written into the pop-up's target box.
+    void Calendario_Click();
+    void CmdCerrarCal_Click();
+    void LblDatosPaciente_Click(int Index);
+    void LblDatosPaciente_MouseMove(int Index);
+private:
+    void ConectarCalendario();
+public:
 
     // ===== Photograph and gender (FrmPacientesFoto.cpp) =========================================
 
     // ===== Hints and enlarged view (FrmPacientesAyuda.cpp) ======================================
 
     // ===== Vaccination sheet (FrmPacientesVacunas.cpp) ==========================================
+    // Opens and closes the vaccination panel, with the help on typing dates.
+    void ImgVacunas_Click();
+    // Renames row title LblVacunas(Index), Index = 0, 4, ..., 48.
+    void LblVacunas_Click(int Index);
+    void LblVacunas_MouseMove(int Index);
+    void PicVacunas_MouseMove();
+    // A click names the box the calendar writes into; a double click on a date box
+    // also opens the calendar.
+    void TxtVacunas_Click(int Index);
+    void TxtVacunas_DblClick(int Index);
+    // The key filter of the date boxes 0..51: a dropped key's KeyAscii becomes 0.
+    void TxtVacunas_KeyPress(int Index, QChar &KeyAscii);
+    // Any key released in a box (and a rename, or a picked date) starts editing.
+    void TxtVacunas_KeyUp(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
+    void TxtVacunas_LostFocus(int Index);
+    // The check of dose box Index (0..51) when it is left and at save: a date that is
+    // not a real "dd/mm/yyyy" day is reported and emptied, and the box is brought up
+    // again with the calendar open for it.
+    void ValidarFechaVacuna(int Index);
+private:
+    void ConectarVacunas();
+public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;

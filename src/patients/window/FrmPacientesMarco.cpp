@@ -201,7 +201,7 @@ void FrmPacientes::ConstruirPaneles()
     anadirBoton(ImgSel, {15, "", "Cerrar la búsqueda", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
     anadirBoton(ImgSel, {17, "", "Todos los pacientes", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
 
-    PicCalendario = new PanelCalendario(PicMain);
+    PicCalendario = new PanelCalendario(PicMain, app_.clock().hoy());
 
     PicImgInfo = new ImageButton(0, PicMain);
     PicImgInfo->setObjectName(QStringLiteral("PicImgInfo"));
@@ -252,4 +252,6 @@ void FrmPacientes::ConectarEventos()
     connect(mnuEspecialidad, &QAction::triggered, this, &FrmPacientes::mnuEspecialidad_Click);
     connect(TmrReloj, &QTimer::timeout, this, &FrmPacientes::TmrReloj_Timer);
     ConectarSelec();
+    ConectarCalendario();
+    ConectarVacunas();
 }

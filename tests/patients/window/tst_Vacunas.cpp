@@ -1,0 +1,419 @@
+// The patient window's vaccination sheet: the panel and its date help, renaming a row,
+// the key filter and the check of the dose boxes, the calendar for them, and the card
+// the panel gives for the save.
+#include "CalendarioPrueba.h"
+#include "PacientesFixture.h"
+#include "patients/record/CartillaVacunas.h"
+#include "patients/record/FechasPaciente.h"
+#include "patients/window/BarraGuardar.h"
+#include "patients/window/PanelCalendario.h"
+#include "patients/window/PanelVacunas.h"
+#include "platform/ui/BoxText.h"
+#include "support/TestRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace ficha;
+using namespace pruebacalendario;
+using Destino = PanelCalendario::Destino;
+
+namespace {
+
+const QString kTituloAyuda = "Ayuda sobre las fechas.";
+const QString kTituloConfirmar = "Confirme modificación del nombre de la vacuna";
+
+// A window showing one stored patient on the history sheet, with the vaccination panel
+// open (its date help switched off).
+struct Hoja {
+    PacientesFixture f;
+    std::unique_ptr<FrmPacientes> w;
+
+    explicit Hoja(const QString &campo6 = QString())
+    {
+        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        f.anadir({{"Registro", "1"},
+                  {"Nombre", "Ana"},
+                  {"Apellidos", "Pérez"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Genero", "Mujer"},
+                  {"Campo6", campo6}});
+        w = f.abrir();
+        w->ImgSel_Click(2);
+        QTest::mouseClick(w->ImgVacunas, Qt::LeftButton);
+    }
+
+    PanelVacunas &panel() { return *w->PicVacunas; }
+    QLabel *titulo(int fila) { return panel().LblVacunas[kDosisPorFila * fila]; }
+    QWidget *caja(int b) { return panel().TxtVacunas[b]; }
+    QLineEdit *fecha(int b) { return static_cast<QLineEdit *>(caja(b)); }
+    QPlainTextEdit *otras() { return static_cast<QPlainTextEdit *>(caja(kCajaOtras)); }
+    bool editando() { return esVisible(w->PicGuardar); }
+    ScriptedDialogs &dialogos() { return f.t.dialogs(); }
+};
+
+} // namespace
+
+class TestVacunas : public QObject {
+    Q_OBJECT
+private slots:
+    // --- The panel -------------------------------------------------------------------------
+
+    void dateHelpWhenThePanelOpens_data()
+    {
+        QTest::addColumn<QString>("valor"); // [Ayuda] Vacunas; "-" for none
+        QTest::addColumn<bool>("pregunta");
+        QTest::addColumn<bool>("otraVez");  // the answer
+        QTest::addColumn<QString>("despues");
+        QTest::newRow("never set, keep it") << "-" << true << true << "-";
+        QTest::newRow("Si, switch it off") << "Si" << true << false << "No";
+        QTest::newRow("No") << "No" << false << false << "No";
+        QTest::newRow("si in lower case") << "si" << false << false << "si";
+    }
+    void dateHelpWhenThePanelOpens()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, pregunta);
+        QFETCH(bool, otraVez);
+        QFETCH(QString, despues);
+        PacientesFixture f;
+        f.paciente(1, "Cardiología");
+        if (valor != "-")
+            f.app().EscribirIni("Ayuda", "Vacunas", valor);
+        auto w = f.abrir();
+        w->ImgSel_Click(2);
+        if (pregunta)
+            f.t.dialogs().expectQuestion(kTituloAyuda, otraVez,
+                                         "Es recomendable introducir las fechas desde el calendario\r"
+                                         "para evitar errores en el formato de la fecha a guardar.\r\r"
+                                         "Haga doble clic sobre el cuadro donde quiere introducir\r"
+                                         "una fecha para mostrar el calendario o bien escríbala así:\r\r"
+                                         "dd/mm/aaaa :: ej. 02/07/1992\r\r"
+                                         "¿Desea mostrar esta información la próxima vez?");
+        QTest::mouseClick(w->ImgVacunas, Qt::LeftButton);
+        QVERIFY(esVisible(w->PicVacunas));
+        QVERIFY(f.t.dialogs().allUsed());
+        QCOMPARE(f.app().LeerIni("Ayuda", "Vacunas", "-"), despues);
+
+        // The icon closes the panel again, with no question.
+        QTest::mouseClick(w->ImgVacunas, Qt::LeftButton);
+        QVERIFY(!esVisible(w->PicVacunas));
+        QVERIFY(!esVisible(w->PicGuardar));
+    }
+
+    void rowTitlesTurnRedUnderThePointer()
+    {
+        Hoja h;
+        moverRaton(h.titulo(3));
+        QCOMPARE(colorTexto(h.titulo(3)), QColor(255, 0, 0));
+        const QColor otrasAntes = colorTexto(h.panel().LblVacunas[kCajaOtras]);
+        moverRaton(h.panel().LblVacunas[kCajaOtras]);
+        QCOMPARE(colorTexto(h.panel().LblVacunas[kCajaOtras]), otrasAntes);
+        moverRaton(&h.panel());
+        QCOMPARE(colorTexto(h.titulo(3)), QColor(Qt::black));
+    }
+
+    // --- Renaming a row --------------------------------------------------------------------
+
+    void renamingARow_data()
+    {
+        QTest::addColumn<int>("conFecha");          // the dose box (0..3) holding a date; -1 none
+        QTest::addColumn<std::optional<QString>>("respuesta");
+        QTest::addColumn<bool>("confirma");         // the answer to the confirmation, when asked
+        QTest::addColumn<QString>("titulo");        // the row title afterwards
+        const std::optional<QString> acwy = QString("   meningococo conjugado acwy");
+        QTest::newRow("no dates: no question") << -1 << acwy << false << "MENINGOCOCO CONJU";
+        QTest::newRow("a date in the booster, confirmed") << 3 << acwy << true << "MENINGOCOCO CONJU";
+        QTest::newRow("a date in the first dose, refused") << 0 << acwy << false << "HAEMOPHILUS";
+        QTest::newRow("blanks only") << 1 << std::optional<QString>("    ") << false << "HAEMOPHILUS";
+        QTest::newRow("cancelled") << 1 << std::optional<QString>() << false << "HAEMOPHILUS";
+        QTest::newRow("trailing blank kept") << -1 << std::optional<QString>(" gripe ") << false << "GRIPE ";
+    }
+    void renamingARow()
+    {
+        QFETCH(int, conFecha);
+        QFETCH(std::optional<QString>, respuesta);
+        QFETCH(bool, confirma);
+        QFETCH(QString, titulo);
+        Hoja h;
+        const int fila = 3; // "HAEMOPHILUS", dose boxes 12..15
+        if (conFecha >= 0)
+            setBoxText(h.caja(12 + conFecha), "05/03/2010");
+        setBoxText(h.caja(16), "01/01/2011"); // the next row is never touched
+
+        h.dialogos().expectInput("HAEMOPHILUS", respuesta);
+        const bool preguntado = conFecha >= 0 && respuesta && !respuesta->trimmed().isEmpty();
+        if (preguntado)
+            h.dialogos().expectQuestion(kTituloConfirmar, confirma,
+                                        "Existen datos (fechas) guardadas para la vacuna anterior:\r\r"
+                                        "HAEMOPHILUS\r\r"
+                                        "Si modifica el nombre de la vacuna se reiniciarán los datos.\r\r"
+                                        "¿Desea continuar?");
+        QTest::mouseClick(h.titulo(fila), Qt::LeftButton);
+        QVERIFY(h.dialogos().allUsed());
+        QCOMPARE(h.dialogos().shown().first().text,
+                 QString("Introduzca el nuevo nombre de la vacuna.\r\r"
+                         "Recuerde: si la vacuna que está modificando\r"
+                         "contiene fechas guardadas éstas se reiniciarán"));
+
+        const bool cambiado = titulo != "HAEMOPHILUS";
+        QCOMPARE(h.titulo(fila)->text(), titulo);
+        QCOMPARE(h.editando(), cambiado);
+        for (int c = 0; c < kDosisPorFila; ++c)
+            QCOMPARE(boxText(h.caja(12 + c)), c == conFecha && !cambiado ? QString("05/03/2010") : QString());
+        QCOMPARE(boxText(h.caja(16)), QString("01/01/2011"));
+        // The card the save stores carries the new title.
+        QCOMPARE(h.panel().cartilla().titulos[fila], titulo);
+    }
+
+    void aTitleMayNotHoldMarkerCharacters()
+    {
+        Hoja h;
+        setBoxText(h.caja(4), "05/03/2010");
+        for (const QString nombre : {"polio | b", "dtp \\ c"}) {
+            h.dialogos().expectInput("DTP", nombre).expectMessage(kNombreVacunaNoValido.titulo,
+                                                                  kNombreVacunaNoValido.texto);
+            QTest::mouseClick(h.titulo(1), Qt::LeftButton);
+        }
+        QVERIFY(h.dialogos().allUsed());
+        QCOMPARE(h.titulo(1)->text(), QString("DTP"));
+        QCOMPARE(boxText(h.caja(4)), QString("05/03/2010"));
+        QVERIFY(!h.editando());
+
+        // "OTRAS:" is no row title: a click on it asks nothing.
+        QTest::mouseClick(h.panel().LblVacunas[kCajaOtras], Qt::LeftButton);
+        QVERIFY(h.dialogos().shown().size() == 4);
+    }
+
+    // --- Typing ----------------------------------------------------------------------------
+
+    void keyFilterOfTheDoseBoxes()
+    {
+        Hoja h;
+        const int posicion = h.f.rs().AbsolutePosition();
+        h.w->PosicionGuardada = -5;
+        QLineEdit *caja = h.fecha(9);
+        QTest::keyClicks(caja, "1a2-/ 0x3/2012");
+        QCOMPARE(caja->text(), QString("12/03/2012"));
+        // Typing is editing: the window enters edit mode and remembers the patient.
+        QVERIFY(h.editando());
+        QCOMPARE(h.w->PosicionGuardada, posicion);
+
+        // Full: nothing but Backspace, even with the whole text selected.
+        QTest::keyClicks(caja, "1/");
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_5);
+        QCOMPARE(caja->text(), QString("12/03/2012"));
+        caja->end(false);
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        QTest::keyClick(caja, Qt::Key_Home);
+        QTest::keyClick(caja, Qt::Key_Delete); // not a typed character: never filtered
+        QCOMPARE(caja->text(), QString("2/03/201"));
+
+        // The free text takes every key.
+        QTest::keyClicks(h.otras(), "Gripe - a/b");
+        QCOMPARE(boxText(h.otras()), QString("Gripe - a/b"));
+    }
+
+    void aKeyInViewModeStartsEditing()
+    {
+        Hoja h;
+        QVERIFY(!h.editando());
+        QTest::keyClick(h.otras(), Qt::Key_Right);
+        QVERIFY(h.editando());
+        QCOMPARE(h.panel().TxtVacunas[0]->palette().color(QPalette::Base), QColor(255, 224, 192));
+    }
+
+    // --- Checking the dose dates -----------------------------------------------------------
+
+    void doseDatesAreRealDays_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceptada");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("30 April") << "30/04/2010" << true;
+        QTest::newRow("31 April") << "31/04/2010" << false;
+        QTest::newRow("29 Feb of a leap year") << "29/02/2012" << true;
+        QTest::newRow("29 Feb of another year") << "29/02/2011" << false;
+        QTest::newRow("month 13") << "15/13/2010" << false;
+        QTest::newRow("zeros") << "00/00/0000" << false;
+        QTest::newRow("incomplete") << "1/2/2003" << false;
+        QTest::newRow("pasted with a tail") << "01/02/2003 hoy" << false;
+        QTest::newRow("pasted letters") << "ab/01/2003" << false;
+    }
+    void doseDatesAreRealDays()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aceptada);
+        Hoja h;
+        setBoxText(h.caja(7), texto);
+        if (!aceptada)
+            h.dialogos().expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto);
+        h.w->TxtVacunas_LostFocus(7);
+        QVERIFY(h.dialogos().allUsed());
+        QCOMPARE(boxText(h.caja(7)), aceptada ? texto : QString());
+        // A rejected box gets the calendar, open for it.
+        QCOMPARE(esVisible(h.w->PicCalendario), !aceptada);
+        if (!aceptada)
+            QCOMPARE(h.w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, 7}));
+    }
+
+    // Leaving a box with a wrong date, for the next box: the message, the box emptied
+    // and focused again, the calendar open for it.
+    void leavingABoxChecksIt()
+    {
+        Hoja h;
+        h.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+        QLineEdit *caja = h.fecha(5);
+        caja->setFocus();
+        QTest::keyClicks(caja, "12/03");
+        h.dialogos().expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        QTRY_VERIFY(h.dialogos().allUsed());
+        QCOMPARE(caja->text(), QString());
+        QVERIFY(caja->hasFocus());
+        QVERIFY(esVisible(h.w->PicCalendario));
+        QCOMPARE(h.w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, 5}));
+
+        // The free text is never checked.
+        h.otras()->setFocus();
+        QTest::keyClicks(h.otras(), "12/03");
+        caja->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(boxText(h.otras()), QString("12/03"));
+    }
+
+    // A wrong date found while the panel is closed (at save) brings the sheet, the panel
+    // and the calendar up, also from the behaviour sheet of "Orientación".
+    void aRejectedDateBringsThePanelBack()
+    {
+        PacientesFixture f;
+        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        f.paciente(1, "Cardiología");
+        f.paciente(2, "Orientación");
+        auto w = f.abrir();
+        w->mnuTipoPaciente_Click(1);
+        w->ImgSel_Click(2);
+        QVERIFY(esVisible(w->PicOrientacion));
+        QVERIFY(!esVisible(w->PicVacunas));
+        setBoxText(w->PicVacunas->TxtVacunas[9], "32/01/2010");
+
+        f.t.dialogs().expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto);
+        w->ValidarFechaVacuna(9);
+        QVERIFY(f.t.dialogs().allUsed());
+        QCOMPARE(boxText(w->PicVacunas->TxtVacunas[9]), QString());
+        QVERIFY(esVisible(w->PicResumen));
+        QVERIFY(!esVisible(w->PicOrientacion));
+        QVERIFY(esVisible(w->PicVacunas));
+        QVERIFY(esVisible(w->PicCalendario));
+        QCOMPARE(w->PicCalendario->pos(), w->PicResumen->pos() + w->PicVacunas->pos());
+        QCOMPARE(w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, 9}));
+    }
+
+    // --- The calendar for the vaccination boxes ------------------------------------------
+
+    void pickGoesIntoTheBoxClickedLast()
+    {
+        Hoja h;
+        setBoxText(h.caja(9), "01/01/2011");
+        QTest::mouseDClick(h.caja(9), Qt::LeftButton);
+        QCOMPARE(h.fecha(9)->selectedText(), QString("01/01/2011"));
+        QVERIFY(esVisible(h.w->PicCalendario));
+        QCOMPARE(h.w->PicCalendario->pos(), h.w->PicResumen->pos() + h.w->PicVacunas->pos());
+        QCOMPARE(h.w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, 9}));
+
+        // Another box clicked while the calendar is open takes the day.
+        QTest::mouseClick(h.caja(14), Qt::LeftButton);
+        clicDia(h.w->PicCalendario->Calendario, QDate(2012, 3, 5));
+        QCOMPARE(boxText(h.caja(14)), QString("05/03/2012"));
+        QCOMPARE(boxText(h.caja(9)), QString("01/01/2011"));
+        QVERIFY(!esVisible(h.w->PicCalendario));
+        QCOMPARE(h.w->PicCalendario->destino, Destino{});
+        QVERIFY(h.editando());
+    }
+
+    void pickIntoTheFreeTextGoesAtItsCursor()
+    {
+        Hoja h;
+        setBoxText(h.otras(), "Gripe: \r\nTétanos");
+        QTest::mouseDClick(h.caja(0), Qt::LeftButton); // the calendar opens for box 0
+        // A click at the end of the first line of the free text makes it the target.
+        QTextCursor cursor = h.otras()->textCursor();
+        cursor.setPosition(7);
+        h.otras()->setTextCursor(cursor);
+        QTest::mouseClick(h.otras()->viewport(), Qt::LeftButton, {}, h.otras()->cursorRect(cursor).center());
+        QCOMPARE(h.w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, kCajaOtras}));
+        clicDia(h.w->PicCalendario->Calendario, QDate(2012, 3, 5));
+        QCOMPARE(boxText(h.otras()), QString("Gripe: 05/03/2012\r\nTétanos"));
+        QCOMPARE(boxText(h.caja(0)), QString());
+
+        // A double click selects the whole free text and opens no calendar; a day
+        // picked then still goes in at the cursor, replacing nothing.
+        QTest::mouseDClick(h.otras()->viewport(), Qt::LeftButton);
+        QCOMPARE(h.otras()->textCursor().selectedText().size(), boxText(h.otras()).size() - 1);
+        QVERIFY(!esVisible(h.w->PicCalendario));
+        QTest::mouseDClick(h.caja(1), Qt::LeftButton);
+        QTest::mouseClick(h.otras()->viewport(), Qt::LeftButton, {}, h.otras()->cursorRect().center());
+        h.otras()->selectAll();
+        clicDia(h.w->PicCalendario->Calendario, QDate(2012, 3, 6));
+        QCOMPARE(boxText(h.otras()), QString("Gripe: 05/03/2012\r\nTétanos06/03/2012"));
+    }
+
+    void aPanelClosedUnderTheCalendarTakesNoDay()
+    {
+        Hoja h;
+        QTest::mouseDClick(h.caja(20), Qt::LeftButton);
+        QTest::mouseClick(h.w->ImgVacunas, Qt::LeftButton);
+        QVERIFY(!esVisible(h.w->PicVacunas));
+        QVERIFY(esVisible(h.w->PicCalendario));
+        clicDia(h.w->PicCalendario->Calendario, QDate(2012, 3, 5));
+        QCOMPARE(boxText(h.caja(20)), QString());
+        QVERIFY(!esVisible(h.w->PicCalendario));
+        QVERIFY(!h.editando());
+
+        // Its close button gives the focus back to the box it served.
+        QTest::mouseClick(h.w->ImgVacunas, Qt::LeftButton);
+        h.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+        QTest::mouseDClick(h.caja(21), Qt::LeftButton);
+        h.caja(0)->setFocus();
+        QTest::mouseClick(h.w->PicCalendario->CmdCerrarCal, Qt::LeftButton);
+        QVERIFY(!esVisible(h.w->PicCalendario));
+        QVERIFY(h.caja(21)->hasFocus());
+    }
+
+    // --- The card --------------------------------------------------------------------------
+
+    // What the sheet shows is the card the save packs, and a stored card comes back
+    // unchanged: titles, dates and free text.
+    void theCardGoesBackAndForth()
+    {
+        Hoja h;
+        h.dialogos().expectInput("POLIO", "meningococo b");
+        QTest::mouseClick(h.titulo(9), Qt::LeftButton);
+        QTest::keyClicks(h.fecha(0), "02/07/1992");
+        QTest::mouseDClick(h.caja(51), Qt::LeftButton);
+        clicDia(h.w->PicCalendario->Calendario, QDate(2012, 2, 29));
+        setBoxText(h.otras(), "Gripe |52| \\\\04\\\\ 2011\r\nOtra línea");
+
+        CartillaVacunas esperada = cartillaPorDefecto();
+        esperada.titulos[9] = "MENINGOCOCO B";
+        esperada.dosis[0] = "02/07/1992";
+        esperada.dosis[51] = "29/02/2012";
+        esperada.otras = "Gripe |52| \\\\04\\\\ 2011\r\nOtra línea";
+        QCOMPARE(h.panel().cartilla(), esperada);
+
+        // Stored as the save stores it, and loaded again.
+        h.f.rs().Edit();
+        h.f.rs().SetField("Campo6", EmpaquetarVacunas(h.panel().cartilla()));
+        QVERIFY(h.f.rs().Update());
+        Hoja otra(h.f.rs().Field("Campo6"));
+        QCOMPARE(otra.panel().cartilla(), esperada);
+    }
+};
+
+NUBROVEL_TEST(TestVacunas)
+#include "tst_Vacunas.moc"
