@@ -251,4 +251,5 @@ void FrmPacientes::ConectarEventos()
         connect(mnuTipoPaciente[i], &QAction::triggered, this, [this, i] { mnuTipoPaciente_Click(i); });
     connect(mnuEspecialidad, &QAction::triggered, this, &FrmPacientes::mnuEspecialidad_Click);
     connect(TmrReloj, &QTimer::timeout, this, &FrmPacientes::TmrReloj_Timer);
+    ConectarEdicion();
 }
