@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
@@ -94,16 +95,14 @@ void FrmPacientes::ConectarEdicion()
 
     for (auto [j, box] : CmbDatos)
         onDropDown(box, [this, j = j] { CmbDatos_DropDown(j); });
-    // Text typed into a combo box that takes typed text starts editing too, as in a
-    // text box, so that nothing typed is lost when the user moves on.
-    CmbDatos.onEvent([this](int j, QEvent *e) {
-        if (e->type() == QEvent::KeyRelease && CmbDatos[j]->isEditable()) {
-            const auto *k = static_cast<QKeyEvent *>(e);
-            if (!k->isAutoRepeat() && TeclaActivaEdicion(k->modifiers()))
-                EmpezarEdicion();
-        }
-        return false;
-    });
+    // A value chosen in a combo box without opening its list (keys, the wheel) or text
+    // typed into it starts editing too, so that nothing the user changed is lost when
+    // the user moves on.
+    CmbDatos.on(&QComboBox::activated, [this](int, int) { EmpezarEdicion(); });
+    for (auto [j, box] : CmbDatos) {
+        if (box->lineEdit())
+            connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] { EmpezarEdicion(); });
+    }
 }
 
 // --- Triggers ---------------------------------------------------------------------------------

@@ -161,6 +161,14 @@ private slots:
             QVERIFY(a.editando());
             QCOMPARE(a.w->CmbDatos[2]->currentText(), QString("FP"));
         }
+        {
+            // Nor a value chosen with the keys without opening the list.
+            Abierta a;
+            a.w->CmbDatos[1]->setFocus();
+            QTest::keyClick(a.w->CmbDatos[1], Qt::Key_Down);
+            QVERIFY(a.editando());
+            QCOMPARE(a.w->CmbDatos[1]->currentText(), QString("Padre"));
+        }
     }
 
     void nothingIsEditedWithoutAShownPatient()
