@@ -8,15 +8,15 @@
 
 namespace ficha {
 
-QString SiguienteRegistro(const QStringList &registrosEnOrden)
+QString SiguienteRegistro(const std::optional<QString> &ultimo, const std::function<QStringList()> &todos)
 {
-    if (registrosEnOrden.isEmpty())
+    if (!ultimo)
         return TextoRegistro(1);
-    if (const auto ultimo = LeerRegistro(registrosEnOrden.last()); ultimo && *ultimo < kRegistroMaximo)
-        return TextoRegistro(*ultimo + 1);
+    if (const auto n = LeerRegistro(*ultimo); n && *n < kRegistroMaximo)
+        return TextoRegistro(*n + 1);
 
     std::set<qint64> usados;
-    for (const QString &r : registrosEnOrden) {
+    for (const QString &r : todos()) {
         if (const auto n = LeerRegistro(r))
             usados.insert(*n);
     }
@@ -33,13 +33,13 @@ QString SiguienteRegistro(const QStringList &registrosEnOrden)
     return TextoRegistro(libre);
 }
 
-ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QStringList &registrosEnOrden,
+ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QString &siguienteRegistro,
                                   const QDate &fechaInicio, const QString &ciudadLeida,
                                   const QString &estadoLeido)
 {
     return {
         nombreDoctor,
-        SiguienteRegistro(registrosEnOrden),
+        siguienteRegistro,
         formats::fecha(fechaInicio),
         ciudadLeida == kClaveCiudad ? QStringLiteral("Entre en las opciones y") : ciudadLeida,
         estadoLeido == kClaveEstado ? QStringLiteral("defina ciudad y estado") : estadoLeido,

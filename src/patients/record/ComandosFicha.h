@@ -6,14 +6,17 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace ficha {
 
-// The number offered to a new patient, from the stored Registro values in record-set
-// order: "1" for an empty table, else the last record's number plus 1. When that is
-// not a valid number (the last value unreadable or already 9999999999), the highest
-// number plus 1, and failing that the lowest number no patient has.
-QString SiguienteRegistro(const QStringList &registrosEnOrden);
+// The number offered to a new patient: "1" for an empty table (no last record), else
+// the last record's Registro (in record-set order, not the highest) plus 1. When that
+// is not a valid number (the last value unreadable or already 9999999999), the highest
+// stored number plus 1, and failing that the lowest number no patient has; only then
+// is `todos` called, for every stored Registro.
+QString SiguienteRegistro(const std::optional<QString> &ultimo, const std::function<QStringList()> &todos);
 
 // Settings read for a new patient's city and state: [Paciente] Ciudad and Estado,
 // read with the key's own name as default.
@@ -28,10 +31,11 @@ struct ValoresNuevo {
     QString ciudad;   // box 13
     QString estado;   // box 14
 };
-// The prefilled boxes of a new patient. A city or state read as its default (the key
-// is missing, or holds that very word) gives the hint "Entre en las opciones y" /
-// "defina ciudad y estado" in its place. The specialty box takes the ticked specialty.
-ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QStringList &registrosEnOrden,
+// The prefilled boxes of a new patient, with the number SiguienteRegistro offers. A
+// city or state read as its default (the key is missing, or holds that very word)
+// gives the hint "Entre en las opciones y" / "defina ciudad y estado" in its place.
+// The specialty box takes the ticked specialty.
+ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QString &siguienteRegistro,
                                   const QDate &fechaInicio, const QString &ciudadLeida,
                                   const QString &estadoLeido);
 

@@ -29,11 +29,14 @@
 // side menu (ImgSel_Click) and the activation (Form_Activate) have a marked place for
 // each command and each operation handed back.
 #include "app/mcLCD.h"
+#include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Pictures.h"
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class AppState;
 class BarraGuardar;
@@ -150,6 +153,52 @@ public:
     void ActivarEdicion();
     // ActivarEdicion, ImgSel_DblClick, GuardarPaciente and the field triggers; the triggers
     // act only while MuestraPaciente() (or a new patient is being entered).
+    //
+    // The patient the window shows, as CargarPaciente left it: the save of a stored
+    // patient, the delete and the cancel act on this row, wherever another window may
+    // have moved RsPacientes since.
+    qint64 FilaMostrada = 0;   // its row id (0: none loaded yet)
+    QString GeneroMostrado;    // its stored Genero
+    // Field triggers: each switches a shown patient into edit mode (not a record the
+    // window does not show) and remembers PosicionGuardada unless a new patient is
+    // entered. A key released with Shift alone held does nothing.
+    void CmbDatos_DropDown(int Index);
+    void TxtDatos_KeyUp(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
+    void TxtDatos_DblClick(int Index); // selects the whole text; dates 3, 6, 56 also start editing
+    // Key filters of the date, record-number and decimal boxes: the character that
+    // reaches the box, or nothing to drop the key.
+    std::optional<QChar> TxtDatos_KeyPress(int Index, QChar KeyAscii);
+    // Date check of boxes 3, 6, 56 and 57; the body-mass index on the growth sheet and
+    // the genetic target height on the family sheet.
+    void TxtDatos_LostFocus(int Index);
+    void ValidarFecha(int Index);
+    void CalcularIMC();
+    void CalcularPotencialGen();
+    // Picking the gender in edit mode: the other picture hides.
+    void ImgGenero_Click(int Index);
+    // Record commands on a double click (FrmPacientesComandos.cpp): 10 new, 11 delete,
+    // 12 save, 13 cancel (also the way back to view mode after a save).
+    void ImgSel_DblClick(int Index);
+    // Stores the record being edited (FrmPacientesGuardar.cpp), after the save command's
+    // checks: duplicate refusals, the history and growth blocks and every field in one
+    // transaction, then view mode on the saved patient. False when nothing was stored
+    // (the window stays in edit mode with the user's entries).
+    bool GuardarPaciente(const ficha::ClavesPaciente &claves);
+
+private:
+    void ConectarEdicion();
+    void EmpezarEdicion();
+    void NuevoPaciente();
+    void EliminarPaciente();
+    void GuardarFicha();
+    void CancelarEdicion();
+    void ComprobarFechasVacunas();
+    void RechazarGuardado(const ficha::RechazoGuardado &rechazo);
+    bool BuscarDuplicados(const ficha::ClavesPaciente &claves);
+    DbStatus EscribirRegistro(const ficha::ClavesPaciente &claves, qint64 &fila);
+    void MostrarGuardado(qint64 fila);
+
+public:
 
     // ===== Disease and medicine pickers (FrmPacientesSelec.cpp) ================================
     // Open the picker PicSelec on the disease or the medicine catalogue.

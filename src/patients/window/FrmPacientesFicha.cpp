@@ -60,6 +60,7 @@ void FrmPacientes::CargarPaciente()
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || rs->Bookmark() == 0)
         return;
+    FilaMostrada = rs->Bookmark();
 
     // The fields, each into its control.
     for (const CampoPaciente &campo : camposPaciente()) {
@@ -73,6 +74,7 @@ void FrmPacientes::CargarPaciente()
 
     // Header and age, from what the boxes now show.
     const QString genero = rs->Field(QStringLiteral("Genero"));
+    GeneroMostrado = genero;
     const QString edad = TextoEdad(boxText(TxtDatos[caja::FNac]), app_.fechaInicio());
     const auto cabeceras = CabecerasPaciente({boxText(CmbDatos[caja::Especialidad]), boxText(TxtDatos[caja::Nombre]),
                                               boxText(TxtDatos[caja::Apellidos]), boxText(TxtDatos[caja::FNac]),

@@ -254,4 +254,5 @@ void FrmPacientes::ConectarEventos()
     ConectarSelec();
     ConectarCalendario();
     ConectarVacunas();
+    ConectarEdicion();
 }

@@ -1,6 +1,26 @@
 #include "platform/ui/ComboBoxes.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+
+namespace {
+
+class ListShown : public QObject {
+public:
+    ListShown(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
 
 bool setListText(QComboBox *box, const QString &text)
 {
@@ -17,4 +37,10 @@ bool setListText(QComboBox *box, const QString &text)
         return false;
     box->setCurrentIndex(found);
     return true;
+}
+
+void onDropDown(QComboBox *box, std::function<void()> action)
+{
+    // The list opens in a pop-up window of its own, made with the view.
+    box->view()->window()->installEventFilter(new ListShown(std::move(action), box));
 }

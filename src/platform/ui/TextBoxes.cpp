@@ -47,19 +47,19 @@ private:
     std::function<void()> action_;
 };
 
-class DoubleClickSelector : public QObject {
+class DoubleClick : public QObject {
 public:
-    DoubleClickSelector(QWidget *box, QObject *parent) : QObject(parent), box_(box) {}
+    DoubleClick(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::MouseButtonDblClick)
             return false;
-        selectAll(box_);
+        action_();
         return true;
     }
 
 private:
-    QWidget *box_;
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -88,8 +88,13 @@ void onEnter(QWidget *box, std::function<void()> action)
 
 void selectAllOnDoubleClick(QWidget *box)
 {
+    onDoubleClick(box, [box] { selectAll(box); });
+}
+
+void onDoubleClick(QWidget *box, std::function<void()> action)
+{
     // A multi-line box gets its mouse events through its viewport.
     auto *area = qobject_cast<QAbstractScrollArea *>(box);
     QWidget *target = area ? area->viewport() : box;
-    target->installEventFilter(new DoubleClickSelector(box, box));
+    target->installEventFilter(new DoubleClick(std::move(action), box));
 }

@@ -4,6 +4,7 @@
 //   selectAllOnFocus(TxtBuscar);               // the whole text is selected on focus
 //   onEnter(TxtBuscar, [this] { Buscar(); });  // Enter runs the search
 //   selectAllOnDoubleClick(TxtBuscar);         // a double click selects it all
+//   onDoubleClick(TxtDatos[6], [this] { TxtDatos_DblClick(6); });
 //
 // They work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
 #include <functional>
@@ -18,3 +19,6 @@ void onEnter(QWidget *box, std::function<void()> action);
 void selectAll(QWidget *box);
 // A double click selects the whole text instead of a word.
 void selectAllOnDoubleClick(QWidget *box);
+// A double click runs the action instead of selecting a word (the action selects
+// what it wants).
+void onDoubleClick(QWidget *box, std::function<void()> action);

@@ -1,4 +1,5 @@
 #include "patients/record/ComandosFicha.h"
+#include "patients/record/ReglasGuardado.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
@@ -13,6 +14,7 @@ private slots:
         QTest::addColumn<QStringList>("registros");
         QTest::addColumn<QString>("siguiente");
         QTest::newRow("empty table") << QStringList() << "1";
+        QTest::newRow("last empty") << QStringList({"5", ""}) << "6";
         QTest::newRow("last plus one") << QStringList({"3", "41"}) << "42";
         QTest::newRow("last, not highest") << QStringList({"100", "41"}) << "42";
         QTest::newRow("last unreadable") << QStringList({"7", "12", "x"}) << "13";
@@ -24,21 +26,28 @@ private slots:
     {
         QFETCH(QStringList, registros);
         QFETCH(QString, siguiente);
-        QCOMPARE(SiguienteRegistro(registros), siguiente);
+        bool leidos = false;
+        const auto todos = [&] {
+            leidos = true;
+            return registros;
+        };
+        const auto ultimo = registros.isEmpty() ? std::nullopt : std::optional<QString>(registros.last());
+        QCOMPARE(SiguienteRegistro(ultimo, todos), siguiente);
+        // Every number is read only when the last one cannot give the next.
+        QCOMPARE(leidos, ultimo && (!LeerRegistro(*ultimo) || *LeerRegistro(*ultimo) == kRegistroMaximo));
     }
 
     void newPatientValues()
     {
         const ValoresNuevo v =
-            ValoresPacienteNuevo("Dra. Núñez", {"41"}, QDate(2012, 3, 5), "Ciudad", "Estado");
+            ValoresPacienteNuevo("Dra. Núñez", "42", QDate(2012, 3, 5), "Ciudad", "Estado");
         QCOMPARE(v.doctor, QString("Dra. Núñez"));
         QCOMPARE(v.registro, QString("42"));
         QCOMPARE(v.ingreso, QString("05/03/2012"));
         QCOMPARE(v.ciudad, QString("Entre en las opciones y"));
         QCOMPARE(v.estado, QString("defina ciudad y estado"));
 
-        const ValoresNuevo w = ValoresPacienteNuevo("", {}, QDate(2012, 3, 5), "Sevilla", "");
-        QCOMPARE(w.registro, QString("1"));
+        const ValoresNuevo w = ValoresPacienteNuevo("", "1", QDate(2012, 3, 5), "Sevilla", "");
         QCOMPARE(w.ciudad, QString("Sevilla"));
         QCOMPARE(w.estado, QString()); // present but empty: stays empty
     }
