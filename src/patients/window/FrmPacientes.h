@@ -30,6 +30,7 @@
 // each command and each operation handed back.
 #include "app/mcLCD.h"
 #include "patients/window/ControlesFicha.h"
+#include "patients/window/EditoresResumen.h"
 #include "platform/ui/Pictures.h"
 
 #include <QWidget>
@@ -156,16 +157,37 @@ public:
     void CmdCancelar_Click();
 
     // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
+    // The side menu's 6 opens the panel, 14 searches, 15 closes it, 17 lists every patient.
+    // One search box in use at a time.
+    void TxtBuscar_Change(int Index);
+    // Open the patient of the selected line (Enter does the same).
+    void LstBuscar_DblClick();
+    void LstTodos_DblClick();
 
     // ===== Print panel and command (FrmPacientesImprimir.cpp) ==================================
 
     // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
+    EditoresResumen Editores; // the forms' controls, inside FraEditar(0..2)
+    void ImgEditar_Click(int Index);
+    void CmdEditar_Click(int Index);
+    // Closes form Index, writing nothing; the record's cancel command calls it too.
+    void CmdNoEditar_Click(int Index);
 
     // ===== Calendar pop-up and new appointment (FrmPacientesCalendario.cpp) ====================
 
     // ===== Photograph and gender (FrmPacientesFoto.cpp) =========================================
+    void ImgFoto_Click();
+    void CmdEliminarFoto_Click();
 
     // ===== Hints and enlarged view (FrmPacientesAyuda.cpp) ======================================
+    QTimer *TmrInfo = nullptr; // 3000 ms: hides the hint icons
+    void TxtDatos_MouseMove(int Index);
+    // Shift (without Ctrl or Alt) and any button on a long text box that is not empty
+    // opens the enlarged view: true when it did.
+    bool TxtDatos_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void ImgInfo_Click(int Index);
+    void PicImgInfo_Click();
+    void TmrInfo_Timer();
 
     // ===== Vaccination sheet (FrmPacientesVacunas.cpp) ==========================================
 
@@ -188,6 +210,17 @@ private:
     void MarcarEspecialidad(const QString &tipoPaciente);
     void EscribirTotal();
     void TerminarPrograma();
+
+    // Search panel, summary editors, photo and hints: their connections.
+    void ConectarBusqueda();
+    void ConectarResumen();
+    void ConectarFoto();
+    void ConectarAyuda();
+    void AbrirBusqueda();
+    void Buscar();
+    void ListarTodos();
+    void CerrarBusqueda();
+    void AbrirPacienteBuscado(qint64 fila);
 
     AppState &app_;
     PictureCache fotos_;       // the photos and default pictures shown last

@@ -196,12 +196,14 @@ void FrmPacientes::ConstruirPaneles()
     LayoutImprimir().place(volver, "ImgVolver", 1);
     ImgVolver.add(1, volver);
 
-    PicBuscar = new PanelBuscar(PicMain);
+    PicBuscar = new PanelBuscar(PicMain, app_.RutaApp);
     anadirBoton(ImgSel, {14, "Buscar - Search", "", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
     anadirBoton(ImgSel, {15, "", "Cerrar la búsqueda", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
     anadirBoton(ImgSel, {17, "", "Todos los pacientes", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
 
     PicCalendario = new PanelCalendario(PicMain);
+
+    Editores.construir(FraEditar, app_.RutaApp);
 
     PicImgInfo = new ImageButton(0, PicMain);
     PicImgInfo->setObjectName(QStringLiteral("PicImgInfo"));
@@ -251,4 +253,10 @@ void FrmPacientes::ConectarEventos()
         connect(mnuTipoPaciente[i], &QAction::triggered, this, [this, i] { mnuTipoPaciente_Click(i); });
     connect(mnuEspecialidad, &QAction::triggered, this, &FrmPacientes::mnuEspecialidad_Click);
     connect(TmrReloj, &QTimer::timeout, this, &FrmPacientes::TmrReloj_Timer);
+
+    // Search panel, summary editors, photo and hints.
+    ConectarBusqueda();
+    ConectarResumen();
+    ConectarFoto();
+    ConectarAyuda();
 }
