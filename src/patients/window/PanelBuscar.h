@@ -8,7 +8,7 @@
 //   TxtBuscar(2)  part of the telephone
 //   LstBuscar     the patients found, in table order: "0000000042 | Apellidos, Nombre"
 //   LstTodos      every patient, "Apellidos, Nombre", in alphabetical order; over LstBuscar
-// Each line of both lists keeps the row id of its patient (item data kFilaPaciente).
+// Each line of both lists keeps the row id of its patient: opening a line goes to that row.
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PicturePanel.h"
 
