@@ -1,10 +1,12 @@
 // The patient window on generated databases: loading the next patient, selecting a
-// specialty (counting its patients and loading the first) and counting alone.
+// specialty (counting its patients and loading the first), counting alone, and the
+// search panel's substring search and list of every patient.
 #include "app/AppState.h"
 #include "app/BaseDatos.h"
 #include "app/Rutas.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/FrmPacientes.h"
+#include "patients/window/PanelBuscar.h"
 #include "platform/ui/ScriptedDialogs.h"
 #include "platform/ui/Toolkit.h"
 
@@ -12,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,8 +97,31 @@ void BM_ContarEspecialidad(benchmark::State &state)
         w.ContarPacientes();
 }
 
+// "Apellidos1" is in 1 patient of 10, of 100, of 1,000...: 11,111 lines at 20,000 patients.
+void BM_BuscarApellidos(benchmark::State &state)
+{
+    Programa p(int(state.range(0)));
+    FrmPacientes w(p.app);
+    w.ImgSel_Click(6);
+    w.PicBuscar->TxtBuscar[1]->setText(QStringLiteral("Apellidos1"));
+    for (auto _ : state)
+        w.ImgSel_Click(14);
+    state.counters["lineas"] = w.PicBuscar->LstBuscar->count();
+}
+
+void BM_ListarTodos(benchmark::State &state)
+{
+    Programa p(int(state.range(0)));
+    FrmPacientes w(p.app);
+    w.ImgSel_Click(6);
+    for (auto _ : state)
+        w.ImgSel_Click(17);
+}
+
 } // namespace
 
 BENCHMARK(BM_PacienteSiguiente)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ElegirEspecialidad)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContarEspecialidad)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuscarApellidos)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListarTodos)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);

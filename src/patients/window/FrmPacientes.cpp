@@ -307,7 +307,7 @@ void FrmPacientes::ImgSel_Click(int Index)
         mnuMenu->popup(QCursor::pos());
         break;
     case kBuscar:
-        // The search panel opens here.
+        AbrirBusqueda();
         break;
     case kImprimir:
         AbrirPanelImprimir();
@@ -326,20 +326,16 @@ void FrmPacientes::ImgSel_Click(int Index)
         // The record commands act on a double click.
         break;
     case kBuscarAhora:
-        // The search runs here.
+        Buscar();
         break;
     case kCerrarBusqueda:
-        // Closing the search panel: back to the patient shown when it opened.
-        ImgSel.hideFrame(kCerrarBusqueda);
-        PicBuscar->hide();
-        if (app_.RsPacientes && PosicionGuardada >= 0 && PosicionGuardada < app_.RsPacientes->RecordCount())
-            app_.RsPacientes->SetAbsolutePosition(PosicionGuardada);
+        CerrarBusqueda();
         break;
     case kImprimirFicha:
         ImprimirPaciente();
         break;
     case kListarTodos:
-        // The list of all patients fills here.
+        ListarTodos();
         break;
     case kFactura:
         // The invoice window opens here for the shown patient: Operacion "Facturas",

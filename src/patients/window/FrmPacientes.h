@@ -32,6 +32,7 @@
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
 #include "platform/db/Database.h"
+#include "patients/window/EditoresResumen.h"
 #include "platform/ui/Pictures.h"
 
 #include <QWidget>
@@ -225,6 +226,12 @@ public:
     void VolverAPosicionGuardada();
 
     // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
+    // The side menu's 6 opens the panel, 14 searches, 15 closes it, 17 lists every patient.
+    // One search box in use at a time.
+    void TxtBuscar_Change(int Index);
+    // Open the patient of the selected line (Enter does the same).
+    void LstBuscar_DblClick();
+    void LstTodos_DblClick();
 
     // ===== Print panel and command (FrmPacientesImprimir.cpp) ==================================
     // Side-menu index 7: shows the print panel as the user left it.
@@ -237,6 +244,11 @@ public:
     void ImprimirFicha();
 
     // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
+    EditoresResumen Editores; // the forms' controls, inside FraEditar(0..2)
+    void ImgEditar_Click(int Index);
+    void CmdEditar_Click(int Index);
+    // Closes form Index, writing nothing; the record's cancel command calls it too.
+    void CmdNoEditar_Click(int Index);
 
     // ===== Calendar pop-up and new appointment (FrmPacientesCalendario.cpp) ====================
     // Date icons 0, 1 and 3 open the calendar for TxtDatos 3, 6 and 57; icon 2 books the
@@ -253,8 +265,18 @@ private:
 public:
 
     // ===== Photograph and gender (FrmPacientesFoto.cpp) =========================================
+    void ImgFoto_Click();
+    void CmdEliminarFoto_Click();
 
     // ===== Hints and enlarged view (FrmPacientesAyuda.cpp) ======================================
+    QTimer *TmrInfo = nullptr; // 3000 ms: hides the hint icons
+    void TxtDatos_MouseMove(int Index);
+    // Shift (without Ctrl or Alt) and any button on a long text box that is not empty
+    // opens the enlarged view: true when it did.
+    bool TxtDatos_MouseDown(int Index, Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    void ImgInfo_Click(int Index);
+    void PicImgInfo_Click();
+    void TmrInfo_Timer();
 
     // ===== Vaccination sheet (FrmPacientesVacunas.cpp) ==========================================
     // Opens and closes the vaccination panel, with the help on typing dates.
@@ -299,6 +321,17 @@ private:
     void MarcarEspecialidad(const QString &tipoPaciente);
     void EscribirTotal();
     void TerminarPrograma();
+
+    // Search panel, summary editors, photo and hints: their connections.
+    void ConectarBusqueda();
+    void ConectarResumen();
+    void ConectarFoto();
+    void ConectarAyuda();
+    void AbrirBusqueda();
+    void Buscar();
+    void ListarTodos();
+    void CerrarBusqueda();
+    void AbrirPacienteBuscado(qint64 fila);
 
     AppState &app_;
     PictureCache fotos_;       // the photos and default pictures shown last

@@ -196,12 +196,14 @@ void FrmPacientes::ConstruirPaneles()
     LayoutImprimir().place(volver, "ImgVolver", 1);
     ImgVolver.add(1, volver);
 
-    PicBuscar = new PanelBuscar(PicMain);
+    PicBuscar = new PanelBuscar(PicMain, app_.RutaApp);
     anadirBoton(ImgSel, {14, "Buscar - Search", "", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
     anadirBoton(ImgSel, {15, "", "Cerrar la búsqueda", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
     anadirBoton(ImgSel, {17, "", "Todos los pacientes", ""}, PicBuscar, LayoutBuscar(), app_.RutaApp, true);
 
     PicCalendario = new PanelCalendario(PicMain, app_.clock().hoy());
+
+    Editores.construir(FraEditar, app_.RutaApp);
 
     PicImgInfo = new ImageButton(0, PicMain);
     PicImgInfo->setObjectName(QStringLiteral("PicImgInfo"));
@@ -255,4 +257,10 @@ void FrmPacientes::ConectarEventos()
     ConectarCalendario();
     ConectarVacunas();
     ConectarEdicion();
+
+    // Search panel, summary editors, photo and hints.
+    ConectarBusqueda();
+    ConectarResumen();
+    ConectarFoto();
+    ConectarAyuda();
 }

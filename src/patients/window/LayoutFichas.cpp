@@ -67,6 +67,10 @@ const Layout &LayoutBuscar()
         {"ImgSel", 14, 6840, 240, 600, 600},
         {"ImgSel", 15, 6840, 1080, 600, 600},
         {"ImgSel", 17, 6840, 1920, 600, 600},
+        {"TxtBuscar", 0, 810, 960, 3600, 315},
+        {"TxtBuscar", 1, 810, 1680, 3600, 315},
+        {"TxtBuscar", 2, 810, 2400, 3600, 315},
+        {"LstBuscar", Layout::kNoIndex, 810, 3360, 5760, 3840},
         {"LstTodos", Layout::kNoIndex, 810, 3360, 5760, 3840},
     };
     return kLayout;
@@ -238,6 +242,72 @@ const Layout &LayoutFamilia()
         {"FraEditar", 0, 2640, 120, 7680, 3960},
         {"FraEditar", 1, 2640, 4320, 7680, 3960},
         {"FraEditar", 2, 2640, 120, 7680, 3960},
+    };
+    return kLayout;
+}
+
+// The summary editors, inside the frames FraEditar(0) to (2); the perinatal choices
+// inside their own frames FraEmbarazo and FraLloro.
+const Layout &LayoutEditores()
+{
+    static const Layout kLayout = {
+        {"LblPerinatal", 0, 240, 360, 2580, 195},
+        {"TxtPerinatal", 0, 240, 600, 2400, 285},
+        {"LblPerinatal", 1, 240, 1080, 2580, 195},
+        {"TxtPerinatal", 1, 240, 1320, 2400, 285},
+        {"LblPerinatal", 2, 240, 1800, 2580, 195},
+        {"TxtPerinatal", 2, 240, 2040, 2400, 285},
+        {"FraEmbarazo", Layout::kNoIndex, 2940, 300, 4500, 1320},
+        {"OptEmbarazo", 0, 240, 360, 1920, 255},
+        {"OptEmbarazo", 1, 240, 780, 1920, 255},
+        {"OptEmbarazo", 2, 2400, 360, 1920, 255},
+        {"OptEmbarazo", 3, 2400, 780, 1920, 255},
+        {"FraLloro", Layout::kNoIndex, 2940, 1740, 4500, 1500},
+        {"LblPerinatal", 4, 240, 390, 2520, 195},
+        {"OptSi", Layout::kNoIndex, 2880, 360, 720, 255},
+        {"OptNo", Layout::kNoIndex, 3600, 360, 720, 255},
+        {"LblPerinatal", 3, 240, 780, 4020, 195},
+        {"TxtPerinatal", 3, 240, 1020, 4020, 285},
+        {"LblDPsico", 0, 240, 300, 3240, 195},
+        {"TxtDPsico", 0, 240, 540, 3240, 285},
+        {"LblDPsico", 1, 240, 900, 3240, 195},
+        {"TxtDPsico", 1, 240, 1140, 3240, 285},
+        {"LblDPsico", 2, 240, 1500, 3240, 195},
+        {"TxtDPsico", 2, 240, 1740, 3240, 285},
+        {"LblDPsico", 3, 240, 2100, 3240, 195},
+        {"TxtDPsico", 3, 240, 2340, 3240, 285},
+        {"LblDPsico", 4, 240, 2700, 3240, 195},
+        {"TxtDPsico", 4, 240, 2940, 3240, 285},
+        {"LblDPsico", 5, 3720, 300, 3240, 195},
+        {"TxtDPsico", 5, 3720, 540, 3240, 285},
+        {"LblDPsico", 6, 3720, 900, 3240, 195},
+        {"TxtDPsico", 6, 3720, 1140, 3240, 285},
+        {"LblDPsico", 7, 3720, 1500, 3240, 195},
+        {"TxtDPsico", 7, 3720, 1740, 3240, 285},
+        {"LblDPsico", 8, 3720, 2100, 3240, 195},
+        {"TxtDPsico", 8, 3720, 2340, 3240, 285},
+        {"LblDPsico", 9, 3720, 2700, 3240, 195},
+        {"TxtDPsico", 9, 3720, 2940, 3240, 285},
+        {"LblPersonal", 0, 240, 300, 3240, 195},
+        {"TxtPersonal", 0, 240, 540, 3240, 285},
+        {"LblPersonal", 1, 240, 900, 3240, 195},
+        {"TxtPersonal", 1, 240, 1140, 3240, 285},
+        {"LblPersonal", 2, 240, 1500, 3240, 195},
+        {"TxtPersonal", 2, 240, 1740, 3240, 285},
+        {"LblPersonal", 3, 240, 2100, 3240, 195},
+        {"TxtPersonal", 3, 240, 2340, 3240, 285},
+        {"LblPersonal", 4, 240, 2700, 3240, 195},
+        {"TxtPersonal", 4, 240, 2940, 3240, 285},
+        {"LblPersonal", 5, 3720, 300, 3240, 195},
+        {"TxtPersonal", 5, 3720, 540, 3240, 285},
+        {"LblPersonal", 6, 3720, 900, 3240, 195},
+        {"TxtPersonal", 6, 3720, 1140, 3240, 285},
+        {"CmdEditar", 0, 6240, 3360, 480, 480},
+        {"CmdNoEditar", 0, 6840, 3360, 480, 480},
+        {"CmdEditar", 1, 6240, 3360, 480, 480},
+        {"CmdNoEditar", 1, 6840, 3360, 480, 480},
+        {"CmdEditar", 2, 6240, 3360, 480, 480},
+        {"CmdNoEditar", 2, 6840, 3360, 480, 480},
     };
     return kLayout;
 }

@@ -18,6 +18,7 @@ const Layout &LayoutImprimir();
 const Layout &LayoutPaciente();
 const Layout &LayoutCrecimiento();
 const Layout &LayoutFamilia();
+const Layout &LayoutEditores();
 const Layout &LayoutResumen();
 const Layout &LayoutOrientacion();
 const Layout &LayoutVacunas();

@@ -319,6 +319,65 @@ int RecordSet::Count(const Criteria &criteria, qint64 upToRowId)
     return q.step() == SQLITE_ROW ? int(q.int64(0)) : 0;
 }
 
+std::vector<RecordSet::ListedRow> RecordSet::List(const Criteria &criteria, const QStringList &fields)
+{
+    sync();
+    if (!conn_)
+        return {};
+    QString error;
+    const auto sql = toSql(criteria, table_, &error);
+    if (!sql) {
+        qWarning("%s", qPrintable(error));
+        return {};
+    }
+    return list(&*sql, fields);
+}
+
+std::vector<RecordSet::ListedRow> RecordSet::ListAll(const QStringList &fields)
+{
+    sync();
+    if (!conn_)
+        return {};
+    return list(nullptr, fields);
+}
+
+// One query over the rows matching `where` (every row for nullptr), in row id order.
+std::vector<RecordSet::ListedRow> RecordSet::list(const SqlCriteria *where, const QStringList &fields)
+{
+    QByteArray columns = idSql_;
+    for (const QString &name : fields) {
+        const int i = table_.fieldIndex(name);
+        if (i < 0) {
+            qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
+            return {};
+        }
+        columns += ", " + schema::quoted(table_.fields.at(i));
+    }
+    QByteArray text = "SELECT " + columns + " FROM " + tableSql_;
+    if (where)
+        text += " WHERE " + where->where;
+    text += " ORDER BY " + idSql_;
+    Query q(*conn_, text);
+    if (!q.ok()) {
+        qWarning("%s", qPrintable(conn_->errorText()));
+        return {};
+    }
+    if (where) {
+        int i = 1;
+        for (const auto &value : where->binds)
+            std::visit([&](const auto &v) { q.bind(i++, v); }, value);
+    }
+    std::vector<ListedRow> rows;
+    while (q.step() == SQLITE_ROW) {
+        ListedRow row{q.int64(0), {}};
+        row.values.reserve(fields.size());
+        for (int c = 0; c < fields.size(); ++c)
+            row.values << q.text(c + 1);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 bool RecordSet::FindFirst(const Criteria &criteria)
 {
     sync();

@@ -23,9 +23,12 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <limits>
 #include <memory>
 #include <vector>
+
+struct SqlCriteria;
 
 class RecordSet {
 public:
@@ -74,6 +77,20 @@ public:
     // for criteria that find nothing.
     int Count(const Criteria &criteria, qint64 upToRowId = std::numeric_limits<qint64>::max());
 
+    // --- Lists ----------------------------------------------------------------------------
+    // A row of a list: its row id (its bookmark) and the values of the fields asked for.
+    struct ListedRow {
+        qint64 id = 0;
+        QStringList values;
+    };
+    // The rows matching the criteria (List) or every row (ListAll), in table order, with
+    // the values of `fields` in their order, read in one query: what a walk with
+    // FindFirst/FindNext (or MoveFirst/MoveNext) reading those fields would give, without
+    // moving. Empty when closed, for criteria that find nothing or for a field the table
+    // does not have.
+    std::vector<ListedRow> List(const Criteria &criteria, const QStringList &fields);
+    std::vector<ListedRow> ListAll(const QStringList &fields);
+
     // --- Fields ---------------------------------------------------------------------------
     // The value of a field (letter case of the name ignored) of the current row, or of
     // the row being added or edited. Empty for an unknown field or with no current row.
@@ -105,6 +122,7 @@ private:
     bool moveTo(int index);
     qint64 currentId() const;
     bool find(const Criteria &criteria, bool forward, qint64 from);
+    std::vector<ListedRow> list(const SqlCriteria *where, const QStringList &fields);
     qint64 findFrom() const;
     const std::vector<QString> *currentRow();
     const QString *currentField(int index);

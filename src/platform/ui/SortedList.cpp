@@ -1,5 +1,9 @@
 #include "platform/ui/SortedList.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 constexpr int kIdRole = Qt::UserRole + 1;
@@ -24,6 +28,32 @@ int SortedList::add(const QString &text, qint64 id)
     it->setData(kIdRole, id);
     insertItem(lo, it);
     return lo;
+}
+
+void SortedList::setAll(const QList<std::pair<QString, qint64>> &items)
+{
+    // Each key is worked out once, not once per comparison.
+    std::vector<QString> keys;
+    keys.reserve(items.size());
+    for (const auto &[text, id] : items)
+        keys.push_back(spanishKey(text));
+    std::vector<int> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int byKey = QString::compare(keys[a], keys[b], Qt::CaseSensitive);
+        if (byKey != 0)
+            return byKey < 0;
+        return QString::compare(items[a].first, items[b].first, Qt::CaseSensitive) < 0;
+    });
+
+    setUpdatesEnabled(false);
+    clear();
+    for (const int i : order) {
+        auto *it = new QListWidgetItem(items[i].first);
+        it->setData(kIdRole, items[i].second);
+        addItem(it);
+    }
+    setUpdatesEnabled(true);
 }
 
 qint64 SortedList::id(int row) const

@@ -104,6 +104,20 @@ const Case cases[] = {
                 + QString::number(rs.Count(grupoB, catarro)) + ' '
                 + QString::number(rs.Count(Criteria::eq("Enfermedad", "Zika"))) + ' ' + state(rs);
      }, "3 2 1 0 1 Bronquitis"},
+    {"list the matches in table order with their row ids, without moving", [](RecordSet &rs) {
+         rs.SetAbsolutePosition(3);
+         QStringList lines;
+         for (const auto &row : rs.List(Criteria::instr("Enfermedad", "C"), {"Diagnostico", "Enfermedad"}))
+             lines << QString::number(row.id) + ':' + row.values.join('/');
+         return lines.join(' ') + " | " + state(rs);
+     }, "3:A/Catarro 5:A/Eccema | 3 Dengue"},
+    {"list every row, or none", [](RecordSet &rs) {
+         QStringList names;
+         for (const auto &row : rs.ListAll({"Enfermedad"}))
+             names << row.values.value(0);
+         return names.join(' ') + " | " + QString::number(rs.List(Criteria::eq("Enfermedad", "Zika"), {}).size())
+                + ' ' + QString::number(rs.ListAll({"Nombre"}).size());
+     }, "Asma Bronquitis Catarro Dengue Eccema | 0 0"},
     {"find next from bof starts at the first", [](RecordSet &rs) {
          rs.MovePrevious();
          rs.FindNext(grupoA);

@@ -140,6 +140,13 @@ private slots:
         QCOMPARE(list.id(50), 0);
         QVERIFY(spanishLess("nube", "Ñu"));
         QCOMPARE(spanishKey("ÁRBOL Ñ"), spanishKey("arbol ñ"));
+
+        // A whole list at once: the same order, each item with its number.
+        list.setAll({{"oso", 1}, {"ñandú", 2}, {"Nube", 3}, {"Ácido", 4}, {"acido", 5}});
+        QStringList all;
+        for (int i = 0; i < list.count(); ++i)
+            all << list.item(i)->text() + QString::number(list.id(i));
+        QCOMPARE(all, QStringList({"acido5", "Ácido4", "Nube3", "ñandú2", "oso1"}));
     }
 
     void dropDownListRefusesATextItDoesNotHold()

@@ -1,0 +1,201 @@
+// The search panel: finding patients of every specialty by a part of the record number,
+// of the surnames or of the telephone, the list of every patient, and opening the patient
+// of a line within its own specialty.
+//
+// The search texts are values of the criteria, never part of their text, so a quote or
+// any other character is just looked for. Each line keeps the row id of its patient:
+// opening one goes straight to that row, whatever the line says.
+#include "patients/window/FrmPacientes.h"
+
+#include "app/AppState.h"
+#include "patients/record/DerivadosPaciente.h"
+#include "patients/window/PanelBuscar.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EditColors.h"
+#include "platform/ui/SortedList.h"
+#include "platform/ui/TextBoxes.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+// The fields searched by the three boxes, in box order.
+const char *const kCamposBuscados[] = {"Registro", "Apellidos", "Telefono"};
+
+// Where a line of the result list keeps the row id of its patient.
+constexpr int kFilaPaciente = Qt::UserRole + 1;
+
+enum : int { kBuscarAhora = 14, kCerrarBusqueda = 15 };
+
+} // namespace
+
+void FrmPacientes::ConectarBusqueda()
+{
+    PanelBuscar *panel = PicBuscar;
+    panel->TxtBuscar.on(&QLineEdit::textChanged, [this](int i, const QString &) { TxtBuscar_Change(i); });
+    for (auto [i, caja] : panel->TxtBuscar)
+        onEnter(caja, [this] { ImgSel_Click(kBuscarAhora); });
+    connect(panel->LstBuscar, &QListWidget::itemDoubleClicked, this, [this] { LstBuscar_DblClick(); });
+    connect(panel->LstTodos, &QListWidget::itemDoubleClicked, this, [this] { LstTodos_DblClick(); });
+    onEnter(panel->LstBuscar, [this] { LstBuscar_DblClick(); });
+    onEnter(panel->LstTodos, [this] { LstTodos_DblClick(); });
+}
+
+// --- The panel's commands -----------------------------------------------------------------------
+
+void FrmPacientes::AbrirBusqueda()
+{
+    for (auto [i, caja] : PicBuscar->TxtBuscar) {
+        caja->clear();
+        setBoxColor(caja, PanelBuscar::kSinTexto);
+        caja->show();
+    }
+    PosicionGuardada = app_.RsPacientes->AbsolutePosition();
+    ImgSel.hideFrame(6);
+    PicBuscar->LstBuscar->clear();
+    PicBuscar->show();
+    PicBuscar->raise();
+    PicBuscar->TxtBuscar[0]->setFocus();
+}
+
+// One box holds the search text at a time: typing into one hides the other two, and
+// emptying it shows the three again.
+void FrmPacientes::TxtBuscar_Change(int Index)
+{
+    QLineEdit *escrita = PicBuscar->TxtBuscar[Index];
+    if (!escrita->text().isEmpty()) {
+        setBoxColor(escrita, PanelBuscar::kConTexto);
+        for (auto [i, caja] : PicBuscar->TxtBuscar) {
+            if (i != Index)
+                caja->hide();
+        }
+        return;
+    }
+    for (auto [i, caja] : PicBuscar->TxtBuscar) {
+        caja->show();
+        setBoxColor(caja, PanelBuscar::kSinTexto);
+    }
+}
+
+// Every patient whose number, surnames or telephone contains the text typed, whatever
+// the specialty, in table order, read in one query.
+void FrmPacientes::Buscar()
+{
+    if (esVisible(PicBuscar->LstTodos))
+        PicBuscar->LstTodos->hide();
+    int caja = -1;
+    for (auto [i, txt] : PicBuscar->TxtBuscar) {
+        if (!esVisible(txt))
+            continue;
+        if (txt->text().isEmpty()) {
+            app_.dialogs().message(QStringLiteral("No se puede buscar"),
+                                   QStringLiteral("Escriba la condición de búsqueda."));
+            return;
+        }
+        caja = i;
+        break;
+    }
+    if (caja < 0)
+        return;
+    app_.Criterio = Criteria::instr(QLatin1String(kCamposBuscados[caja]), PicBuscar->TxtBuscar[caja]->text());
+
+    QListWidget *lista = PicBuscar->LstBuscar;
+    lista->setUpdatesEnabled(false);
+    lista->clear();
+    for (const RecordSet::ListedRow &fila :
+         app_.RsPacientes->List(app_.Criterio, {QStringLiteral("Registro"), QStringLiteral("Apellidos"),
+                                                QStringLiteral("Nombre")})) {
+        auto *linea = new QListWidgetItem(ficha::RegistroMostrado(fila.values[0]) + QStringLiteral(" | ")
+                                          + fila.values[1] + QStringLiteral(", ") + fila.values[2]);
+        linea->setData(kFilaPaciente, fila.id);
+        lista->addItem(linea);
+    }
+    lista->setUpdatesEnabled(true);
+    if (lista->count() == 0)
+        app_.dialogs().message(QStringLiteral("Resultado de la búsqueda"),
+                               QStringLiteral("No se ha encontrado el paciente."));
+}
+
+// Every patient of the table, "surnames, first name", in alphabetical order.
+void FrmPacientes::ListarTodos()
+{
+    bool conTexto = false;
+    for (auto [i, caja] : PicBuscar->TxtBuscar)
+        conTexto = conTexto || boxColor(caja) == PanelBuscar::kConTexto;
+    if (conTexto) {
+        for (auto [i, caja] : PicBuscar->TxtBuscar)
+            caja->clear();
+    }
+
+    SortedList *lista = PicBuscar->LstTodos;
+    lista->show();
+    lista->raise();
+    QList<std::pair<QString, qint64>> lineas;
+    for (const RecordSet::ListedRow &fila :
+         app_.RsPacientes->ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
+        lineas.append({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
+    lista->setAll(lineas);
+    lista->setFocus();
+}
+
+// Back to the patient shown when the panel opened, which the window still shows.
+void FrmPacientes::CerrarBusqueda()
+{
+    ImgSel.hideFrame(kCerrarBusqueda);
+    if (esVisible(PicBuscar->LstTodos))
+        PicBuscar->LstTodos->hide();
+    PicBuscar->hide();
+    RecordSet *rs = app_.RsPacientes.get();
+    if (rs && PosicionGuardada >= 0 && PosicionGuardada < rs->RecordCount())
+        rs->SetAbsolutePosition(PosicionGuardada);
+}
+
+// --- Opening the patient of a line ----------------------------------------------------------------
+
+void FrmPacientes::LstBuscar_DblClick()
+{
+    const QListWidgetItem *linea = PicBuscar->LstBuscar->currentItem();
+    if (linea && linea->isSelected())
+        AbrirPacienteBuscado(linea->data(kFilaPaciente).toLongLong());
+}
+
+void FrmPacientes::LstTodos_DblClick()
+{
+    SortedList *lista = PicBuscar->LstTodos;
+    const QListWidgetItem *linea = lista->currentItem();
+    if (linea && linea->isSelected())
+        AbrirPacienteBuscado(lista->id(lista->currentRow()));
+}
+
+// Shows the patient of row `fila` within its specialty and closes the panel; a patient
+// whose specialty is no longer in the menu is refused and the panel stays open.
+void FrmPacientes::AbrirPacienteBuscado(qint64 fila)
+{
+    RecordSet *rs = app_.RsPacientes.get();
+    if (!rs || !rs->SetBookmark(fila))
+        return;
+    const QString tipo = rs->Field(QStringLiteral("TipoPaciente"));
+    bool activa = false;
+    for (const QAction *item : mnuTipoPaciente)
+        activa = activa || (item->isVisible() && item->text() == tipo);
+    if (!activa) {
+        app_.dialogs().message(
+            QStringLiteral("No se puede seleccionar ese paciente"),
+            QStringLiteral("La especialidad (tipo de paciente) a la que pertenecía esta persona\r"
+                           "ha sido eliminada por el usuario. Al eliminar una especialidad se\r"
+                           "conservan las fichas de los pacientes agregados a dicha especialidad.\r"
+                           "\r"
+                           "Para poder ver la ficha de este paciente deberá restaurar en la\r"
+                           "Gestión de especialidades (clic en el botón -Tipo-) la siguiente:\r"
+                           "\r"
+                           "«")
+                + tipo + QStringLiteral("»"));
+        return;
+    }
+    if (esVisible(PicBuscar->LstTodos))
+        PicBuscar->LstTodos->hide();
+    PicBuscar->hide();
+    MostrarPacienteEncontrado();
+}
