@@ -31,9 +31,9 @@ const Layout &disenoAgenda()
         {"LblDatos", 3, 360, 5865, 5580, 240},
         {"TxtDatos", 3, 360, 6120, 3300, 360},
         {"LblDatos", 4, 360, 6600, 5580, 240},
-        {"TxtDatos", 4, 360, 6855, 5580, 1260},
-        {"ImgSel", 0, 2970, 8250, 1380, 900},
-        {"ImgSel", 1, 4530, 8250, 1380, 900},
+        {"TxtDatos", 4, 360, 6855, 5580, 1170},
+        {"ImgSel", 0, 2970, 8160, 1380, 900},
+        {"ImgSel", 1, 4530, 8160, 1380, 900},
         // The banners over the detail area (ImgNoCitas stands 40 twips above ImgNoDatos).
         {"ImgNoDatos", kNo, 0, 4140, 6300, 3450},
         // The month grid.

@@ -10,6 +10,25 @@ QString Dialogs::displayText(const QString &text)
     return out;
 }
 
+QString Dialogs::helpSection(const QString &title)
+{
+    QString out;
+    bool hyphen = false;
+    for (const QChar c : title.normalized(QString::NormalizationForm_D).toLower()) {
+        if (c.isMark())
+            continue;
+        if (c.isLetterOrNumber() && c.unicode() < 0x80) {
+            if (hyphen && !out.isEmpty())
+                out += QChar('-');
+            out += c;
+            hyphen = false;
+        } else {
+            hyphen = true;
+        }
+    }
+    return out;
+}
+
 QStringList Dialogs::nameFilters(const QString &filter)
 {
     QStringList out;

@@ -66,13 +66,18 @@ public:
     virtual std::optional<PrintChoice> printDialog() = 0;
     // The folder picker, opening on a folder: the folder chosen, or nothing on Cancel.
     virtual std::optional<QString> pickFolder(const QString &start) = 0;
-    // Opens the program's help.
+    // Opens the program's help at its start. The help button of a message opens it at
+    // the section named after the message's title (helpSection).
     virtual void help() = 0;
     // Ends the program through its normal shutdown (the database is closed first).
     virtual void endProgram() = 0;
 
     // The text as a message box shows it: every CR LF or lone CR becomes one line break.
     static QString displayText(const QString &text);
+    // The section of the help page that a message's help button opens: the title in
+    // lower case, without accents, its words joined by hyphens ("El programa se cerrará"
+    // gives "el-programa-se-cerrara"). The help page anchors its sections so.
+    static QString helpSection(const QString &title);
     // "JPEG|*.jpg|BMP|*.bmp" as name filters: "JPEG (*.jpg *.JPG)", "BMP (*.bmp *.BMP)".
     static QStringList nameFilters(const QString &filter);
 };

@@ -36,7 +36,7 @@ void QtDialogs::message(const QString &title, const QString &text, Options optio
         box.exec();
         if (!helpButton || box.clickedButton() != helpButton)
             return;
-        help();
+        openHelp(helpSection(title));
     }
 }
 
@@ -130,13 +130,22 @@ std::optional<QString> QtDialogs::pickFolder(const QString &start)
 
 void QtDialogs::help()
 {
+    openHelp(QString());
+}
+
+void QtDialogs::openHelp(const QString &section)
+{
     const QString ruta = rutaApp_ ? rutaApp_() : QString();
     const QString chm = ruta + QStringLiteral("Ayuda.chm");
     if (QFileInfo(chm).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chm)))
         return;
     const QString page = ruta + QStringLiteral("Ayuda/Ayuda.htm");
-    if (QFileInfo(page).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!QFileInfo(page).isFile())
+        return;
+    QUrl url = QUrl::fromLocalFile(page);
+    if (!section.isEmpty())
+        url.setFragment(section);
+    QDesktopServices::openUrl(url);
 }
 
 void QtDialogs::endProgram()

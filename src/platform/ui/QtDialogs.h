@@ -6,7 +6,8 @@
 //   dialogs->setProgramEnd([&] { ... close the database, then quit ... });
 //
 // Help opens RutaApp's "Ayuda.chm" when it exists and something opens it, else
-// "Ayuda/Ayuda.htm", with the desktop's viewer (never a shell command).
+// "Ayuda/Ayuda.htm" (at the message's section for a message's help button), with the
+// desktop's viewer through QDesktopServices (never a shell command).
 #include "platform/ui/Dialogs.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
 
 private:
     static QWidget *parentWindow();
+    // The help file, or the help page at `section` ("" for its start).
+    void openHelp(const QString &section);
     std::optional<QString> fileDialog(const FileDialogSpec &spec, bool save);
 
     std::function<QString()> rutaApp_;

@@ -13,6 +13,7 @@ void installFontSubstitutions()
 void setUpToolkit(QApplication &app)
 {
     installFontSubstitutions();
+    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
