@@ -156,13 +156,17 @@ public:
     // act only while MuestraPaciente() (or a new patient is being entered).
     //
     // The patient the window shows, as CargarPaciente left it: the save of a stored
-    // patient, the delete and the cancel act on this row, wherever another window may
-    // have moved RsPacientes since.
+    // patient, the delete and the cancel act on this row, and the printout takes its
+    // gender, wherever another window may have moved RsPacientes since.
     qint64 FilaMostrada = 0;   // its row id (0: none loaded yet)
     QString GeneroMostrado;    // its stored Genero
-    // Field triggers: each switches a shown patient into edit mode (not a record the
-    // window does not show) and remembers PosicionGuardada unless a new patient is
-    // entered. A key released with Shift alone held does nothing.
+    // What every trigger of an edit does (a key released in any box, a photo linked, a
+    // vaccine renamed, a day picked for a vaccine): edit mode for the patient shown when
+    // it is off (nothing when the window shows no patient), then PosicionGuardada takes
+    // the current position unless a new patient is being entered.
+    void EmpezarEdicion();
+    // Field triggers: each runs EmpezarEdicion. A key released with Shift alone held
+    // does nothing.
     void CmbDatos_DropDown(int Index);
     void TxtDatos_KeyUp(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
     void TxtDatos_DblClick(int Index); // selects the whole text; dates 3, 6, 56 also start editing
@@ -188,12 +192,10 @@ public:
 
 private:
     void ConectarEdicion();
-    void EmpezarEdicion();
     void NuevoPaciente();
     void EliminarPaciente();
     void GuardarFicha();
     void CancelarEdicion();
-    void ComprobarFechasVacunas();
     void RechazarGuardado(const ficha::RechazoGuardado &rechazo);
     bool BuscarDuplicados(const ficha::ClavesPaciente &claves);
     DbStatus EscribirRegistro(const ficha::ClavesPaciente &claves, qint64 &fila);
@@ -223,6 +225,7 @@ public:
     RecordSet *CatalogoSelec() const;
     void AnadirEnfermedad(const QString &enfermedad, const QString &diagnostico);
     void AnadirMedicina(const QString &medicina, const QString &posologia);
+    // RsPacientes back at PosicionGuardada (the picker's and the search's return).
     void VolverAPosicionGuardada();
 
     // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
