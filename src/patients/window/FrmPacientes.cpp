@@ -76,7 +76,7 @@ void FrmPacientes::Form_Load()
 
     Reloj.NewLCD(PicReloj);
 
-    const QImage fondo = loadPicture(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
     if (!fondo.isNull())
         PicMain->setPicture(fondo);
 
@@ -340,7 +340,7 @@ void FrmPacientes::OcultarFichas()
 // loaded is reported and the sheet shown before stays.
 bool FrmPacientes::MostrarHoja(int Index)
 {
-    const QImage fondo = loadPicture(app_.RutaApp + QLatin1String(kFondos[Index]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]));
     if (fondo.isNull()) {
         app_.dialogs().message(QStringLiteral("Error al cargar"),
                                QStringLiteral("No se ha encontrado la imagen de fondo\rConsulte la ayuda del programa."),
