@@ -14,20 +14,30 @@
 //
 // The window is one class whose parts live in separate files, all working on the same
 // controls and state:
-//   FrmPacientes.cpp                the shell: load, activation, closing, side menu,
-//                                   sheets, hover frames, clock
+//   FrmPacientes.cpp                the shell: load, activation (what another window
+//                                   hands back), closing, side menu, sheets, clock
+//   ComandosMenu.h                  the image buttons' commands, by index
 //   FrmPacientesMarco.cpp           building the frame: side menu, header, counter,
 //                                   clock, specialty menu, panels
 //   ConstruirFicha.cpp              building the sheets and their controls
 //   LayoutFichas.cpp                where every control stands (twips)
 //   FrmPacientesFicha.cpp           clearing the record and loading a patient
 //   FrmPacientesEspecialidades.cpp  specialty menu, counting, browsing, showing a found patient
-//   FrmPacientesSelec.cpp           the catalogue picker
+//   FrmPacientesEdicion.cpp         edit mode, its triggers, key filters, leaving a box, gender
+//   FrmPacientesComandos.cpp        new, delete, save (its checks) and cancel
+//   FrmPacientesGuardar.cpp         storing the record (GuardarPaciente)
+//   FrmPacientesSelec.cpp           the disease and medicine pickers
+//   FrmPacientesBusqueda.cpp        the search panel
+//   FrmPacientesImprimir.cpp        the print panel and command
+//   FrmPacientesResumen.cpp         the summary editors (EditoresResumen, BloquesResumen)
+//   FrmPacientesCalendario.cpp      the calendar pop-up and the next check-up's booking
+//   FrmPacientesFoto.cpp            linking and removing the photo (CopiaFoto)
+//   FrmPacientesAyuda.cpp           hint icons and the enlarged view
+//   FrmPacientesVacunas.cpp         the vaccination sheet
 //   Panel*.cpp, BarraGuardar.cpp    the panels over the sheets (their own controls)
-// The other parts of the window (edit mode, search, print, summary editors, calendar,
-// photo, hints, vaccination sheet) each get a file of their own and a heading below; the
-// side menu (ImgSel_Click) and the activation (Form_Activate) have a marked place for
-// each command and each operation handed back.
+// The side menu (ImgSel_Click) runs its common steps (closing the open panels) before
+// every command; the record commands (ImgSel_DblClick), the save and the date checks
+// call the other parts through the handlers declared below.
 #include "app/mcLCD.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
