@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "catalogues/ListaEspecialidades.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelCalendario.h"
@@ -37,30 +38,10 @@ const QString kTituloVentana = QStringLiteral("Nubrovel - Pacientes - Patients")
 const char *const kFondos[] = {"fpaciente.nvl", "ffamilia.nvl", "fhistorial.nvl", "fhematologia.nvl",
                                "fquimica.nvl"};
 
-// The side-menu commands.
-enum Comando {
-    kPaciente = 0,
-    kFamilia = 1,
-    kHistorial = 2,
-    kHematologia = 3,
-    kQuimica = 4,
-    kEspecialidad = 5,
-    kBuscar = 6,
-    kImprimir = 7,
-    kInforme = 8,
-    kRecetas = 9,
-    kNuevo = 10,
-    kEliminar = 11,
-    kGuardar = 12,
-    kCancelar = 13,
-    kBuscarAhora = 14,
-    kCerrarBusqueda = 15,
-    kImprimirFicha = 16,
-    kListarTodos = 17,
-    kFactura = 18,
-};
 
 } // namespace
+
+using namespace menu;
 
 FrmPacientes::FrmPacientes(AppState &app, QWidget *parent) : QWidget(parent, Qt::Window), app_(app)
 {
@@ -95,7 +76,7 @@ void FrmPacientes::Form_Load()
 
     Reloj.NewLCD(PicReloj);
 
-    const QImage fondo = loadPicture(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
     if (!fondo.isNull())
         PicMain->setPicture(fondo);
 
@@ -359,7 +340,7 @@ void FrmPacientes::OcultarFichas()
 // loaded is reported and the sheet shown before stays.
 bool FrmPacientes::MostrarHoja(int Index)
 {
-    const QImage fondo = loadPicture(app_.RutaApp + QLatin1String(kFondos[Index]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]));
     if (fondo.isNull()) {
         app_.dialogs().message(QStringLiteral("Error al cargar"),
                                QStringLiteral("No se ha encontrado la imagen de fondo\rConsulte la ayuda del programa."),

@@ -14,20 +14,30 @@
 //
 // The window is one class whose parts live in separate files, all working on the same
 // controls and state:
-//   FrmPacientes.cpp                the shell: load, activation, closing, side menu,
-//                                   sheets, hover frames, clock
+//   FrmPacientes.cpp                the shell: load, activation (what another window
+//                                   hands back), closing, side menu, sheets, clock
+//   ComandosMenu.h                  the image buttons' commands, by index
 //   FrmPacientesMarco.cpp           building the frame: side menu, header, counter,
 //                                   clock, specialty menu, panels
 //   ConstruirFicha.cpp              building the sheets and their controls
 //   LayoutFichas.cpp                where every control stands (twips)
 //   FrmPacientesFicha.cpp           clearing the record and loading a patient
 //   FrmPacientesEspecialidades.cpp  specialty menu, counting, browsing, showing a found patient
-//   FrmPacientesSelec.cpp           the catalogue picker
+//   FrmPacientesEdicion.cpp         edit mode, its triggers, key filters, leaving a box, gender
+//   FrmPacientesComandos.cpp        new, delete, save (its checks) and cancel
+//   FrmPacientesGuardar.cpp         storing the record (GuardarPaciente)
+//   FrmPacientesSelec.cpp           the disease and medicine pickers
+//   FrmPacientesBusqueda.cpp        the search panel
+//   FrmPacientesImprimir.cpp        the print panel and command
+//   FrmPacientesResumen.cpp         the summary editors (EditoresResumen, BloquesResumen)
+//   FrmPacientesCalendario.cpp      the calendar pop-up and the next check-up's booking
+//   FrmPacientesFoto.cpp            linking and removing the photo (CopiaFoto)
+//   FrmPacientesAyuda.cpp           hint icons and the enlarged view
+//   FrmPacientesVacunas.cpp         the vaccination sheet
 //   Panel*.cpp, BarraGuardar.cpp    the panels over the sheets (their own controls)
-// The other parts of the window (edit mode, search, print, summary editors, calendar,
-// photo, hints, vaccination sheet) each get a file of their own and a heading below; the
-// side menu (ImgSel_Click) and the activation (Form_Activate) have a marked place for
-// each command and each operation handed back.
+// The side menu (ImgSel_Click) runs its common steps (closing the open panels) before
+// every command; the record commands (ImgSel_DblClick), the save and the date checks
+// call the other parts through the handlers declared below.
 #include "app/mcLCD.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
@@ -156,13 +166,17 @@ public:
     // act only while MuestraPaciente() (or a new patient is being entered).
     //
     // The patient the window shows, as CargarPaciente left it: the save of a stored
-    // patient, the delete and the cancel act on this row, wherever another window may
-    // have moved RsPacientes since.
+    // patient, the delete and the cancel act on this row, and the printout takes its
+    // gender, wherever another window may have moved RsPacientes since.
     qint64 FilaMostrada = 0;   // its row id (0: none loaded yet)
     QString GeneroMostrado;    // its stored Genero
-    // Field triggers: each switches a shown patient into edit mode (not a record the
-    // window does not show) and remembers PosicionGuardada unless a new patient is
-    // entered. A key released with Shift alone held does nothing.
+    // What every trigger of an edit does (a key released in any box, a photo linked, a
+    // vaccine renamed, a day picked for a vaccine): edit mode for the patient shown when
+    // it is off (nothing when the window shows no patient), then PosicionGuardada takes
+    // the current position unless a new patient is being entered.
+    void EmpezarEdicion();
+    // Field triggers: each runs EmpezarEdicion. A key released with Shift alone held
+    // does nothing.
     void CmbDatos_DropDown(int Index);
     void TxtDatos_KeyUp(int Index, int KeyCode, Qt::KeyboardModifiers Shift);
     void TxtDatos_DblClick(int Index); // selects the whole text; dates 3, 6, 56 also start editing
@@ -188,12 +202,10 @@ public:
 
 private:
     void ConectarEdicion();
-    void EmpezarEdicion();
     void NuevoPaciente();
     void EliminarPaciente();
     void GuardarFicha();
     void CancelarEdicion();
-    void ComprobarFechasVacunas();
     void RechazarGuardado(const ficha::RechazoGuardado &rechazo);
     bool BuscarDuplicados(const ficha::ClavesPaciente &claves);
     DbStatus EscribirRegistro(const ficha::ClavesPaciente &claves, qint64 &fila);
@@ -223,6 +235,7 @@ public:
     RecordSet *CatalogoSelec() const;
     void AnadirEnfermedad(const QString &enfermedad, const QString &diagnostico);
     void AnadirMedicina(const QString &medicina, const QString &posologia);
+    // RsPacientes back at PosicionGuardada (the picker's and the search's return).
     void VolverAPosicionGuardada();
 
     // ===== Search panel (FrmPacientesBusqueda.cpp) =============================================
@@ -335,6 +348,7 @@ private:
 
     AppState &app_;
     PictureCache fotos_;       // the photos and default pictures shown last
+    PictureCache fondos_{5};   // the sheets' backgrounds, read again only when their file changes
     bool colocado_ = false;    // the first activation has placed the panels
     bool terminando_ = false;  // the fatal specialty message has ended the program
 };

@@ -9,6 +9,7 @@
 
 #include "app/AppState.h"
 #include "patients/record/DerivadosPaciente.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
@@ -27,8 +28,6 @@ const char *const kCamposBuscados[] = {"Registro", "Apellidos", "Telefono"};
 // Where a line of the result list keeps the row id of its patient.
 constexpr int kFilaPaciente = Qt::UserRole + 1;
 
-enum : int { kBuscarAhora = 14, kCerrarBusqueda = 15 };
-
 } // namespace
 
 void FrmPacientes::ConectarBusqueda()
@@ -36,7 +35,7 @@ void FrmPacientes::ConectarBusqueda()
     PanelBuscar *panel = PicBuscar;
     panel->TxtBuscar.on(&QLineEdit::textChanged, [this](int i, const QString &) { TxtBuscar_Change(i); });
     for (auto [i, caja] : panel->TxtBuscar)
-        onEnter(caja, [this] { ImgSel_Click(kBuscarAhora); });
+        onEnter(caja, [this] { ImgSel_Click(menu::kBuscarAhora); });
     connect(panel->LstBuscar, &QListWidget::itemDoubleClicked, this, [this] { LstBuscar_DblClick(); });
     connect(panel->LstTodos, &QListWidget::itemDoubleClicked, this, [this] { LstTodos_DblClick(); });
     onEnter(panel->LstBuscar, [this] { LstBuscar_DblClick(); });
@@ -53,7 +52,7 @@ void FrmPacientes::AbrirBusqueda()
         caja->show();
     }
     PosicionGuardada = app_.RsPacientes->AbsolutePosition();
-    ImgSel.hideFrame(6);
+    ImgSel.hideFrame(menu::kBuscar);
     PicBuscar->LstBuscar->clear();
     PicBuscar->show();
     PicBuscar->raise();
@@ -143,13 +142,11 @@ void FrmPacientes::ListarTodos()
 // Back to the patient shown when the panel opened, which the window still shows.
 void FrmPacientes::CerrarBusqueda()
 {
-    ImgSel.hideFrame(kCerrarBusqueda);
+    ImgSel.hideFrame(menu::kCerrarBusqueda);
     if (esVisible(PicBuscar->LstTodos))
         PicBuscar->LstTodos->hide();
     PicBuscar->hide();
-    RecordSet *rs = app_.RsPacientes.get();
-    if (rs && PosicionGuardada >= 0 && PosicionGuardada < rs->RecordCount())
-        rs->SetAbsolutePosition(PosicionGuardada);
+    VolverAPosicionGuardada();
 }
 
 // --- Opening the patient of a line ----------------------------------------------------------------

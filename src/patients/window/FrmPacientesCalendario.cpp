@@ -15,6 +15,7 @@
 #include "app/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/ReglasGuardado.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/text/Formats.h"
@@ -167,7 +168,7 @@ void FrmPacientes::LblDatosPaciente_Click(int Index)
     ActivarEdicion();
     if (app_.RsPacientes)
         PosicionGuardada = app_.RsPacientes->AbsolutePosition();
-    ImgSel_Click(2);
+    ImgSel_Click(menu::kHistorial);
     if (!esVisible(PicResumen))
         ImgMasDatos_Click();
     ImgFecha_Click(kCitaNueva);

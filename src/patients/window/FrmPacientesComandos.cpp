@@ -4,10 +4,12 @@
 // (FrmPacientesGuardar.cpp).
 #include "app/AppState.h"
 #include "patients/record/CamposPaciente.h"
+#include "patients/record/CartillaVacunas.h"
 #include "patients/record/ComandosFicha.h"
 #include "patients/record/FechasPaciente.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
 #include "patients/window/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
@@ -25,11 +27,7 @@
 
 using namespace ficha;
 
-namespace {
-
-enum Comando { kNuevo = 10, kEliminar = 11, kGuardar = 12, kCancelar = 13 };
-
-} // namespace
+using namespace menu;
 
 void FrmPacientes::ImgSel_DblClick(int Index)
 {
@@ -78,7 +76,7 @@ void FrmPacientes::NuevoPaciente()
     RecordSet *rs = app_.RsPacientes.get();
     if (rs && rs->AbsolutePosition() >= 0)
         PosicionGuardada = rs->AbsolutePosition();
-    ImgSel_Click(0);
+    ImgSel_Click(kPaciente);
 
     // The next record number: the last record's plus one.
     std::optional<QString> ultimo;
@@ -138,7 +136,8 @@ void FrmPacientes::GuardarFicha()
 {
     for (int i : kCajasFecha)
         ValidarFecha(i);
-    ComprobarFechasVacunas();
+    for (int b = 0; b < kCajasDosis; ++b)
+        ValidarFechaVacuna(b);
 
     const bool ambosGeneros = esVisible(ImgGenero[0]) && esVisible(ImgGenero[1]);
     const EntradaGuardado entrada{PacienteNuevo,
@@ -166,26 +165,13 @@ void FrmPacientes::GuardarFicha()
     GuardarPaciente(std::get<ClavesPaciente>(comprobado));
 }
 
-// The dose dates of the vaccination card are checked as the record's dates are: a date
-// that is not a real calendar day is reported and emptied, box by box.
-void FrmPacientes::ComprobarFechasVacunas()
-{
-    for (int b = 0; b < kCajasDosis; ++b) {
-        QWidget *box = PicVacunas->TxtVacunas[b];
-        if (ficha::ValidarFechaVacuna(boxText(box)) == ResultadoFecha::Aceptada)
-            continue;
-        app_.dialogs().message(kFechaIncorrecta.titulo, kFechaIncorrecta.texto);
-        setBoxText(box, QString());
-    }
-}
-
 // A refusal of the save: its message, the personal sheet (which holds every box
 // concerned and the gender pictures) and the focus in the offending box.
 void FrmPacientes::RechazarGuardado(const RechazoGuardado &rechazo)
 {
     app_.dialogs().message(rechazo.mensaje.titulo, rechazo.mensaje.texto);
     if (!esVisible(PicPaciente))
-        ImgSel_Click(0);
+        ImgSel_Click(kPaciente);
     switch (rechazo.foco) {
     case FocoRechazo::Registro:
         TxtDatos[caja::Registro]->setFocus();
@@ -214,8 +200,12 @@ void FrmPacientes::CancelarEdicion()
     PicGuardar->hide();
     for (auto [i, icono] : ImgFecha)
         icono->hide();
-    FraEditar[0]->hide();
-    FraEditar[1]->hide();
+    // Every summary form closes, the personal-history one too: its button hides with
+    // the others, and a form left open could write into a box no longer edited.
+    for (auto [i, marco] : FraEditar) {
+        if (esVisible(marco))
+            CmdNoEditar_Click(i);
+    }
     for (auto [i, icono] : ImgEditar)
         icono->hide();
     CmdEliminarFoto->hide();
@@ -226,7 +216,7 @@ void FrmPacientes::CancelarEdicion()
     const bool hayPacientes = rs && rs->RecordCount() > 0;
     // No patient at all, or none of the ticked specialty: the no-data state.
     if (!hayPacientes || (EspecialidadMarcada() >= 0 && TotalPacientes == 0)) {
-        ImgSel_Click(0);
+        ImgSel_Click(kPaciente);
         PicPaciente->hide();
         ImgNoDatos->show();
         return;

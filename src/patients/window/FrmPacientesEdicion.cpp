@@ -35,8 +35,8 @@ using namespace ficha;
 void FrmPacientes::ActivarEdicion()
 {
     PicGuardar->show();
-    FraEditar[0]->hide();
-    FraEditar[1]->hide();
+    CmdNoEditar_Click(0);
+    CmdNoEditar_Click(1);
     for (auto [i, icono] : ImgEditar)
         icono->show();
     for (auto [i, icono] : ImgFecha)

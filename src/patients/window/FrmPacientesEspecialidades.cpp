@@ -12,6 +12,7 @@
 #include "catalogues/FrmEspecialidad.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/ui/ComboBoxes.h"
@@ -102,7 +103,7 @@ void FrmPacientes::mnuTipoPaciente_Click(int Index)
         return;
     }
     ImgOrientIco->setVisible(nombre == especialidades::Orientacion);
-    ImgSel_Click(0);
+    ImgSel_Click(menu::kPaciente);
 
     PosicionPaciente = 0;
     app_.Criterio = criterioEspecialidad(CmbDatos[ficha::caja::Especialidad]->currentText());
@@ -232,7 +233,7 @@ void FrmPacientes::MostrarPacienteEncontrado()
     // in place of the no-data picture.
     if (esVisible(ImgNoDatos)) {
         ImgNoDatos->hide();
-        ImgSel_Click(0);
+        ImgSel_Click(menu::kPaciente);
     }
     CargarPaciente();
     MarcarEspecialidad(tipo);

@@ -37,11 +37,7 @@ void FrmPacientes::ImgFoto_Click()
         return;
     }
     RutaFoto = copia.ruta;
-    if (!esVisible(PicGuardar))
-        ActivarEdicion();
-    RecordSet *rs = app_.RsPacientes.get();
-    if (rs && !PacienteNuevo && PosicionGuardada != rs->AbsolutePosition())
-        PosicionGuardada = rs->AbsolutePosition();
+    EmpezarEdicion();
     ImgFoto->setPicture(QPixmap::fromImage(copia.imagen));
 }
 

@@ -8,6 +8,7 @@
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/DerivadosPaciente.h"
 #include "patients/record/ReglasGuardado.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
@@ -34,7 +35,7 @@ bool otroPaciente(RecordSet &rs, const Criteria &criterio, qint64 propia)
 
 bool FrmPacientes::GuardarPaciente(const ClavesPaciente &claves)
 {
-    ImgSel_Click(0);
+    ImgSel_Click(menu::kPaciente);
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || !BuscarDuplicados(claves))
         return false;
@@ -203,6 +204,6 @@ void FrmPacientes::MostrarGuardado(qint64 fila)
     PosicionGuardada = rs.AbsolutePosition();
     EscribirTotal();
 
-    ImgSel_Click(0);
+    ImgSel_Click(menu::kPaciente);
     CancelarEdicion();
 }

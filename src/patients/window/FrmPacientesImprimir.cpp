@@ -30,10 +30,8 @@ void FrmPacientes::ImprimirPaciente()
 
 void FrmPacientes::ImprimirFicha()
 {
-    // The gender is the one value taken from the record: the shown patient's, on which
-    // the record set stands.
-    RecordSet *rs = app_.RsPacientes.get();
-    const QString genero = rs ? rs->Field(QStringLiteral("Genero")) : QString();
-    impresion::ImprimirFicha(app_.printer(), impresion::LeerFicha(*this, *PicVacunas, genero),
+    // The gender is the one value taken from the record: the stored gender of the patient
+    // shown, wherever another window may have moved RsPacientes since it was loaded.
+    impresion::ImprimirFicha(app_.printer(), impresion::LeerFicha(*this, *PicVacunas, GeneroMostrado),
                              PicImprimir->opciones(), app_.clock().hoy());
 }

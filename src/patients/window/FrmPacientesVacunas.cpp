@@ -10,11 +10,13 @@
 #include "patients/record/FechasPaciente.h"
 #include "patients/record/ReglasEntrada.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/TypedKeys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -59,25 +61,6 @@ bool esTituloDeFila(int Index)
 bool esCajaDosis(int Index)
 {
     return Index >= 0 && Index < kCajasDosis;
-}
-
-// The character a key press types, as the key filter sees it: Backspace is character
-// 8; keys that type nothing (arrows, Delete, Tab) have none and are never filtered.
-std::optional<QChar> caracterTecleado(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Backspace:
-        return kRetroceso;
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return std::nullopt;
-    default:
-        break;
-    }
-    if (e->text().isEmpty())
-        return std::nullopt;
-    return e->text().at(0);
 }
 
 bool esClicIzquierdo(const QEvent *e, QEvent::Type tipo)
@@ -128,15 +111,14 @@ void FrmPacientes::ConectarVacunas()
     visor->setParent(this);
     otras->viewport()->installEventFilter(visor);
 
+    for (auto [i, caja] : PicVacunas->TxtVacunas) {
+        filterTypedKeys(caja, [this, Index = i](QChar KeyAscii) -> std::optional<QChar> {
+            TxtVacunas_KeyPress(Index, KeyAscii);
+            return KeyAscii.isNull() ? std::nullopt : std::optional<QChar>(KeyAscii);
+        });
+    }
     PicVacunas->TxtVacunas.onEvent([this, raton](int Index, QEvent *e) {
         switch (e->type()) {
-        case QEvent::KeyPress:
-            if (const auto tecla = caracterTecleado(static_cast<QKeyEvent *>(e))) {
-                QChar KeyAscii = *tecla;
-                TxtVacunas_KeyPress(Index, KeyAscii);
-                return KeyAscii.isNull();
-            }
-            return false;
         case QEvent::KeyRelease: {
             const auto *k = static_cast<QKeyEvent *>(e);
             if (!k->isAutoRepeat())
@@ -250,16 +232,7 @@ void FrmPacientes::TxtVacunas_KeyPress(int Index, QChar &KeyAscii)
 
 void FrmPacientes::TxtVacunas_KeyUp(int, int, Qt::KeyboardModifiers)
 {
-    if (!esVisible(PicGuardar)) {
-        if (!MuestraPaciente() && !PacienteNuevo)
-            return;
-        ActivarEdicion();
-    }
-    if (!PacienteNuevo && app_.RsPacientes) {
-        const int posicion = app_.RsPacientes->AbsolutePosition();
-        if (PosicionGuardada != posicion)
-            PosicionGuardada = posicion;
-    }
+    EmpezarEdicion();
 }
 
 void FrmPacientes::TxtVacunas_LostFocus(int Index)
@@ -279,7 +252,7 @@ void FrmPacientes::ValidarFechaVacuna(int Index)
     // The box comes up again, with the calendar open for it.
     if (!esVisible(PicVacunas)) {
         if (!esVisible(PicResumen))
-            ImgSel_Click(2);
+            ImgSel_Click(menu::kHistorial);
         if (esVisible(ImgOrientIco))
             ImgMasDatos_Click();
         PicVacunas->show();

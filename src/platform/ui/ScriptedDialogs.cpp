@@ -141,6 +141,11 @@ void ScriptedDialogs::setFailureHandler(std::function<void(const QString &)> han
     onProblem_ = std::move(handler);
 }
 
+void ScriptedDialogs::setOnShown(std::function<void(const Shown &)> handler)
+{
+    onShown_ = std::move(handler);
+}
+
 void ScriptedDialogs::problem(const QString &what)
 {
     problems_ << what;
@@ -151,6 +156,8 @@ void ScriptedDialogs::problem(const QString &what)
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const Shown &shown, bool checkTitle)
 {
     shown_.append(shown);
+    if (onShown_)
+        onShown_(shown);
     const QString got = describe(shown.kind, shown.title, shown.text);
     if (script_.isEmpty()) {
         problem(QStringLiteral("unexpected %1").arg(got));

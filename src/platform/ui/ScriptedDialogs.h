@@ -56,6 +56,10 @@ public:
     const QStringList &problems() const { return problems_; }
     void clear();              // forgets the script, what was shown and the problems
 
+    // Called with each dialog as it is shown, before it is answered: a test can look
+    // at the window as the user sees it behind the dialog.
+    void setOnShown(std::function<void(const Shown &)> handler);
+
     // Called with a description of each problem. The default writes a critical
     // message to the log; TempApp installs one that fails the running test.
     void setFailureHandler(std::function<void(const QString &)> handler);
@@ -96,4 +100,5 @@ private:
     QList<Shown> shown_;
     QStringList problems_;
     std::function<void(const QString &)> onProblem_;
+    std::function<void(const Shown &)> onShown_;
 };

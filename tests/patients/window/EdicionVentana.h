@@ -2,6 +2,7 @@
 // Driving the patient window as a user does in the edit tests: typing into a box,
 // leaving it with Tab, double-clicking the record commands.
 #include "PacientesFixture.h"
+#include "patients/window/ComandosMenu.h"
 #include "platform/ui/BoxText.h"
 
 #include <QtTest>
@@ -51,6 +52,32 @@ inline void dobleClic(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton);
     QTest::mouseDClick(w, Qt::LeftButton);
     QTest::mouseRelease(w, Qt::LeftButton);
+}
+
+// The record commands as the user gives them: a double click on the save bar's buttons.
+inline void guardar(FrmPacientes &w)
+{
+    dobleClic(w.ImgSel[menu::kGuardar]);
+}
+inline void cancelar(FrmPacientes &w)
+{
+    dobleClic(w.ImgSel[menu::kCancelar]);
+}
+
+// A field of the stored row `fila`, read as another window would (RsPacientes moves).
+inline QString campoGuardado(PacientesFixture &f, qint64 fila, const QString &campo)
+{
+    if (!f.rs().SetBookmark(fila))
+        return QStringLiteral("<ninguno>");
+    return f.rs().Field(campo);
+}
+
+// The window closed and opened again: the first patient of the default specialty is
+// loaded back from the database.
+inline void reabrir(PacientesFixture &f, std::unique_ptr<FrmPacientes> &w)
+{
+    w.reset();
+    w = abrirActiva(f);
 }
 
 } // namespace edicion

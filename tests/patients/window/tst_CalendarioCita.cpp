@@ -1,7 +1,7 @@
 // The patient window's calendar pop-up for the record's date boxes, and the booking of
 // the patient's next check-up through the agenda.
 #include "CalendarioPrueba.h"
-#include "PacientesFixture.h"
+#include "EdicionVentana.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/PanelCalendario.h"
@@ -249,6 +249,59 @@ private slots:
         QCOMPARE(colorTexto(w->LblDatosPaciente[5]), QColor(128, 0, 0));
         moverRaton(w->PicMain);
         QCOMPARE(colorTexto(w->LblDatosPaciente[5]), azul);
+    }
+
+    // --- Through the record's save --------------------------------------------------------------
+
+    // The day the agenda hands back reaches the stored record only through the save; a
+    // booking from the header line, cancelled in the agenda and then in the window,
+    // leaves the same patient shown and stored as before, whatever the agenda did with
+    // the shared record set.
+    void theBookedDayIsStoredBySaving()
+    {
+        PacientesFixture f;
+        f.paciente(1, "Cardiología");
+        pacienteCompleto(f);
+        f.paciente(3, "Cardiología");
+        auto w = edicion::abrirActiva(f);
+        w->CmdMas_Click(); // Ana, "2 de 3"
+        const qint64 ana = w->FilaMostrada;
+        QTest::keyClick(w->TxtDatos[ficha::caja::Nombre], Qt::Key_End);
+        QTest::mouseClick(w->ImgSel[2], Qt::LeftButton);
+        EnAgenda reserva(w.get(), [](FrmAgenda &agenda) {
+            clicDiaAgenda(agenda, 5);
+            QTest::mouseDClick(controlAgenda(agenda, "ImgSel(0)"), Qt::LeftButton);
+        });
+        QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
+        QVERIFY(reserva.abierta);
+        QCOMPARE(edicion::campoGuardado(f, ana, "FCitaControl"), QString("20/04/2012"));
+
+        edicion::guardar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+        QCOMPARE(edicion::campoGuardado(f, ana, "FCitaControl"), QString("05/03/2012"));
+        QCOMPARE(w->LblDatosPaciente[5]->text(), QString("Fecha próxima consulta: 05/03/2012"));
+        QCOMPARE(w->LblTotal->text(), QString("2 de 3"));
+        QCOMPARE(citas(f.app()), QStringList{"05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222"});
+
+        EnAgenda anulada(w.get(), [&](FrmAgenda &agenda) {
+            f.rs().MoveFirst();
+            QTest::mouseDClick(controlAgenda(agenda, "ImgSel(1)"), Qt::LeftButton);
+        });
+        QTest::mouseClick(w->LblDatosPaciente[5], Qt::LeftButton);
+        QVERIFY(anulada.abierta);
+        QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), QString());
+        edicion::cancelar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+        QCOMPARE(w->FilaMostrada, ana);
+        QCOMPARE(boxText(w->TxtDatos[ficha::caja::Nombre]), QString("Ana"));
+        QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), QString("05/03/2012"));
+        QCOMPARE(w->LblDatosPaciente[5]->text(), QString("Fecha próxima consulta: 05/03/2012"));
+        QCOMPARE(w->LblTotal->text(), QString("2 de 3"));
+        QCOMPARE(edicion::campoGuardado(f, ana, "FCitaControl"), QString("05/03/2012"));
+        // Browsing goes on from the patient shown.
+        w->CmdMas_Click();
+        QCOMPARE(w->LblTotal->text(), QString("3 de 3"));
+        QCOMPARE(boxText(w->TxtDatos[ficha::caja::Nombre]), QString("Nombre3"));
     }
 };
 

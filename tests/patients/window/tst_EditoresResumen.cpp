@@ -1,6 +1,7 @@
 // The summary editors of the family sheet, driven through their buttons: the braced block
 // each one writes at the top of its box, byte for byte, with and without an old block.
-#include "patients/window/PacientesFixture.h"
+#include "patients/window/BarraGuardar.h"
+#include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/ImageButtons.h"
 #include "support/TestRegistry.h"
@@ -165,6 +166,71 @@ private slots:
         QVERIFY(!esVisible(w->FraEditar[2]));
         QCOMPARE(boxText(w->TxtDatos[33]), QString("Sin datos."));
         QCOMPARE(boxText(w->TxtDatos[34]), QString());
+    }
+
+    // --- Through the record's save --------------------------------------------------------------
+
+    // Blocks written by the forms are stored as the boxes show them and come back byte
+    // for byte; a cancel closes any form left open, the personal-history one included.
+    void blocksAreSavedAndCancelClosesTheForms()
+    {
+        PacientesFixture f;
+        const qint64 ana = f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Ruiz"},
+                                     {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"},
+                                     {"Perinatal", "Parto normal.\r\n"},
+                                     {"Personal", "{Eruptivas: x}\r\n\r\nAlergias:\r\n- polen"}});
+        auto w = edicion::abrirActiva(f);
+        const auto empezar = [&] {
+            QTest::mouseClick(w->ImgSel[1], Qt::LeftButton);
+            QTest::keyClick(w->TxtDatos[35], Qt::Key_End); // any key released in a box edits
+            QVERIFY(esVisible(w->PicGuardar));
+        };
+        empezar();
+        EditoresResumen &e = w->Editores;
+        QTest::mouseClick(w->ImgEditar[0], Qt::LeftButton);
+        escribir(e.TxtPerinatal, {"2", "3200", "50", "hipoxia"});
+        QTest::mouseClick(e.OptNo, Qt::LeftButton);
+        QTest::mouseClick(e.CmdEditar[0], Qt::LeftButton);
+        QTest::mouseClick(w->ImgEditar[2], Qt::LeftButton);
+        e.TxtPersonal[0]->setText("sarampión");
+        e.TxtPersonal[6]->setText("ver {nota}");
+        QTest::mouseClick(e.CmdEditar[2], Qt::LeftButton);
+        edicion::guardar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+
+        const QString perinatal = "{Gesta: 2\r\n"
+                                  "Datos sobre el embarazo: A término\r\n"
+                                  "Datos sobre el embarazo: Controlado\r\n"
+                                  "Peso al nacer en gramos: 3200\r\n"
+                                  "Talla al nacer en centrímetros: 50\r\n"
+                                  "¿Lloró y respiró al nacer?: No\r\n"
+                                  "Complicado con: hipoxia}\r\n\r\n"
+                                  "Parto normal.\r\n";
+        const QString personal = "{Eruptivas: sarampión\r\n"
+                                 "Respiratorias altas: \r\n"
+                                 "Respiratorias bajas: \r\n"
+                                 "Digestivas: \r\n"
+                                 "Neurológicas: \r\n"
+                                 "Piel: \r\n"
+                                 "Otras: ver (nota)}\r\n\r\n"
+                                 "Alergias:\r\n- polen";
+        QCOMPARE(edicion::campoGuardado(f, ana, "Perinatal"), perinatal);
+        QCOMPARE(f.rs().Field("Personal"), personal);
+        edicion::reabrir(f, w);
+        QCOMPARE(boxText(w->TxtDatos[33]), perinatal);
+        QCOMPARE(boxText(w->TxtDatos[34]), personal);
+
+        for (int i = 0; i < 3; ++i) {
+            empezar();
+            QTest::mouseClick(w->ImgEditar[i], Qt::LeftButton);
+            w->Editores.cajas(i)[0]->setText("a medias");
+            edicion::cancelar(*w);
+            for (auto [j, marco] : w->FraEditar)
+                QVERIFY2(!esVisible(marco), qPrintable(QString("form %1 after cancelling form %2").arg(j).arg(i)));
+            for (auto [j, icono] : w->ImgEditar)
+                QVERIFY(!esVisible(icono));
+        }
+        QCOMPARE(boxText(w->TxtDatos[34]), personal);
     }
 };
 

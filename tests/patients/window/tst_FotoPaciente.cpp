@@ -3,7 +3,7 @@
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/CopiaFoto.h"
 #include "patients/record/CamposPaciente.h"
-#include "patients/window/PacientesFixture.h"
+#include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
 #include "support/TestRegistry.h"
 
@@ -182,6 +182,54 @@ private slots:
         const foto::Copia c = foto::copiarFoto(t.app().RutaApp, "9", origen);
         QVERIFY(c.error.startsWith("No se puede usar la carpeta de fotografías del paciente:"));
         QVERIFY(!QFile::exists(t.carpeta() + "/otra/x.png"));
+    }
+
+    // --- Through the record's save --------------------------------------------------------------
+
+    // The record names the copy in the patient's folder once saved; a second link and
+    // save names the second copy; a cancel shows the stored photo again; a removal saved
+    // stores no photo. The copies stay in the folder all along.
+    void linkedPhotosAreStoredBySaving()
+    {
+        PacientesFixture f;
+        const qint64 ana = f.paciente(42, "Cardiología", "Mujer", "10/01/1980");
+        f.paciente(43, "Cardiología");
+        auto w = edicion::abrirActiva(f);
+        const QString carpeta = f.t.ruta("Fotografias/0000000042/");
+        const auto color = [&w] { return w->ImgFoto->picture().toImage().pixelColor(5, 5); };
+
+        vincular(*w, f, imagen(f, "roja.jpg", Qt::red));
+        edicion::guardar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+        QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), carpeta + "roja.jpg");
+        edicion::reabrir(f, w);
+        QCOMPARE(w->RutaFoto, carpeta + "roja.jpg");
+        QCOMPARE(color(), QColor(Qt::red));
+
+        vincular(*w, f, imagen(f, "azul.gif", Qt::blue));
+        edicion::guardar(*w);
+        QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), carpeta + "azul.gif");
+        QCOMPARE(color(), QColor(Qt::blue));
+        // An edit that leaves the photo alone keeps it.
+        edicion::escribir(w->TxtDatos[ficha::caja::Apellidos], " Bis");
+        edicion::guardar(*w);
+        QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), carpeta + "azul.gif");
+
+        vincular(*w, f, imagen(f, "verde.jpg", Qt::green));
+        QCOMPARE(color(), QColor(Qt::green));
+        edicion::cancelar(*w);
+        QCOMPARE(w->RutaFoto, carpeta + "azul.gif");
+        QCOMPARE(color(), QColor(Qt::blue));
+        QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), carpeta + "azul.gif");
+
+        QTest::keyClick(w->TxtDatos[ficha::caja::Nombre], Qt::Key_End);
+        QTest::mouseClick(w->CmdEliminarFoto, Qt::LeftButton);
+        edicion::guardar(*w);
+        QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), QString());
+        // Shown again with the default picture of a woman of her age.
+        QCOMPARE(w->RutaFoto, f.t.ruta("icompaciente.jpg"));
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files), QStringList({"azul.gif", "roja.jpg", "verde.jpg"}));
+        QVERIFY(f.t.dialogs().allUsed());
     }
 };
 

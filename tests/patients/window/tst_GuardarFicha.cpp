@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,44 @@ void nuevo(FrmPacientes &w, const QString &nombre, const QString &apellidos, int
 bool editando(const FrmPacientes &w)
 {
     return esVisible(w.PicGuardar);
+}
+
+// What is left of edit mode on the window, as a list of the controls concerned (empty
+// when the window has the view look throughout).
+QStringList restosDeEdicion(FrmPacientes &w)
+{
+    QStringList restos;
+    for (auto [i, box] : w.TxtDatos) {
+        if (boxColor(box) != kViewColor)
+            restos << QString("TxtDatos(%1)").arg(i);
+    }
+    for (auto [j, box] : w.CmbDatos) {
+        if (boxColor(box) != kViewColor)
+            restos << QString("CmbDatos(%1)").arg(j);
+    }
+    for (auto [b, box] : w.PicVacunas->TxtVacunas) {
+        const bool gris = b < kCajasDosis && (b / kDosisPorFila) % 2 == 1;
+        if (boxColor(box) != (gris ? kGrisClaro : kViewColor))
+            restos << QString("TxtVacunas(%1)").arg(b);
+    }
+    if (esVisible(w.ImgGenero[0]) == esVisible(w.ImgGenero[1]))
+        restos << "ImgGenero: both or none shown";
+    for (auto [i, genero] : w.ImgGenero) {
+        if (genero->isEnabled())
+            restos << QString("ImgGenero(%1) enabled").arg(i);
+    }
+    QList<QPair<QString, QWidget *>> ocultos{{"PicGuardar", w.PicGuardar}, {"CmdEliminarFoto", w.CmdEliminarFoto}};
+    for (auto [i, icono] : w.ImgFecha)
+        ocultos.append({QString("ImgFecha(%1)").arg(i), icono});
+    for (auto [i, icono] : w.ImgEditar)
+        ocultos.append({QString("ImgEditar(%1)").arg(i), icono});
+    for (auto [i, marco] : w.FraEditar)
+        ocultos.append({QString("FraEditar(%1)").arg(i), marco});
+    for (const auto &[nombre, control] : ocultos) {
+        if (esVisible(control))
+            restos << nombre;
+    }
+    return restos;
 }
 
 } // namespace
@@ -482,6 +521,36 @@ private slots:
     }
 
     // --- Cancel ----------------------------------------------------------------------------------------
+
+    // Every way back to view mode leaves the view look on every control.
+    void everyWayOutOfEditModeLeavesTheViewLook_data()
+    {
+        QTest::addColumn<bool>("nuevo");
+        QTest::addColumn<bool>("guardar");
+        QTest::newRow("edit, cancel") << false << false;
+        QTest::newRow("edit, save") << false << true;
+        QTest::newRow("new, cancel") << true << false;
+        QTest::newRow("new, save") << true << true;
+    }
+    void everyWayOutOfEditModeLeavesTheViewLook()
+    {
+        QFETCH(bool, nuevo);
+        QFETCH(bool, guardar);
+        PacientesFixture f;
+        f.paciente(3, "Cardiología");
+        auto w = abrirActiva(f);
+        QCOMPARE(restosDeEdicion(*w), QStringList());
+        if (nuevo)
+            ::nuevo(*w, "Eva", "Gil");
+        else
+            escribir(w->TxtDatos[caja::Nombre], "x");
+        w->ImgSel_Click(1);
+        QTest::mouseClick(w->ImgEditar[2], Qt::LeftButton);
+        QVERIFY(restosDeEdicion(*w).size() > 100);
+        dobleClic(w->ImgSel[guardar ? 12 : 13]);
+        QVERIFY(!editando(*w));
+        QCOMPARE(restosDeEdicion(*w), QStringList());
+    }
 
     void cancelShowsTheStoredRecordAgain()
     {

@@ -1,7 +1,9 @@
 // The patient window's print panel and print command: the tick boxes and their
 // captions, the refusal with nothing ticked, the print dialog and its copies, and the
 // patient file printed from what the window shows.
-#include "patients/window/PacientesFixture.h"
+#include "patients/record/CamposPaciente.h"
+#include "patients/window/BarraGuardar.h"
+#include "patients/window/EdicionVentana.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/ui/BoxText.h"
 #include "support/TestRegistry.h"
@@ -172,6 +174,43 @@ private slots:
         w->ImgSel_Click(kImprimir);
         QCOMPARE(f.t.printer().documents(), 0);
         QVERIFY(esVisible(w->PicImprimir));
+    }
+
+    // Printed right after a save: the values as stored, the gender of the patient shown
+    // though another window moved the shared record set to a woman.
+    void printsWhatWasJustSaved()
+    {
+        PacientesFixture f;
+        anadirAna(f);
+        f.paciente(13, "Cardiología", "Mujer");
+        auto w = edicion::abrirActiva(f);
+        edicion::escribir(w->TxtDatos[ficha::caja::Nombre], " María");
+        setBoxText(w->TxtDatos[ficha::caja::Doctor], "Dr. Gil");
+        setBoxText(w->TxtDatos[45], "Fiebre");
+        QTest::mouseClick(w->ImgGenero[1], Qt::LeftButton);
+        edicion::guardar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+        f.rs().MoveLast();
+
+        QTest::mouseClick(w->ImgSel[kAbrirPanel], Qt::LeftButton);
+        f.t.dialogs().expectPrint(1);
+        QTest::mouseClick(w->ImgSel[kImprimir], Qt::LeftButton);
+        QVERIFY(f.t.dialogs().allUsed());
+        QCOMPARE(f.t.printer().lines(1),
+                 QStringList({"Fecha (date): jueves, 15 de marzo de 2012", "",
+                              "Tipo de paciente - Especialidad:", "Cardiología", "",
+                              "Registro - No. Historial:", "0000000012", "",
+                              "Apellidos, Nombre del paciente:", "García López, Ana María", "",
+                              "Edad:", "7", "",
+                              "Género (sex):", "Hombre (Male)", "",
+                              "Doctor (a) del paciente:", "Dr. Gil", "",
+                              "Fecha de nacimiento:", "10/01/2005", "",
+                              "Parentesco:", "Madre", "",
+                              "Historial clínico acumulativo - resumen:",
+                              "Modificado el: jueves, 15 de marzo de 2012", "",
+                              "ENFERMEDAD ACTUAL (EA), examen general: ", "Fiebre", "",
+                              QString(115, '-'), "",
+                              "Asma leve.", "Control anual.", ""}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "catalogues/VentanaPrueba.h"
+#include "patients/window/EdicionVentana.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/PacientesFixture.h"
@@ -372,6 +373,49 @@ private slots:
     }
 
     // --- "Gestionar especialidades" ----------------------------------------------------------------
+
+    // --- Through the record's save --------------------------------------------------------------
+
+    // A disease picked in the list and a medicine chosen in its catalogue window reach
+    // the stored record as the boxes show them, CR LF and all, and the history block of
+    // the save repeats them.
+    void pickedEntriesAreSavedByteForByte()
+    {
+        Selec f;
+        const qint64 ana = f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Ruiz"},
+                                     {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"},
+                                     {"Historial", "Antes\r\n"}});
+        f.enfermedad("Gripe", "Clínico\r\ny analítica");
+        f.medicina("Ibuprofeno", "1 cada 6 h");
+        f.medicina("Paracetamol", "1 cada 8 h\r\nsi fiebre");
+        auto w = f.abrirHistoria();
+        elegir(*w, w->ImgPatologia, {"Gripe"});
+        QTest::mouseClick(w->PicSelec->CmdAceptar, Qt::LeftButton);
+        QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
+        enVentana<FrmVademecum>(w.get(), [](FrmVademecum &v) {
+            QTest::mouseClick(v.CmdMas, Qt::LeftButton);
+            QTest::mouseClick(v.ImgSel[5], Qt::LeftButton);
+        });
+        QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
+        edicion::guardar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+
+        const QString enfermedad = kJueves + "Gripe\r\n" + kRegla;
+        const QString diagnostico = kJueves + "Clínico\r\ny analítica\r\n" + kRegla;
+        const QString tratamiento = kJueves + "Paracetamol\r\n«1 cada 8 h\r\nsi fiebre»\r\n" + kRegla;
+        const QString historial = "Modificado el: " + kJueves + "\r\n" + "ENFERMEDAD: \r\n" + enfermedad + "\r\n"
+                                  + "DIAGNÓSTICO: \r\n" + diagnostico + "\r\n" + "TRATAMIENTO: \r\n" + tratamiento
+                                  + "\r\n" + QString(115, '-') + "\r\n\r\nAntes\r\n";
+        // The saved patient as the window shows it again, and as stored.
+        QCOMPARE(caja(*w, Enfermedad), enfermedad);
+        QCOMPARE(caja(*w, Diagnostico), diagnostico);
+        QCOMPARE(caja(*w, Tratamiento), tratamiento);
+        QCOMPARE(caja(*w, ficha::caja::Historial), historial);
+        QCOMPARE(edicion::campoGuardado(f, ana, "Enfermedad"), enfermedad);
+        QCOMPARE(f.rs().Field("Diagnostico"), diagnostico);
+        QCOMPARE(f.rs().Field("Tratamiento"), tratamiento);
+        QCOMPARE(f.rs().Field("Historial"), historial);
+    }
 
     void managingSpecialtiesRebuildsTheMenu()
     {

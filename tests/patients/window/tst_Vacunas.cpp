@@ -2,15 +2,18 @@
 // the key filter and the check of the dose boxes, the calendar for them, and the card
 // the panel gives for the save.
 #include "CalendarioPrueba.h"
-#include "PacientesFixture.h"
+#include "EdicionVentana.h"
+#include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/FechasPaciente.h"
+#include "patients/record/ReglasGuardado.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
 #include "support/TestRegistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,11 +30,11 @@ const QString kTituloConfirmar = "Confirme modificación del nombre de la vacuna
 
 // A window showing one stored patient on the history sheet, with the vaccination panel
 // open (its date help switched off).
-struct Hoja {
+struct PanelAbierto {
     PacientesFixture f;
     std::unique_ptr<FrmPacientes> w;
 
-    explicit Hoja(const QString &campo6 = QString())
+    explicit PanelAbierto(const QString &campo6 = QString())
     {
         f.app().EscribirIni("Ayuda", "Vacunas", "No");
         f.anadir({{"Registro", "1"},
@@ -52,6 +55,24 @@ struct Hoja {
     QPlainTextEdit *otras() { return static_cast<QPlainTextEdit *>(caja(kCajaOtras)); }
     bool editando() { return esVisible(w->PicGuardar); }
     ScriptedDialogs &dialogos() { return f.t.dialogs(); }
+};
+
+// The history sheet and the vaccination panel opened with their buttons.
+void abrirPanel(FrmPacientes &w)
+{
+    QTest::mouseClick(w.ImgSel[2], Qt::LeftButton);
+    QTest::mouseClick(w.ImgVacunas, Qt::LeftButton);
+    QVERIFY(esVisible(w.PicVacunas));
+}
+
+// What the user sees of the vaccination sheet while a message is up.
+struct Vista {
+    bool resumen = false;    // the summary sheet
+    bool panel = false;      // the vaccination panel
+    bool calendario = false;
+    Destino destino;
+    QWidget *foco = nullptr;
+    QStringList cajas;       // the texts of the dose boxes watched
 };
 
 } // namespace
@@ -105,7 +126,7 @@ private slots:
 
     void rowTitlesTurnRedUnderThePointer()
     {
-        Hoja h;
+        PanelAbierto h;
         moverRaton(h.titulo(3));
         QCOMPARE(colorTexto(h.titulo(3)), QColor(255, 0, 0));
         const QColor otrasAntes = colorTexto(h.panel().LblVacunas[kCajaOtras]);
@@ -137,7 +158,7 @@ private slots:
         QFETCH(std::optional<QString>, respuesta);
         QFETCH(bool, confirma);
         QFETCH(QString, titulo);
-        Hoja h;
+        PanelAbierto h;
         const int fila = 3; // "HAEMOPHILUS", dose boxes 12..15
         if (conFecha >= 0)
             setBoxText(h.caja(12 + conFecha), "05/03/2010");
@@ -170,7 +191,7 @@ private slots:
 
     void aTitleMayNotHoldMarkerCharacters()
     {
-        Hoja h;
+        PanelAbierto h;
         setBoxText(h.caja(4), "05/03/2010");
         for (const QString nombre : {"polio | b", "dtp \\ c"}) {
             h.dialogos().expectInput("DTP", nombre).expectMessage(kNombreVacunaNoValido.titulo,
@@ -191,7 +212,7 @@ private slots:
 
     void keyFilterOfTheDoseBoxes()
     {
-        Hoja h;
+        PanelAbierto h;
         const int posicion = h.f.rs().AbsolutePosition();
         h.w->PosicionGuardada = -5;
         QLineEdit *caja = h.fecha(9);
@@ -219,7 +240,7 @@ private slots:
 
     void aKeyInViewModeStartsEditing()
     {
-        Hoja h;
+        PanelAbierto h;
         QVERIFY(!h.editando());
         QTest::keyClick(h.otras(), Qt::Key_Right);
         QVERIFY(h.editando());
@@ -247,7 +268,7 @@ private slots:
     {
         QFETCH(QString, texto);
         QFETCH(bool, aceptada);
-        Hoja h;
+        PanelAbierto h;
         setBoxText(h.caja(7), texto);
         if (!aceptada)
             h.dialogos().expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto);
@@ -264,7 +285,7 @@ private slots:
     // and focused again, the calendar open for it.
     void leavingABoxChecksIt()
     {
-        Hoja h;
+        PanelAbierto h;
         h.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
         QLineEdit *caja = h.fecha(5);
@@ -317,7 +338,7 @@ private slots:
 
     void pickGoesIntoTheBoxClickedLast()
     {
-        Hoja h;
+        PanelAbierto h;
         setBoxText(h.caja(9), "01/01/2011");
         QTest::mouseDClick(h.caja(9), Qt::LeftButton);
         QCOMPARE(h.fecha(9)->selectedText(), QString("01/01/2011"));
@@ -337,7 +358,7 @@ private slots:
 
     void pickIntoTheFreeTextGoesAtItsCursor()
     {
-        Hoja h;
+        PanelAbierto h;
         setBoxText(h.otras(), "Gripe: \r\nTétanos");
         QTest::mouseDClick(h.caja(0), Qt::LeftButton); // the calendar opens for box 0
         // A click at the end of the first line of the free text makes it the target.
@@ -364,7 +385,7 @@ private slots:
 
     void aPanelClosedUnderTheCalendarTakesNoDay()
     {
-        Hoja h;
+        PanelAbierto h;
         QTest::mouseDClick(h.caja(20), Qt::LeftButton);
         QTest::mouseClick(h.w->ImgVacunas, Qt::LeftButton);
         QVERIFY(!esVisible(h.w->PicVacunas));
@@ -391,7 +412,7 @@ private slots:
     // unchanged: titles, dates and free text.
     void theCardGoesBackAndForth()
     {
-        Hoja h;
+        PanelAbierto h;
         h.dialogos().expectInput("POLIO", "meningococo b");
         QTest::mouseClick(h.titulo(9), Qt::LeftButton);
         QTest::keyClicks(h.fecha(0), "02/07/1992");
@@ -410,8 +431,137 @@ private slots:
         h.f.rs().Edit();
         h.f.rs().SetField("Campo6", EmpaquetarVacunas(h.panel().cartilla()));
         QVERIFY(h.f.rs().Update());
-        Hoja otra(h.f.rs().Field("Campo6"));
+        PanelAbierto otra(h.f.rs().Field("Campo6"));
         QCOMPARE(otra.panel().cartilla(), esperada);
+    }
+
+    // --- Stored through the record's save ----------------------------------------------------
+
+    // A whole sheet, renamed titles, typed and picked dates and a free text that looks
+    // like the card's own markers, saved with the save button and loaded back unchanged;
+    // a new patient starts from the default titles; a cancel drops what was changed.
+    void aFullSheetIsSavedAndLoadedBack()
+    {
+        PacientesFixture f;
+        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        const qint64 ana = f.paciente(1, "Cardiología", "Mujer");
+        f.paciente(2, "Cardiología");
+        auto w = edicion::abrirActiva(f);
+        abrirPanel(*w);
+        PanelVacunas &p = *w->PicVacunas;
+
+        f.t.dialogs().expectInput("POLIO", QString("meningococo b")).expectInput("TRIVALENTE VIRAL",
+                                                                                QString("  vacunación covid-19 xx"));
+        QTest::mouseClick(p.LblVacunas[36], Qt::LeftButton);
+        QTest::mouseClick(p.LblVacunas[48], Qt::LeftButton);
+        edicion::escribir(p.TxtVacunas[0], "02/07/1992");
+        edicion::escribir(p.TxtVacunas[13], "15/03/2012");
+        QTest::mouseDClick(p.TxtVacunas[51], Qt::LeftButton);
+        clicDia(w->PicCalendario->Calendario, QDate(2012, 2, 29));
+        edicion::escribir(p.TxtVacunas[kCajaOtras], "Gripe |52| 2011");
+        QTest::keyClick(p.TxtVacunas[kCajaOtras], Qt::Key_Return);
+        edicion::escribir(p.TxtVacunas[kCajaOtras], "c:\\vacunas\\\\04\\\\11FIEBRE |05|x");
+        QVERIFY(esVisible(w->PicGuardar));
+
+        CartillaVacunas esperada = cartillaPorDefecto();
+        esperada.titulos[9] = "MENINGOCOCO B";
+        esperada.titulos[12] = "VACUNACIÓN COVID-";
+        esperada.dosis[0] = "02/07/1992";
+        esperada.dosis[13] = "15/03/2012";
+        esperada.dosis[51] = "29/02/2012";
+        esperada.otras = "Gripe |52| 2011\r\nc:\\vacunas\\\\04\\\\11FIEBRE |05|x";
+        edicion::guardar(*w);
+        QVERIFY(f.t.dialogs().allUsed());
+        QVERIFY(!esVisible(w->PicGuardar));
+        QCOMPARE(p.cartilla(), esperada);
+        QCOMPARE(edicion::campoGuardado(f, ana, "Campo6"), EmpaquetarVacunas(esperada));
+        edicion::reabrir(f, w);
+        QCOMPARE(w->PicVacunas->cartilla(), esperada);
+
+        // A new patient: the default titles and empty boxes, stored so.
+        edicion::dobleClic(w->ImgSel[10]);
+        QCOMPARE(w->PicVacunas->cartilla(), cartillaPorDefecto());
+        setBoxText(w->TxtDatos[caja::Nombre], "Eva");
+        setBoxText(w->TxtDatos[caja::Apellidos], "Gil");
+        QTest::mouseClick(w->ImgGenero[0], Qt::LeftButton);
+        edicion::guardar(*w);
+        QCOMPARE(w->LblTotal->text(), QString("3 de 3"));
+        QCOMPARE(w->PicVacunas->cartilla(), cartillaPorDefecto());
+        QCOMPARE(f.rs().Field("Campo6"), EmpaquetarVacunas(cartillaPorDefecto()));
+        w->CmdMas_Click();
+        QCOMPARE(w->PicVacunas->cartilla(), esperada);
+
+        // Changes cancelled: the stored card again.
+        abrirPanel(*w);
+        f.t.dialogs().expectInput("DTP", QString("otra"));
+        QTest::mouseClick(w->PicVacunas->LblVacunas[4], Qt::LeftButton);
+        edicion::escribir(w->PicVacunas->TxtVacunas[5], "01/01/2001");
+        edicion::escribir(w->PicVacunas->TxtVacunas[kCajaOtras], " más");
+        edicion::cancelar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+        QCOMPARE(w->PicVacunas->cartilla(), esperada);
+        QCOMPARE(edicion::campoGuardado(f, ana, "Campo6"), EmpaquetarVacunas(esperada));
+        QVERIFY(f.t.dialogs().allUsed());
+    }
+
+    // The save checks every dose box: a wrong date has its message, is emptied, and the
+    // sheet, the panel and the calendar come up for it, box after box, before the save
+    // goes on; a refusal further on keeps the edit, and the next save stores the card
+    // without the wrong dates.
+    void theSaveChecksTheDoseDates()
+    {
+        PacientesFixture f;
+        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        CartillaVacunas guardada = cartillaPorDefecto();
+        guardada.dosis[3] = "01/01/2010";
+        const qint64 ana = f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Pérez"},
+                                     {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"},
+                                     {"Campo6", EmpaquetarVacunas(guardada)}});
+        auto w = edicion::abrirActiva(f);
+        PanelVacunas &p = *w->PicVacunas;
+        setBoxText(w->TxtDatos[caja::Nombre], QString());
+        edicion::escribir(w->TxtDatos[caja::Apellidos], " Gil");
+        setBoxText(p.TxtVacunas[7], "31/04/2010");
+        setBoxText(p.TxtVacunas[20], "1/2/2003");
+
+        QList<Vista> vistas;
+        f.t.dialogs().setOnShown([&](const ScriptedDialogs::Shown &) {
+            vistas << Vista{esVisible(w->PicResumen), esVisible(w->PicVacunas), esVisible(w->PicCalendario),
+                            w->PicCalendario->destino, QApplication::focusWidget(),
+                            {boxText(p.TxtVacunas[7]), boxText(p.TxtVacunas[20])}};
+        });
+        f.t.dialogs()
+            .expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto)
+            .expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto)
+            .expectMessage(kSinNombre.titulo, kSinNombre.texto);
+        edicion::guardar(*w);
+        QVERIFY(f.t.dialogs().allUsed());
+        QCOMPARE(vistas.size(), 3);
+        // The first message, on the personal sheet, before anything changes.
+        QVERIFY(!vistas[0].resumen && !vistas[0].panel);
+        QCOMPARE(vistas[0].cajas, QStringList({"31/04/2010", "1/2/2003"}));
+        // Then each box emptied and brought up with the calendar open for it.
+        const int cajas[] = {7, 20};
+        for (int i = 1; i <= 2; ++i) {
+            const int b = cajas[i - 1];
+            QVERIFY(vistas[i].resumen && vistas[i].panel && vistas[i].calendario);
+            QCOMPARE(vistas[i].destino, (Destino{Destino::Caja::TxtVacunas, b}));
+            QCOMPARE(vistas[i].foco, p.TxtVacunas[b]);
+        }
+        QCOMPARE(vistas[1].cajas, QStringList({"", "1/2/2003"}));
+        QCOMPARE(vistas[2].cajas, QStringList({"", ""}));
+
+        // Refused for the name: still editing, nothing stored.
+        QVERIFY(esVisible(w->PicGuardar));
+        QVERIFY(w->TxtDatos[caja::Nombre]->hasFocus());
+        QCOMPARE(edicion::campoGuardado(f, ana, "Campo6"), EmpaquetarVacunas(guardada));
+
+        f.t.dialogs().setOnShown({});
+        setBoxText(w->TxtDatos[caja::Nombre], "Ana");
+        edicion::guardar(*w);
+        QVERIFY(!esVisible(w->PicGuardar));
+        QCOMPARE(edicion::campoGuardado(f, ana, "Campo6"), EmpaquetarVacunas(guardada));
+        QCOMPARE(f.rs().Field("Apellidos"), QString("Pérez Gil"));
     }
 };
 

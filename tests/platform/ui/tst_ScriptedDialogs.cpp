@@ -61,6 +61,25 @@ private slots:
         QCOMPARE(d.texts(), QStringList({"Escriba el nombre.", "x", "¿Está seguro?", "y"}));
     }
 
+    // The hook sees each dialog before its answer comes back, expected or not.
+    void tellsEachDialogAsItIsShown()
+    {
+        ScriptedDialogs d;
+        d.setFailureHandler([](const QString &) {});
+        QStringList vistos;
+        bool respondido = false;
+        d.setOnShown([&](const ScriptedDialogs::Shown &s) {
+            QVERIFY(!respondido);
+            vistos << ScriptedDialogs::kindName(s.kind) + ": " + s.title;
+        });
+        d.expectQuestion("Borrar", true);
+        respondido = d.question("Borrar", "¿Seguro?");
+        QVERIFY(respondido);
+        respondido = false;
+        d.message("Sin guion", "x");
+        QCOMPARE(vistos, QStringList({"question: Borrar", "message: Sin guion"}));
+    }
+
     void displayText_data()
     {
         QTest::addColumn<QString>("text");
