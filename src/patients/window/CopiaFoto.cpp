@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace foto {
 
 namespace {
@@ -26,15 +28,43 @@ bool dentroDe(const QString &carpeta, const QString &base)
            && QFileInfo(real).absolutePath() == raiz;
 }
 
-// Copies the file whole through a temporary file beside the destination.
-bool copiar(const QString &origen, const QString &destino)
+// The whole file, or nothing when it cannot be read or is too big for a picture.
+std::optional<QByteArray> leer(const QString &ruta)
 {
-    QFile entrada(origen);
+    QFile entrada(ruta);
     if (!entrada.open(QIODevice::ReadOnly) || entrada.size() > kMaxPictureBytes)
-        return false;
-    const QByteArray datos = entrada.readAll();
+        return std::nullopt;
+    QByteArray datos = entrada.readAll();
     if (entrada.error() != QFileDevice::NoError)
-        return false;
+        return std::nullopt;
+    return datos;
+}
+
+// Where a copy holding `datos` goes in `carpeta` under the chosen file's name. A file of
+// that name holding other bytes is never replaced: it may be the stored photo of this
+// patient or, when a number is typed twice, of another one. The copy then takes the first
+// free name "name (2).ext", "name (3).ext"... A file holding the same bytes is reused.
+QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QByteArray &datos, bool &existe)
+{
+    const QString base = elegido.completeBaseName();
+    const QString extension = elegido.suffix().isEmpty() ? QString() : QChar('.') + elegido.suffix();
+    for (int n = 1;; ++n) {
+        const QString nombre = n == 1 ? elegido.fileName() : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
+        const QString destino = carpeta + QChar('/') + nombre;
+        if (!QFileInfo::exists(destino)) {
+            existe = false;
+            return destino;
+        }
+        if (leer(destino) == datos) {
+            existe = true;
+            return destino;
+        }
+    }
+}
+
+// Writes the bytes whole through a temporary file beside the destination.
+bool escribir(const QString &destino, const QByteArray &datos)
+{
     QSaveFile salida(destino);
     return salida.open(QIODevice::WriteOnly) && salida.write(datos) == datos.size() && salida.commit();
 }
@@ -72,10 +102,15 @@ Copia copiarFoto(const QString &rutaApp, const QString &registro, const QString 
     if (!QDir().mkpath(carpeta) || !dentroDe(carpeta, carpetaFotografias(rutaApp)))
         return fallo(QStringLiteral("No se puede usar la carpeta de fotografías del paciente:\r") + carpeta);
 
-    const QString destino = carpeta + QChar('/') + QFileInfo(elegido).fileName();
+    const QString enCarpeta = carpeta + QChar('/') + QFileInfo(elegido).fileName();
     const QString origenReal = QFileInfo(elegido).canonicalFilePath();
-    const bool yaEsta = !origenReal.isEmpty() && origenReal == QFileInfo(destino).canonicalFilePath();
-    if (!yaEsta && !copiar(elegido, destino))
+    if (!origenReal.isEmpty() && origenReal == QFileInfo(enCarpeta).canonicalFilePath())
+        return {enCarpeta, imagen, QString()}; // already there: used where it is
+
+    const std::optional<QByteArray> datos = leer(elegido);
+    bool existe = false;
+    const QString destino = datos ? destinoLibre(carpeta, QFileInfo(elegido), *datos, existe) : enCarpeta;
+    if (!datos || (!existe && !escribir(destino, *datos)))
         return fallo(QStringLiteral("No se ha podido copiar la imagen en la carpeta del paciente:\r") + destino);
     return {destino, imagen, QString()};
 }

@@ -11,7 +11,8 @@
 // folder's name comes from the record number read as a number, and the folder must lie
 // within "Fotografias". A file already in that folder is used where it is, not copied
 // onto itself; any other is copied through a temporary file, so a copy that fails leaves
-// the folder as it was (a file of the same name is replaced only by a whole copy).
+// the folder as it was. A file of the same name holding another picture is never
+// replaced: the copy takes the next free name ("foto (2).jpg").
 #include <QImage>
 #include <QString>
 

@@ -82,23 +82,31 @@ private slots:
         QCOMPARE(w->PosicionGuardada, 1); // the patient shown, to come back to
         QCOMPARE(w->ImgFoto->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
 
-        // A second picture joins the same folder; the frame shows it. One of the same
-        // name replaces the file there.
+        // A second picture joins the same folder; the frame shows it. Another picture of
+        // the same name never replaces the file there (it may be a stored photo): it takes
+        // the next free name. The same picture again is reused.
         const QString azul = imagen(f, "azul.gif", Qt::blue);
         vincular(*w, f, azul);
         QCOMPARE(w->RutaFoto, f.t.ruta("Fotografias/0000000042/azul.gif"));
         QCOMPARE(QDir(f.t.ruta("Fotografias/0000000042")).entryList(QDir::Files),
                  QStringList({"azul.gif", "roja.jpg"}));
         QCOMPARE(w->ImgFoto->picture().toImage().pixelColor(5, 5), QColor(Qt::blue));
+        const QByteArray rojaGuardada = bytes(copia);
         const QString verde = imagen(f, "roja.jpg", Qt::green);
+        const QString segunda = f.t.ruta("Fotografias/0000000042/roja (2).jpg");
         vincular(*w, f, verde);
-        QCOMPARE(bytes(copia), bytes(verde));
+        QCOMPARE(w->RutaFoto, segunda);
+        QCOMPARE(bytes(segunda), bytes(verde));
+        QCOMPARE(bytes(copia), rojaGuardada);
+        QCOMPARE(w->ImgFoto->picture().toImage().pixelColor(5, 5), QColor(Qt::green));
+        vincular(*w, f, verde);
+        QCOMPARE(w->RutaFoto, segunda);
 
         // A file already in the folder is used where it is.
         vincular(*w, f, copia);
         QCOMPARE(w->RutaFoto, copia);
-        QCOMPARE(bytes(copia), bytes(verde));
-        QCOMPARE(QDir(f.t.ruta("Fotografias/0000000042")).entryList(QDir::Files).size(), 2);
+        QCOMPARE(bytes(copia), rojaGuardada);
+        QCOMPARE(QDir(f.t.ruta("Fotografias/0000000042")).entryList(QDir::Files).size(), 3);
 
         // Removing puts the camera in the frame; the path and the files stay.
         QTest::mouseClick(w->CmdEliminarFoto, Qt::LeftButton);
