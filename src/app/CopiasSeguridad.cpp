@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <memory>
 
 namespace {
 
@@ -72,8 +71,10 @@ bool reabrir(AppState &app)
 }
 
 // Copies the main database and, when it exists, the start-up month's invoice database
-// into the folder. Neither backup replaces its old one before both were written and
-// checked. "" when done, with `archivo` the main database backup.
+// into the folder. Each backup replaces its old one only once written and checked. The
+// two are independent files: the main backup is placed first, so that a damaged invoice
+// database never stops the backup of the patients' data. `archivo` is the main
+// database backup once placed; "" when both were done, or what failed.
 QString copiarBasesDatos(AppState &app, const QString &carpeta, QString &archivo)
 {
     if (carpeta.trimmed().isEmpty() || carpeta == QLatin1String("Ninguna"))
@@ -81,34 +82,36 @@ QString copiarBasesDatos(AppState &app, const QString &carpeta, QString &archivo
     const QDir dir(carpeta);
     const QString clave = ClaveBaseDatos(app);
 
-    CopiaTemporal principal(dir.filePath(NombreCopiaPrincipal(app)));
-    if (QString error = principal.copiarDe(ArchivoBaseDatos(app)); !error.isEmpty())
+    const QString principal = dir.filePath(NombreCopiaPrincipal(app));
+    if (QString error = CopiarComprobado(ArchivoBaseDatos(app), principal, clave, schema::tablasPrincipales(),
+                                         kPrincipal);
+        !error.isEmpty())
         return error;
-    if (const DbStatus s = principal.comprobar(clave, schema::tablasPrincipales()); !s)
-        return TextoComprobacion(s, principal.destino(), kPrincipal);
+    archivo = principal;
 
-    std::unique_ptr<CopiaTemporal> mes;
-    if (QFileInfo(arranque::ArchivoFacturasDelMes(app)).isFile()) {
-        mes = std::make_unique<CopiaTemporal>(dir.filePath(NombreCopiaActividad(app)));
-        if (QString error = mes->copiarDe(arranque::ArchivoFacturasDelMes(app)); !error.isEmpty())
-            return error;
-        if (const DbStatus s = mes->comprobar(clave, schema::tablasFacturas()); !s)
-            return TextoComprobacion(s, mes->destino(), kFacturas);
-    }
-
-    if (QString error = principal.colocar(); !error.isEmpty())
-        return error;
-    if (mes) {
-        if (QString error = mes->colocar(); !error.isEmpty())
-            return error;
-    }
-    archivo = principal.destino();
-    return QString();
+    if (!QFileInfo(arranque::ArchivoFacturasDelMes(app)).isFile())
+        return QString();
+    return CopiarComprobado(arranque::ArchivoFacturasDelMes(app), dir.filePath(NombreCopiaActividad(app)), clave,
+                            schema::tablasFacturas(), kFacturas);
 }
 
-QString falloCopia(const QString &que, const QString &error)
+// The message of a backup that failed: whole, or only for the month's invoices when
+// `archivo` (the main backup) was made.
+QString falloCopia(const QString &que, const QString &archivo, const QString &error)
 {
-    return lineas({que, error, QStringLiteral("Las copias anteriores se conservan.")});
+    if (archivo.isEmpty())
+        return lineas({que, error, QStringLiteral("Las copias anteriores se conservan.")});
+    return lineas({QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
+                   QStringLiteral("pero no la de las facturas del mes:"), error,
+                   QStringLiteral("La copia anterior de las facturas se conserva.")});
+}
+
+// The result of copiarBasesDatos: recorded whenever the main backup was made.
+ResultadoCopia resultadoCopia(AppState &app, const QString &archivo, const QString &error)
+{
+    ResultadoCopia r = archivo.isEmpty() ? resultado(ResultadoCopia::Fallida) : registrarCopia(app, archivo);
+    r.error = error;
+    return r;
 }
 
 // The main database restore, once the backup is in its temporary copy beside the
@@ -145,16 +148,19 @@ QString restaurarPrincipal(AppState &app, CopiaTemporal &nueva, bool &abierta)
 }
 
 // The restore of a month's invoice database: keeps the file it replaces as a safety
-// copy, then puts the backup in place. The main connection is not touched.
+// copy (as it is, even damaged), then puts the backup in place. The main connection is not touched.
 QString restaurarActividad(AppState &app, CopiaTemporal &nueva, int anho, int mes)
 {
     if (QFileInfo(nueva.destino()).isFile()) {
         const QString antes = CopiaActividadAntesDeRestaurar(app, anho, mes);
         if (!CrearCarpetaPrivada(QFileInfo(antes).absolutePath()))
             return lineas({QStringLiteral("No se puede crear la carpeta:"), QFileInfo(antes).absolutePath()});
-        if (QString error = CopiarComprobado(nueva.destino(), antes, ClaveBaseDatos(app), schema::tablasFacturas(),
-                                             kFacturas);
-            !error.isEmpty())
+        // A plain copy: the file replaced may well be damaged, which is why it is restored.
+        CopiaTemporal seguridad(antes);
+        QString error = seguridad.copiarDe(nueva.destino());
+        if (error.isEmpty())
+            error = seguridad.colocar();
+        if (!error.isEmpty())
             return error;
     }
     return nueva.colocar();
@@ -210,11 +216,12 @@ ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta)
     CerrarBaseDatos(app);
     QString archivo;
     const QString error = copiarBasesDatos(app, carpeta, archivo);
-    if (error.isEmpty())
-        return registrarCopia(app, archivo);
-    app.dialogs().message(kTituloCrear,
-                          falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad automática."), error));
-    return resultado(ResultadoCopia::Fallida, error);
+    const ResultadoCopia r = resultadoCopia(app, archivo, error);
+    if (!error.isEmpty())
+        app.dialogs().message(
+            kTituloCrear,
+            falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad automática."), archivo, error));
+    return r;
 }
 
 ResultadoCopia CopiaAutomatica(AppState &app)
@@ -238,15 +245,15 @@ ResultadoCopia GenerarCopia(AppState &app)
         error = QStringLiteral("La base de datos está en uso en otra ventana y no se puede copiar.");
     else
         error = copiarBasesDatos(app, carpeta, archivo);
-    const ResultadoCopia r = error.isEmpty() ? registrarCopia(app, archivo) : resultado(ResultadoCopia::Fallida, error);
+    const ResultadoCopia r = resultadoCopia(app, archivo, error);
     if (!reabrir(app))
         return r;
-    if (r.hecha())
+    if (error.isEmpty())
         app.dialogs().message(kTituloCrear, lineas({QStringLiteral("La copia de seguridad se"),
                                                     QStringLiteral("ha creado correctamente.")}));
     else
-        app.dialogs().message(kTituloCrear,
-                              falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad."), error));
+        app.dialogs().message(
+            kTituloCrear, falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad."), archivo, error));
     return r;
 }
 

@@ -9,7 +9,9 @@
 //
 // Every copy goes through a temporary file beside its destination that must open with
 // the database password and hold the tables of its kind before it is renamed over the
-// destination, so a failed copy leaves the old file as it was. The main database
+// destination, so a failed copy leaves the old file as it was. (The safety copy of a
+// monthly invoice database being replaced is kept as it is, damaged or not.) A backup
+// whose invoice copy fails still places and records the main database's one. The main database
 // connection is closed for the copy and always opened again.
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
@@ -25,7 +27,7 @@ class AppState;
 
 struct ResultadoCopia {
     enum Estado {
-        Hecha,     // done and recorded
+        Hecha,     // done and recorded (with `error` set when only the invoice copy failed)
         Cancelada, // the user cancelled or answered No: nothing changed
         Rechazada, // the chosen backup was refused before anything changed
         Fallida,   // it failed: the old files are in place and nothing was recorded
@@ -63,7 +65,8 @@ inline constexpr const char *kSeccionCopias = "BackUp";
 // --- Operations -------------------------------------------------------------------------
 // The automatic monthly backup at program end: copies the databases into the folder
 // (the connection is closed first, when it is still open) and records it. A failure
-// is shown in a message before the program ends; nothing is recorded then.
+// is shown in a message before the program ends; nothing is recorded unless the main
+// database's backup was made.
 ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta);
 // The same into the automatic backup folder on record, [BackUp] CarpAuto.
 ResultadoCopia CopiaAutomatica(AppState &app);

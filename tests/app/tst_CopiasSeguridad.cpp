@@ -90,6 +90,14 @@ QStringList archivos(const QString &carpeta)
 
 // A folder in which no file can be made: a folder without write permission or, for a
 // user whom permissions do not stop, a folder of the kernel's own.
+// Overwrites a database file with 4 KiB that are no database.
+void danhar(const QString &archivo)
+{
+    QFile f(archivo);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+}
+
 QString carpetaSinEscritura(const QTemporaryDir &dir)
 {
     const QString carpeta = dir.filePath("solo_lectura");
@@ -310,27 +318,35 @@ private slots:
         QCOMPARE(t.app().LeerIni("BackUp", "FBkUp", "Ninguna"), QString("Ninguna"));
     }
 
-    // When one of the two copies fails its check, neither old backup is replaced.
-    void failedCheckKeepsTheOldBackups()
+    // A damaged invoice database keeps its old backup, but does not stop the backup of
+    // the main database, which is placed and recorded; the message says what failed.
+    void damagedInvoicesKeepTheirOldBackupOnly()
     {
         ConCopia c;
         TempApp &t = c.t;
         AppState &app = c.app();
-        const QString registrada = app.LeerIni("BackUp", "FBkUp", "Ninguna");
-        QFile mes(arranque::ArchivoFacturasDelMes(app));
-        QVERIFY(mes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        mes.write(QByteArray(4096, 'x'));
-        mes.close();
+        danhar(arranque::ArchivoFacturasDelMes(app));
         t.clock().avanzar(86400);
 
         t.dialogs().expectFolder(c.destino.path()).expectMessage(kCrear);
-        QCOMPARE(GenerarCopia(app).estado, ResultadoCopia::Fallida);
+        const ResultadoCopia r = GenerarCopia(app);
+        QVERIFY(r.hecha());
+        QVERIFY(t.dialogs().last().text.startsWith("La copia de seguridad de la base de datos principal se ha creado,\r"
+                                                   "pero no la de las facturas del mes:\r"));
         QVERIFY(t.dialogs().last().text.contains("DbfActividad_2012_03.nbk"));
         QCOMPARE(archivos(c.destino.path()), (QStringList{"DbfActividad_2012_03.nbk", "DbfNubrovel_03_2012.nbk"}));
-        QCOMPARE(pacientes(c.copia()), QStringList{"Ana"});
+        QCOMPARE(pacientes(c.copia()), (QStringList{"Ana", "Blas"}));
         QCOMPARE(facturas(c.copiaMes()), QStringList{"Factura 1"});
-        QCOMPARE(app.LeerIni("BackUp", "FBkUp", "Ninguna"), registrada);
+        QCOMPARE(app.LeerIni("BackUp", "FBkUp", "Ninguna"), r.fecha);
+        QCOMPARE(app.LeerIni("BackUp", "CarpUltBkUp", "Ninguna"), c.copia());
         conexionAbiertaEnPrimerRegistro(app);
+
+        // The damaged month is restored from its backup; the damaged file is kept aside.
+        t.dialogs().expectOpenFile(kAbrir, c.copiaMes()).expectQuestion(kPregunta, true).expectMessage(kRestaurar,
+                                                                                                        kRestaurada);
+        QVERIFY(RestaurarCopia(app).hecha());
+        QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
+        QCOMPARE(QFileInfo(CopiaActividadAntesDeRestaurar(app, 2012, 3)).size(), 4096);
     }
 
     // A main database restore brings the backup back, keeps the replaced database as

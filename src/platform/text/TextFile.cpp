@@ -15,7 +15,7 @@ const char16_t kCp1252High[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromCp1252(const QByteArray &bytes)
+QString fromCp1252(QByteArrayView bytes)
 {
     QString out;
     out.reserve(bytes.size());
@@ -26,18 +26,37 @@ QString fromCp1252(const QByteArray &bytes)
     return out;
 }
 
+// The bytes as UTF-8, or nothing when they are not valid UTF-8.
+std::optional<QString> fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 QString decodificar(const QByteArray &bytes)
 {
-    QByteArray data = bytes;
+    QByteArrayView data(bytes);
     if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
-    return fromCp1252(data);
+        data = data.sliced(3);
+    if (std::optional<QString> text = fromUtf8(data))
+        return *text;
+    // Line by line: a file written in UTF-8 by this program may hold a line typed in
+    // Windows-1252 by hand, and each line keeps its own accents.
+    QString text;
+    text.reserve(data.size());
+    while (!data.isEmpty()) {
+        const qsizetype fin = data.indexOf('\n');
+        const QByteArrayView linea = fin < 0 ? data : data.first(fin + 1);
+        const std::optional<QString> utf8 = fromUtf8(linea);
+        text += utf8 ? *utf8 : fromCp1252(linea);
+        data = data.sliced(linea.size());
+    }
+    return text;
 }
 
 std::optional<QString> leer(const QString &path)

@@ -2,7 +2,7 @@
 // Text files read whole and written whole (letterhead, footer, concepts, reports,
 // settings). Written in UTF-8 through a temporary file and a rename, so a failed
 // write never loses the old text; read as UTF-8, or as Windows-1252 when the bytes
-// are not valid UTF-8 (files written by older programs). Line breaks are kept as
+// are not valid UTF-8 (files written by older programs, or a line edited by hand in one). Line breaks are kept as
 // they are: CR LF stays CR LF.
 #include <QByteArray>
 #include <QString>
@@ -16,7 +16,8 @@ std::optional<QString> leer(const QString &path);
 // Writes the whole text; false when it could not be written (the old file is kept).
 bool escribir(const QString &path, const QString &text);
 
-// Decodes bytes as UTF-8, falling back to Windows-1252. A UTF-8 byte-order mark is dropped.
+// Decodes bytes as UTF-8, falling back to Windows-1252 for each line that is not valid
+// UTF-8. A UTF-8 byte-order mark is dropped.
 QString decodificar(const QByteArray &bytes);
 
 // Writes bytes through a temporary file and a rename, owner-only readable.

@@ -30,6 +30,13 @@ private slots:
         QCOMPARE(textfile::leer(path).value_or(QString()), QString("Calle España € “ok”\r\n"));
     }
 
+    // A UTF-8 file with one line typed in Windows-1252 keeps the accents of both.
+    void mixedLinesKeepTheirOwnAccents()
+    {
+        QCOMPARE(textfile::decodificar("\xEF\xBB\xBFNombre=Dr. Mu\xC3\xB1oz\r\nCiudad=M\xE9rida\r\nPa\xC3\xADs=Espa\xC3\xB1" "a"),
+                 QString("Nombre=Dr. Muñoz\r\nCiudad=Mérida\r\nPaís=España"));
+    }
+
     void missingFileIsNothing()
     {
         QTemporaryDir dir;
