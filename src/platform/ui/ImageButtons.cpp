@@ -32,6 +32,9 @@ void ImageButton::mouseMoveEvent(QMouseEvent *)
 
 void ImageButton::mousePressEvent(QMouseEvent *e)
 {
+    // A press means a new click: the release of a double click may never have come
+    // (a dialog opened by the double click takes it).
+    afterDoubleClick_ = false;
     e->accept();
 }
 

@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(doubles.size(), 1);
         QCOMPARE(doubles.at(0).at(0).toInt(), 12);
         QVERIFY(clicks.size() <= 1); // the first click of the pair, never a second one
+
+        // A double click whose release never came (a dialog took it) does not swallow
+        // the next click.
+        clicks.clear();
+        QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(5, 5), ImgSel[12]->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ImgSel[12], &doble);
+        QTest::mouseClick(ImgSel[12], Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
     }
 
     void displayLinesOfAWrappedParagraph()
