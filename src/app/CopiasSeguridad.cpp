@@ -148,7 +148,8 @@ QString restaurarPrincipal(AppState &app, CopiaTemporal &nueva, bool &abierta)
 }
 
 // The restore of a month's invoice database: keeps the file it replaces as a safety
-// copy (as it is, even damaged), then puts the backup in place. The main connection is not touched.
+// copy (as it is, even damaged), then puts the backup in place. The main connection is
+// not touched.
 QString restaurarActividad(AppState &app, CopiaTemporal &nueva, int anho, int mes)
 {
     if (QFileInfo(nueva.destino()).isFile()) {

@@ -11,8 +11,8 @@
 // the database password and hold the tables of its kind before it is renamed over the
 // destination, so a failed copy leaves the old file as it was. (The safety copy of a
 // monthly invoice database being replaced is kept as it is, damaged or not.) A backup
-// whose invoice copy fails still places and records the main database's one. The main database
-// connection is closed for the copy and always opened again.
+// whose invoice copy fails still places and records the main database's one. The main
+// database connection is closed for the copy and always opened again.
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
 // file dialog, its question and its result message) and stores its record in the

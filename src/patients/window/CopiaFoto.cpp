@@ -43,22 +43,17 @@ std::optional<QByteArray> leer(const QString &ruta)
 // Where a copy holding `datos` goes in `carpeta` under the chosen file's name. A file of
 // that name holding other bytes is never replaced: it may be the stored photo of this
 // patient or, when a number is typed twice, of another one. The copy then takes the first
-// free name "name (2).ext", "name (3).ext"... A file holding the same bytes is reused.
-QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QByteArray &datos, bool &existe)
+// free name "name (2).ext", "name (3).ext"... An existing file given back holds the same
+// bytes and is reused.
+QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QByteArray &datos)
 {
     const QString base = elegido.completeBaseName();
     const QString extension = elegido.suffix().isEmpty() ? QString() : QChar('.') + elegido.suffix();
     for (int n = 1;; ++n) {
         const QString nombre = n == 1 ? elegido.fileName() : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
         const QString destino = carpeta + QChar('/') + nombre;
-        if (!QFileInfo::exists(destino)) {
-            existe = false;
+        if (!QFileInfo::exists(destino) || leer(destino) == datos)
             return destino;
-        }
-        if (leer(destino) == datos) {
-            existe = true;
-            return destino;
-        }
     }
 }
 
@@ -108,9 +103,8 @@ Copia copiarFoto(const QString &rutaApp, const QString &registro, const QString 
         return {enCarpeta, imagen, QString()}; // already there: used where it is
 
     const std::optional<QByteArray> datos = leer(elegido);
-    bool existe = false;
-    const QString destino = datos ? destinoLibre(carpeta, QFileInfo(elegido), *datos, existe) : enCarpeta;
-    if (!datos || (!existe && !escribir(destino, *datos)))
+    const QString destino = datos ? destinoLibre(carpeta, QFileInfo(elegido), *datos) : enCarpeta;
+    if (!datos || (!QFileInfo::exists(destino) && !escribir(destino, *datos)))
         return fallo(QStringLiteral("No se ha podido copiar la imagen en la carpeta del paciente:\r") + destino);
     return {destino, imagen, QString()};
 }
