@@ -3,14 +3,15 @@
 // (counting its patients and loading the first), counting alone, saving the patient
 // shown through the save command, and the search panel's substring search and list of
 // every patient.
-#include "app/AppState.h"
-#include "app/BaseDatos.h"
+#include "core/AppState.h"
+#include "core/BaseDatos.h"
 #include "app/Rutas.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/window/FrmPacientes.h"
 #include "patients/window/PanelBuscar.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "platform/doubles/FixedClock.h"
+#include "platform/doubles/ScriptedDialogs.h"
 #include "platform/ui/Toolkit.h"
 
 #include <benchmark/benchmark.h>

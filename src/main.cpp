@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/FrmIni.h"
 #include "app/frmDirTree.h"
 #include "platform/print/QtPrinterDevice.h"

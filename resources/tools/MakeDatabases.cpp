@@ -3,7 +3,7 @@
 //   DBFOriginal.mdb  the four empty tables of the main database (the pristine copy)
 //   DbfFacturas.mdb  the empty invoice table (the template of the monthly files)
 // Usage: nubrovel_make_databases <folder>
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 #include "platform/db/Database.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "agenda/CitaControl.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 
 namespace agenda {
 

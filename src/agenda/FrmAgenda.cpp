@@ -7,8 +7,8 @@
 #include "agenda/PacienteCita.h"
 #include "agenda/TablaAgenda.h"
 #include "agenda/TextosAgenda.h"
-#include "app/AppState.h"
-#include "app/ImprimirCopias.h"
+#include "core/AppState.h"
+#include "core/ImprimirCopias.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
@@ -32,7 +32,7 @@ QString total(int n)
 
 } // namespace
 
-FrmAgenda::FrmAgenda(AppState &app, QWidget *parent) : QDialog(parent), app(app)
+FrmAgenda::FrmAgenda(AppState &estado, QWidget *parent) : QDialog(parent), app(estado)
 {
     setModal(true);
     modoCitaNueva_ = app.Operacion == CitaNueva;

@@ -2,7 +2,7 @@
 // close it, delete the selected ones.
 #include "agenda/FrmAgenda.h"
 #include "agenda/TablaAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "agenda/FrmAgenda.h"
 #include "agenda/ImpresionCita.h"
 #include "agenda/MesAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Pictures.h"
 

@@ -7,7 +7,7 @@
 #include "agenda/PacienteCita.h"
 #include "agenda/TablaAgenda.h"
 #include "agenda/TextosAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"

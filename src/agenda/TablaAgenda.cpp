@@ -2,7 +2,7 @@
 
 #include "agenda/CitaControl.h"
 #include "agenda/CitasAntiguas.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 
 namespace agenda {
 

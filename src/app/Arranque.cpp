@@ -1,7 +1,7 @@
 #include "app/Arranque.h"
 
-#include "app/AppState.h"
-#include "app/BaseDatos.h"
+#include "core/AppState.h"
+#include "core/BaseDatos.h"
 #include "app/Rutas.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,10 +1,10 @@
 #include "app/CopiasSeguridad.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/Arranque.h"
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 #include "app/CopiaTemporal.h"
-#include "app/ElegirCarpeta.h"
+#include "core/ElegirCarpeta.h"
 #include "app/Rutas.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"

@@ -3,7 +3,7 @@
 // password. Every message box here has the information icon and an OK button.
 #include "app/FrmIni.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/FrmIniDiseno.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"

@@ -16,7 +16,7 @@
 // panel saved and hidden (the window stays); otherwise TerminarPrograma() closes the
 // database, makes the automatic backup when it is chosen and ends the program
 // (programaTerminado). Every other program end goes through TerminarPrograma() too.
-#include "app/mcLCD.h"
+#include "core/mcLCD.h"
 #include "platform/ui/ImageButtons.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The main window's menu: the hot areas of the three panels and what each entry does.
 #include "agenda/FrmAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/CopiasSeguridad.h"
 #include "app/FrmMain.h"
 #include "app/FrmMainDiseno.h"

@@ -2,8 +2,8 @@
 // date label and the day's panel.
 #include "app/PanelCitas.h"
 
-#include "app/AppState.h"
-#include "app/Imagenes.h"
+#include "core/AppState.h"
+#include "core/Imagenes.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MonthCalendars.h"

@@ -3,7 +3,7 @@
 // closing the panel and the two timers.
 #include "agenda/PacienteCita.h"
 #include "agenda/TablaAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/PanelCitas.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"

@@ -2,7 +2,7 @@
 // The backup part (mode, folder, history) is in PanelOpcionesCopias.cpp.
 #include "app/PanelOpciones.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/PanelOpcionesDiseno.h"
 #include "app/ReglasOpciones.h"
 #include "platform/text/Formats.h"

@@ -1,6 +1,6 @@
 #include "app/Rutas.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "app/frmDirTree.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Twips.h"

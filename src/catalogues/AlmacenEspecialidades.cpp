@@ -1,6 +1,6 @@
 #include "catalogues/AlmacenEspecialidades.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 
 namespace especialidades {
 

@@ -1,6 +1,6 @@
 #include "catalogues/FrmCatalogo.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"

@@ -2,8 +2,8 @@
 // handler their events reach. The handlers themselves are in FrmCatalogo.cpp.
 #include "catalogues/FrmCatalogo.h"
 
-#include "app/AppState.h"
-#include "app/Imagenes.h"
+#include "core/AppState.h"
+#include "core/Imagenes.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"
 #include "platform/ui/BoxText.h"

@@ -1,7 +1,7 @@
 #include "catalogues/FrmEspecialidad.h"
 
-#include "app/AppState.h"
-#include "app/Imagenes.h"
+#include "core/AppState.h"
+#include "core/Imagenes.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "platform/ui/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "AgendaPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/EditColors.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // The purge of appointments more than 31 days old.
 #include "AgendaPrueba.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The agenda in new-appointment mode, as the patient window opens it ("CitaNueva"),
 // and how the window closes in either mode.
 #include "AgendaPrueba.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 // one-appointment-per-patient-and-day rule, moving and deleting, and the patients'
 // next check-up dates that follow them.
 #include "AgendaPrueba.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/EditColors.h"
 #include "support/TestRegistry.h"
 

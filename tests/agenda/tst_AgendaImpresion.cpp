@@ -1,6 +1,6 @@
 // The printout of the shown appointment, on the recording printer.
 #include "AgendaPrueba.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 // the opening states.
 #include "AgendaPrueba.h"
 #include "agenda/CargaDiaria.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 // Helpers of the start-up tests: the start-up window loaded over a TempApp's folder
 // with its timers stopped (the tests run the ticks themselves), the start run
 // through to the main window, and another program holding the main database.
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 #include "app/FrmIni.h"
 #include "app/FrmMain.h"
 #include "support/TempApp.h"

@@ -3,7 +3,7 @@
 // that cannot go on.
 #include "InicioPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/FrmIniDiseno.h"
 #include "support/TestRegistry.h"
 

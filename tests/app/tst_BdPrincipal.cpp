@@ -1,4 +1,4 @@
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 

@@ -3,7 +3,7 @@
 // as a hash; a never-set one is the empty password.
 #include "InicioPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/ClaveInicio.h"
 #include "support/TestRegistry.h"
 

@@ -4,7 +4,7 @@
 // and the centring of the menu picture at activation.
 #include "InicioPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/PanelCitas.h"
 #include "app/PanelOpciones.h"
 #include "patients/window/FrmPacientes.h"

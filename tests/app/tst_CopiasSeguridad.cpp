@@ -1,5 +1,5 @@
 #include "app/Arranque.h"
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 #include "app/CopiaTemporal.h"
 #include "app/CopiasSeguridad.h"
 #include "platform/text/Formats.h"

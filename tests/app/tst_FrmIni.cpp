@@ -2,7 +2,7 @@
 // the hand-over or the lock screen, and the end of the program from it.
 #include "InicioPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/CuadroCarga.h"
 #include "support/TestRegistry.h"
 

@@ -3,7 +3,7 @@
 // the program end, the lock, and the hand-back of a modeless window it opened.
 #include "InicioPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"
 #include "app/PanelMenu.h"

@@ -1,4 +1,4 @@
-#include "app/ImprimirCopias.h"
+#include "core/ImprimirCopias.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "InicioPrueba.h"
 
 #include "agenda/FrmAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/FrmMainDiseno.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"

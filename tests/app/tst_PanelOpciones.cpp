@@ -3,7 +3,7 @@
 // restore commands with the backup history.
 #include "InicioPrueba.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "app/PanelOpciones.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
@@ -18,11 +18,11 @@ namespace {
 
 // The main window with its options panel open.
 struct Opciones : Arrancado {
-    explicit Opciones(const QString &ini = QString())
-        : Arrancado([&](TempApp &t) {
-              t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Ruiz");
-              if (!ini.isEmpty())
-                  textfile::escribir(t.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + ini);
+    explicit Opciones(const QString &textoIni = QString())
+        : Arrancado([&](TempApp &prueba) {
+              prueba.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Ruiz");
+              if (!textoIni.isEmpty())
+                  textfile::escribir(prueba.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + textoIni);
           })
     {
         if (!m)

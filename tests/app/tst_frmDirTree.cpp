@@ -1,4 +1,4 @@
-#include "app/ElegirCarpeta.h"
+#include "core/ElegirCarpeta.h"
 #include "app/frmDirTree.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"

@@ -1,4 +1,4 @@
-#include "app/mcLCD.h"
+#include "core/mcLCD.h"
 #include "platform/ui/PictureBox.h"
 #include "support/TestRegistry.h"
 

@@ -1,6 +1,6 @@
 // The disease and medicine catalogue windows, driven through their widgets over a
 // temporary program folder with the real main database.
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "platform/db/RecordSet.h"

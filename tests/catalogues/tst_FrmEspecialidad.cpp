@@ -1,5 +1,5 @@
 // The specialty editor, driven through its widgets over a temporary program folder.
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "catalogues/FrmEspecialidad.h"

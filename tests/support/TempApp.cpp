@@ -1,6 +1,6 @@
 #include "support/TempApp.h"
 
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 #include "app/Rutas.h"
 
 #include <QtTest>

@@ -6,9 +6,10 @@
 //
 // A dialog the test did not script fails the running test; so does, when the
 // TempApp goes out of scope, an expected dialog that never came.
-#include "app/AppState.h"
-#include "platform/print/RecordingPrinterDevice.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "core/AppState.h"
+#include "platform/doubles/FixedClock.h"
+#include "platform/doubles/RecordingPrinterDevice.h"
+#include "platform/doubles/ScriptedDialogs.h"
 
 #include <QTemporaryDir>
 #include <memory>

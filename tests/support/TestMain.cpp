@@ -33,11 +33,19 @@ int main(int argc, char **argv)
     }
 
     int failures = 0;
+    int run = 0;
     for (const auto &entry : testsupport::registry()) {
         if (only && std::strcmp(only, entry.name) != 0)
             continue;
         auto test = entry.make();
         failures += QTest::qExec(test.get(), int(rest.size()), rest.data());
+        ++run;
+    }
+    if (run == 0) {
+        // A class named on the command line that this program does not hold: a
+        // renamed class must not pass silently.
+        qCritical("No test class named %s in this program", only ? only : "(any)");
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // What the patient-file printout prints: the texts of the patient window's controls
 // as they stand at the moment of printing, each with the look (font name, size, bold
 // flag, colour) of the control that shows it, so the paper repeats the screen. Filled
-// from the window by LeerFicha (LeerFicha.h); tests fill it directly.
+// from the window by LeerFicha (patients/window/LeerFicha.h); tests fill it directly.
 //
 // Indices are those of the window's control arrays: datos[i] is TxtDatos(i) under
 // its caption LblDatos(i), combos[j] is CmbDatos(j) under LblCmbDatos(j).

@@ -47,8 +47,8 @@ void ImprimirFicha(PrinterDevice &impresora, const FichaImpresa &ficha, const Op
         impresionRotulada(impresora, ficha.datos[caja::Historial]);
         return;
     }
-    using Seccion = void (*)(PrinterDevice &, const FichaImpresa &);
-    static constexpr Seccion kSecciones[] = {imprimirPersonal, imprimirCrecimiento, imprimirFamilia,
+    using ImprimirSeccion = void (*)(PrinterDevice &, const FichaImpresa &);
+    static constexpr ImprimirSeccion kSecciones[] = {imprimirPersonal, imprimirCrecimiento, imprimirFamilia,
                                              imprimirHistoria, imprimirHematologia, imprimirQuimica};
     for (int s = 0; s < int(opciones.secciones.size()); ++s) {
         if (opciones.secciones[s])

@@ -4,7 +4,7 @@
 // left edge below the lowest value printed, so they never cover a value.
 #include "patients/printout/PasosImpresion.h"
 #include "patients/printout/Secciones.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // of the growth sheet, caption over value, in the order of their boxes.
 #include "patients/printout/PasosImpresion.h"
 #include "patients/printout/Secciones.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "patients/window/ConstruirFicha.h"
 
 #include "patients/record/CamposPaciente.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"

@@ -3,11 +3,11 @@
 // backgrounds, the growth, back and more-data buttons, and the clock.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "catalogues/ListaEspecialidades.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelImprimir.h"

@@ -38,7 +38,7 @@
 // The side menu (ImgSel_Click) runs its common steps (closing the open panels) before
 // every command; the record commands (ImgSel_DblClick), the save and the date checks
 // call the other parts through the handlers declared below.
-#include "app/mcLCD.h"
+#include "core/mcLCD.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
 #include "platform/db/Database.h"

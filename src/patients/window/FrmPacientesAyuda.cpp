@@ -6,7 +6,7 @@
 // at the latest 3000 ms after the timer started.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"

@@ -7,7 +7,7 @@
 // opening one goes straight to that row, whatever the line says.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/DerivadosPaciente.h"
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"

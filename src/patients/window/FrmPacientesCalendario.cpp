@@ -12,7 +12,7 @@
 #include "patients/window/FrmPacientes.h"
 
 #include "agenda/FrmAgenda.h"
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ComandosMenu.h"

@@ -2,7 +2,7 @@
 // (11) in view mode, save (12) and cancel (13) on the save bar in edit mode. The save
 // command makes its checks here and stores through GuardarPaciente
 // (FrmPacientesGuardar.cpp).
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/ComandosFicha.h"
@@ -11,7 +11,7 @@
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelSelec.h"
 #include "patients/window/PanelVacunas.h"

@@ -3,14 +3,14 @@
 // a box is left (date check, body-mass index, genetic target height) and picking the
 // gender. The record commands: FrmPacientesComandos.cpp; the save:
 // FrmPacientesGuardar.cpp.
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/FechasPaciente.h"
 #include "patients/record/MedidasPaciente.h"
 #include "patients/record/ReglasEntrada.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/FrmPacientes.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"

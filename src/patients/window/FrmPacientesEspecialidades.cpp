@@ -7,7 +7,7 @@
 // specialty under the ticked one.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/FrmEspecialidad.h"
 #include "patients/record/CamposPaciente.h"

@@ -4,12 +4,12 @@
 // Loading never moves the record set, never writes and never shows a message.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/DerivadosPaciente.h"
 #include "patients/record/MedidasPaciente.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"

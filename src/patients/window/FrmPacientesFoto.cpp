@@ -4,7 +4,7 @@
 // pictures are chosen with the edit mode's triggers.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/CopiaFoto.h"

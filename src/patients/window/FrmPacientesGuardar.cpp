@@ -2,7 +2,7 @@
 // the clinical history and the growth log, every field written in one transaction,
 // and the return to view mode on the saved patient with its place in its specialty.
 // The save command's own checks come first (FrmPacientesComandos.cpp).
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/BloquesHistorial.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"

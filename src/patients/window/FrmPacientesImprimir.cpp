@@ -3,10 +3,10 @@
 // the patient file once per copy chosen (patients/printout/ImprimirFicha.h).
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
-#include "app/ImprimirCopias.h"
+#include "core/AppState.h"
+#include "core/ImprimirCopias.h"
 #include "patients/printout/ImprimirFicha.h"
-#include "patients/printout/LeerFicha.h"
+#include "patients/window/LeerFicha.h"
 #include "patients/window/PanelImprimir.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/Dialogs.h"

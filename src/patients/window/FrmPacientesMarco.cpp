@@ -3,10 +3,10 @@
 // that open over the sheets. The sheets themselves: ConstruirFicha.cpp.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ConstruirFicha.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelImprimir.h"

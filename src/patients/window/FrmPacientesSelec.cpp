@@ -5,7 +5,7 @@
 // diagnoses box, a medicine with its posology into the treatment box.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "patients/record/CamposPaciente.h"

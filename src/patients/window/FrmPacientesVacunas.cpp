@@ -5,7 +5,7 @@
 // mode, and the save stores it.
 #include "patients/window/FrmPacientes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/FechasPaciente.h"
 #include "patients/record/ReglasEntrada.h"

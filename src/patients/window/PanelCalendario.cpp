@@ -1,7 +1,7 @@
 #include "patients/window/PanelCalendario.h"
 
 #include "patients/window/ControlesFicha.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MonthCalendars.h"
 

@@ -1,7 +1,7 @@
 #include "patients/window/PanelSelec.h"
 
 #include "patients/window/ConstruirFicha.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/ImageButtons.h"
 #include "platform/ui/Layout.h"

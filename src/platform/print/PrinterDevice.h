@@ -22,7 +22,7 @@
 // what is set before it (orientation, position, font) applies to its first page.
 //
 // Implementations: QtPrinterDevice (a printer or a PDF file) and, for tests,
-// RecordingPrinterDevice. Print commands go through ImprimirCopias (app/), which
+// RecordingPrinterDevice. Print commands go through ImprimirCopias (core/), which
 // shows the print dialog and prints one document per copy.
 #include "platform/print/PrintTarget.h"
 

@@ -16,7 +16,7 @@
 // LF) are shown as line breaks. Arguments always come title first, then the text.
 // Message boxes carry the information icon and an "Aceptar" button; questions
 // "Sí" and "No". Print commands do not call printDialog() themselves: they go
-// through ImprimirCopias (app/ImprimirCopias.h).
+// through ImprimirCopias (core/ImprimirCopias.h).
 #include "platform/print/PrintTarget.h"
 
 #include <QFlags>
@@ -24,10 +24,10 @@
 #include <optional>
 
 struct FileDialogSpec {
-    FileDialogSpec(QString title = QString(), QString filter = QString(), QString folder = QString(),
-                   QString fileName = QString())
-        : title(std::move(title)), filter(std::move(filter)), folder(std::move(folder)),
-          fileName(std::move(fileName)) {}
+    FileDialogSpec(QString title_ = QString(), QString filter_ = QString(), QString folder_ = QString(),
+                   QString fileName_ = QString())
+        : title(std::move(title_)), filter(std::move(filter_)), folder(std::move(folder_)),
+          fileName(std::move(fileName_)) {}
     QString title;
     QString filter;   // "JPEG|*.jpg|BMP|*.bmp": description and pattern, in pairs
     QString folder;   // the folder it opens in

@@ -3,7 +3,7 @@
 // it, every box empty, the default vaccination titles, no relationship chosen, no
 // picture, a man. Captions print dark red, values black, as in the window.
 #include "patients/printout/FichaImpresa.h"
-#include "platform/print/RecordingPrinterDevice.h"
+#include "platform/doubles/RecordingPrinterDevice.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // their own, each value where its box stands on the sheet, the notes below the values.
 #include "FichaPrueba.h"
 #include "patients/printout/ImprimirFicha.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 // laboratory sheets keep the places the patient-file printout reproduces.
 #include "PacientesFixture.h"
 #include "patients/record/CamposPaciente.h"
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "platform/ui/PicturePanel.h"
 #include "support/TestRegistry.h"
 

@@ -1,7 +1,7 @@
 // The icons and pop-up panels of the patient window's sheets, in their layout tables:
 // an icon never lies on a data box, and a panel that opens over a sheet covers each
 // caption line whole or leaves it whole, never cutting through its text.
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

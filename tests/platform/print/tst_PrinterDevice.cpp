@@ -1,5 +1,5 @@
 #include "platform/print/QtPrinterDevice.h"
-#include "platform/print/RecordingPrinterDevice.h"
+#include "platform/doubles/RecordingPrinterDevice.h"
 #include "support/TestRegistry.h"
 
 #include <QLabel>

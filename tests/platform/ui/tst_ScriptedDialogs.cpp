@@ -1,4 +1,4 @@
-#include "platform/ui/ScriptedDialogs.h"
+#include "platform/doubles/ScriptedDialogs.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "patients/printout/LeerFicha.h"
+#include "patients/window/LeerFicha.h"
 
 #include "patients/window/ControlesFicha.h"
 #include "patients/window/PanelVacunas.h"

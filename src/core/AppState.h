@@ -61,7 +61,7 @@ public:
     QString DiaHoy;   // "dd"
     QString AnhoHoy;  // "yyyy"
 
-    // --- Main database (app/BaseDatos.h opens and closes it) ------------------------
+    // --- Main database (core/BaseDatos.h opens and closes it) ------------------------
     Database BdPrincipal;                       // DbfNubrovel.mdb, held exclusively
     std::unique_ptr<RecordSet> RsPacientes;     // whole tables; unset until opened
     std::unique_ptr<RecordSet> RsAgenda;

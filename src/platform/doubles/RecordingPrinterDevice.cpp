@@ -1,4 +1,4 @@
-#include "platform/print/RecordingPrinterDevice.h"
+#include "platform/doubles/RecordingPrinterDevice.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app/BaseDatos.h"
+#include "core/BaseDatos.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/db/RecordSet.h"
 
 QString ClaveBaseDatosPredeterminada()

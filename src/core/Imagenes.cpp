@@ -1,6 +1,6 @@
-#include "app/Imagenes.h"
+#include "core/Imagenes.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/Pictures.h"
 
 QImage Imagen(AppState &app, const QString &nombre)

@@ -1,6 +1,6 @@
-#include "app/ImprimirCopias.h"
+#include "core/ImprimirCopias.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/ui/Dialogs.h"
 

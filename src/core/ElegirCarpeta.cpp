@@ -1,6 +1,6 @@
-#include "app/ElegirCarpeta.h"
+#include "core/ElegirCarpeta.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "platform/ui/Dialogs.h"
 
 QString ElegirCarpeta(AppState &app, const QString &siCancela)

@@ -1,4 +1,4 @@
-#include "patients/window/LayoutFichas.h"
+#include "patients/record/LayoutFichas.h"
 
 namespace fichas {
 
