@@ -15,28 +15,29 @@
 namespace generador {
 namespace {
 
-const QStringList kNombres{
-    "José", "María", "Ángel", "Begoña", "Iñaki", "Núria", "Sofía", "Álvaro", "Lucía", "Martín",
-    "Inés", "Raúl", "Jesús", "Mónica", "Andrés", "Adrián", "Íñigo", "Rocío", "Óscar", "Verónica",
-    "Joaquín", "Ramón", "Concepción", "Belén", "Sebastián", "Tomás", "Elena", "Pablo", "Carmen", "Hugo",
-    "Leire", "Xavier", "Pilar", "Germán", "Noelia", "Julián", "Irene", "Víctor", "Marta", "Rubén",
-    "Aitana", "Iván", "Dolores", "Nicolás", "Amparo", "Fermín", "Encarnación", "Jaume", "Montserrat", "Seán"};
+const QStringList kNombres{"José",       "María",  "Ángel",   "Begoña",   "Iñaki",   "Núria",  "Sofía",       "Álvaro",
+                           "Lucía",      "Martín", "Inés",    "Raúl",     "Jesús",   "Mónica", "Andrés",      "Adrián",
+                           "Íñigo",      "Rocío",  "Óscar",   "Verónica", "Joaquín", "Ramón",  "Concepción",  "Belén",
+                           "Sebastián",  "Tomás",  "Elena",   "Pablo",    "Carmen",  "Hugo",   "Leire",       "Xavier",
+                           "Pilar",      "Germán", "Noelia",  "Julián",   "Irene",   "Víctor", "Marta",       "Rubén",
+                           "Aitana",     "Iván",   "Dolores", "Nicolás",  "Amparo",  "Fermín", "Encarnación", "Jaume",
+                           "Montserrat", "Seán"};
 
 const QStringList kApellidos{
-    "García", "Martínez", "López", "Sánchez", "Pérez", "Gómez", "Martín", "Jiménez", "Ruiz", "Hernández",
-    "Díaz", "Moreno", "Muñoz", "Álvarez", "Romero", "Alonso", "Gutiérrez", "Navarro", "Torres", "Domínguez",
-    "Vázquez", "Ramos", "Gil", "Ramírez", "Serrano", "Blanco", "Suárez", "Molina", "Morales", "Ortega",
-    "Delgado", "Castro", "Ortiz", "Rubio", "Marín", "Sanz", "Núñez", "Iglesias", "Medina", "Garrido",
-    "Cortés", "Castillo", "Santos", "Lozano", "Guerrero", "Cano", "Prieto", "Méndez", "Cruz", "Calvo",
-    "Gallego", "Vidal", "León", "Márquez", "Herrera", "Peña", "Flores", "Cabrera", "Campos", "Vega",
-    "O'Brien", "D'Ors", "O'Donnell", "Dell'Olio", "D'Alessandro", "L'Hereu", "Fernández", "Rodríguez",
-    "González", "Echevarría"};
+    "García",    "Martínez",     "López",   "Sánchez",   "Pérez",     "Gómez",    "Martín",    "Jiménez",   "Ruiz",
+    "Hernández", "Díaz",         "Moreno",  "Muñoz",     "Álvarez",   "Romero",   "Alonso",    "Gutiérrez", "Navarro",
+    "Torres",    "Domínguez",    "Vázquez", "Ramos",     "Gil",       "Ramírez",  "Serrano",   "Blanco",    "Suárez",
+    "Molina",    "Morales",      "Ortega",  "Delgado",   "Castro",    "Ortiz",    "Rubio",     "Marín",     "Sanz",
+    "Núñez",     "Iglesias",     "Medina",  "Garrido",   "Cortés",    "Castillo", "Santos",    "Lozano",    "Guerrero",
+    "Cano",      "Prieto",       "Méndez",  "Cruz",      "Calvo",     "Gallego",  "Vidal",     "León",      "Márquez",
+    "Herrera",   "Peña",         "Flores",  "Cabrera",   "Campos",    "Vega",     "O'Brien",   "D'Ors",     "O'Donnell",
+    "Dell'Olio", "D'Alessandro", "L'Hereu", "Fernández", "Rodríguez", "González", "Echevarría"};
 
-const QStringList kEspecialidades{
-    "Pediatría", "Orientación", "Cardiología", "Dermatología", "Endocrinología", "Gastroenterología",
-    "Ginecología", "Medicina general", "Neumología", "Neurología", "Oftalmología", "Otorrinolaringología",
-    "Psiquiatría", "Psicología", "Reumatología", "Traumatología", "Urología", "Nefrología", "Alergología",
-    "Geriatría"};
+const QStringList kEspecialidades{"Pediatría",      "Orientación",       "Cardiología",  "Dermatología",
+                                  "Endocrinología", "Gastroenterología", "Ginecología",  "Medicina general",
+                                  "Neumología",     "Neurología",        "Oftalmología", "Otorrinolaringología",
+                                  "Psiquiatría",    "Psicología",        "Reumatología", "Traumatología",
+                                  "Urología",       "Nefrología",        "Alergología",  "Geriatría"};
 
 const QStringList kFrases{
     "Acude a consulta por dolor abdominal de tres días de evolución, sin fiebre.",
@@ -56,8 +57,8 @@ const QStringList kFrases{
     "El paciente comenta episodios de cefalea tensional relacionados con el estrés laboral.",
     "Se deriva a la unidad de referencia para valoración especializada."};
 
-const QStringList kCiudades{"Madrid", "Barcelona", "Sevilla", "Valencia", "Bilbao", "A Coruña", "Málaga",
-                            "Zaragoza", "Palma", "Las Palmas", "Valladolid", "Córdoba", "L'Hospitalet"};
+const QStringList kCiudades{"Madrid",   "Barcelona", "Sevilla",    "Valencia",   "Bilbao",  "A Coruña",    "Málaga",
+                            "Zaragoza", "Palma",     "Las Palmas", "Valladolid", "Córdoba", "L'Hospitalet"};
 
 std::mt19937 &rng()
 {
@@ -98,9 +99,8 @@ QString historial()
     for (int b = 0; b < bloques; ++b) {
         s += QStringLiteral("Modificado el: ") + formats::fechaLarga(QDate(2012, 3, 15).addDays(-b * 40 - azar(30)))
              + QStringLiteral("\r\n\r\nENFERMEDAD ACTUAL:\r\n") + texto(150, 400)
-             + QStringLiteral("\r\n\r\nDIAGNÓSTICO:\r\n") + texto(60, 200)
-             + QStringLiteral("\r\n\r\nTRATAMIENTO:\r\n") + texto(60, 250) + QStringLiteral("\r\n")
-             + QString(60, QChar('-')) + QStringLiteral("\r\n\r\n");
+             + QStringLiteral("\r\n\r\nDIAGNÓSTICO:\r\n") + texto(60, 200) + QStringLiteral("\r\n\r\nTRATAMIENTO:\r\n")
+             + texto(60, 250) + QStringLiteral("\r\n") + QString(60, QChar('-')) + QStringLiteral("\r\n\r\n");
     }
     return s;
 }

@@ -3,9 +3,9 @@
 // (counting its patients and loading the first), counting alone, saving the patient
 // shown through the save command, and the search panel's substring search and list of
 // every patient.
+#include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
-#include "app/Rutas.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/window/FrmPacientes.h"
@@ -104,7 +104,8 @@ struct Programa {
         rs.SetField("Campo6", cartillaLlena());
         QString historial;
         while (historial.size() < 20000)
-            historial += QStringLiteral("Modificado el: jueves, 15 de marzo de 2012\r\n\r\nSÍNTOMAS: \r\nTos y fiebre.\r\n\r\n");
+            historial += QStringLiteral(
+                "Modificado el: jueves, 15 de marzo de 2012\r\n\r\nSÍNTOMAS: \r\nTos y fiebre.\r\n\r\n");
         rs.SetField("Historial", historial);
     }
 };

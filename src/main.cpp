@@ -1,6 +1,6 @@
-#include "core/AppState.h"
 #include "app/FrmIni.h"
 #include "app/frmDirTree.h"
+#include "core/AppState.h"
 #include "platform/print/QtPrinterDevice.h"
 #include "platform/ui/QtDialogs.h"
 #include "platform/ui/Toolkit.h"

@@ -25,12 +25,9 @@ Carga cargaDelDia(int citas, int limite)
 QColor colorCarga(Carga carga)
 {
     switch (carga) {
-    case Carga::Libre:
-        return QColor(0, 255, 0);
-    case Carga::Parcial:
-        return QColor(255, 192, 128);
-    case Carga::Llena:
-        break;
+    case Carga::Libre: return QColor(0, 255, 0);
+    case Carga::Parcial: return QColor(255, 192, 128);
+    case Carga::Llena: break;
     }
     return QColor(255, 0, 0);
 }

@@ -14,9 +14,9 @@ inline constexpr int LimiteMinimo = 2;
 int limiteDiario(const QString &valorNCitas);
 
 enum class Carga {
-    Libre,   // no appointment: green
+    Libre, // no appointment: green
     Parcial, // 1 to the limit less one: orange
-    Llena,   // the limit or more: red
+    Llena, // the limit or more: red
 };
 Carga cargaDelDia(int citas, int limite);
 QColor colorCarga(Carga carga);

@@ -20,12 +20,12 @@ inline constexpr int AnchoAgenda = 12900;
 inline constexpr int AltoAgenda = 9300;
 
 // Pictures, in the program folder.
-inline constexpr const char *FondoAgenda = "agenda_fondo.png";    // the window, with icons and captions
-inline constexpr const char *FondoBorrar = "agenda_borrar.png";   // the purge panel
+inline constexpr const char *FondoAgenda = "agenda_fondo.png"; // the window, with icons and captions
+inline constexpr const char *FondoBorrar = "agenda_borrar.png"; // the purge panel
 inline constexpr const char *BannerNoDatos = "agenda_nodatos.png"; // the table is empty
 inline constexpr const char *BannerNoCitas = "agenda_nocitas.png"; // the day is empty
-inline constexpr const char *FlechaMas = "agenda_mas.png";         // next month
-inline constexpr const char *FlechaMenos = "agenda_menos.png";     // previous month
+inline constexpr const char *FlechaMas = "agenda_mas.png"; // next month
+inline constexpr const char *FlechaMenos = "agenda_menos.png"; // previous month
 
 // Paints a background picture at the widget's top left corner, or the plain window
 // colour when there is no picture.

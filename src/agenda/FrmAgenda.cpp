@@ -317,7 +317,8 @@ void FrmAgenda::ImgSel_Click(int Index)
 void FrmAgenda::ImprimirCita()
 {
     if (LstCitas->count() == 0) {
-        app.dialogs().message(QStringLiteral("No se puede imprimir..."), QStringLiteral("No se está mostrando ninguna cita."));
+        app.dialogs().message(QStringLiteral("No se puede imprimir..."),
+                              QStringLiteral("No se está mostrando ninguna cita."));
         return;
     }
     AspectoImpresion aspecto;

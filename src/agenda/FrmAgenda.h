@@ -130,15 +130,15 @@ private:
     QPixmap fondo_;
 
     // --- State ---------------------------------------------------------------------------
-    QString FechaSel;        // the selected day, "dd/mm/yyyy"
-    int CitasDiarias = 6;    // the daily limit
+    QString FechaSel; // the selected day, "dd/mm/yyyy"
+    int CitasDiarias = 6; // the daily limit
     int MesVista = 1;
     int AnhoVista = 2000;
-    bool ModoNueva = false;  // a new appointment is being entered
+    bool ModoNueva = false; // a new appointment is being entered
     qint64 CitaGuardada = 0; // the row being edited, or the one shown before a new appointment
     qint64 CitaMostrada = 0; // the row whose fields the boxes show; 0 for none
     bool modoCitaNueva_ = false; // opened with "CitaNueva"
-    bool diaElegido_ = false;    // a day was picked in the grid
+    bool diaElegido_ = false; // a day was picked in the grid
     bool activado_ = false;
     bool descargado_ = false;
 };

@@ -20,7 +20,7 @@ using namespace agenda;
 namespace {
 
 const QString Fuente = QStringLiteral("MS Sans Serif");
-const QColor Tinta(0x2c, 0x3e, 0x50);      // captions and titles
+const QColor Tinta(0x2c, 0x3e, 0x50); // captions and titles
 const QColor TintaClara(0xe4, 0xec, 0xf4); // the weekday header on its dark band
 
 QString nombre(const char *control, int index)
@@ -77,8 +77,7 @@ void FrmAgenda::construirControles()
     fondo_ = dibujo(app, FondoAgenda);
 
     // The date leaf.
-    LblFecha.add(1, etiqueta(this, nombre("LblFecha", 1), fuente(40, true), QColor(0xb0, 0x2a, 0x2a),
-                             Qt::AlignCenter));
+    LblFecha.add(1, etiqueta(this, nombre("LblFecha", 1), fuente(40, true), QColor(0xb0, 0x2a, 0x2a), Qt::AlignCenter));
     LblFecha.add(2, etiqueta(this, nombre("LblFecha", 2), fuente(15), Tinta));
     LblFecha.add(0, etiqueta(this, nombre("LblFecha", 0), fuente(11, true), Qt::black));
     for (auto [i, l] : LblFecha)
@@ -166,8 +165,8 @@ void FrmAgenda::construirControles()
     setForeColor(LblSemana, TintaClara);
     d.place(LblSemana, "LblSemana");
     for (int i = 0; i < CeldasMes; ++i) {
-        auto *celda = LblDias.add(i, etiqueta(this, nombre("LblDias", i), fuente(12), colorCarga(Carga::Libre),
-                                              Qt::AlignCenter));
+        auto *celda = LblDias.add(
+            i, etiqueta(this, nombre("LblDias", i), fuente(12), colorCarga(Carga::Libre), Qt::AlignCenter));
         celda->setGeometry(lugarCelda(i).px());
         celda->setCursor(Qt::PointingHandCursor);
     }

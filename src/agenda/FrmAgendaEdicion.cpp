@@ -221,7 +221,8 @@ void FrmAgenda::EliminarCita()
                                             "¿Desea eliminar esta cita previa?:\r\r")
                              + FechaSel + QChar('\r') + texto(1) + QStringLiteral(", ") + texto(0);
     if (!app.dialogs().question(QStringLiteral("Eliminar cita programada"), pregunta)) {
-        app.dialogs().message(QStringLiteral("Operación cancelada"), QStringLiteral("No se ha eliminado la cita programada."));
+        app.dialogs().message(QStringLiteral("Operación cancelada"),
+                              QStringLiteral("No se ha eliminado la cita programada."));
         return;
     }
     const DbStatus s = borrarCita(app, CitaMostrada, NombresPaciente{texto(1), texto(0)});

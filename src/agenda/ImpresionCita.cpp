@@ -10,13 +10,12 @@ const QString FinLinea = QStringLiteral("\r\n");
 
 const QStringList &etiquetasCita()
 {
-    static const QStringList e{"Nombre del paciente:", "Apellidos:", "Persona de contacto:", "Teléfono:",
-                               "Observaciones:"};
+    static const QStringList e{
+        "Nombre del paciente:", "Apellidos:", "Persona de contacto:", "Teléfono:", "Observaciones:"};
     return e;
 }
 
-QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QString &fechaLarga,
-                                    const QStringList &valores)
+QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QString &fechaLarga, const QStringList &valores)
 {
     QList<PiezaImpresion> piezas{{EstiloPieza::NombreDoctor, -1, nombreDoctor + FinLinea},
                                  {EstiloPieza::Fecha, -1, fechaLarga + FinLinea}};

@@ -17,9 +17,9 @@ enum class EstiloPieza {
     // Font name and size of the date leaf's long date only: bold and colour stay
     // as the printer holds them from the text printed before.
     NombreDoctor,
-    Fecha,    // the date leaf's long date: its bold and colour (name and size already set)
+    Fecha, // the date leaf's long date: its bold and colour (name and size already set)
     Etiqueta, // font name, size, bold and colour of the caption of box `campo`
-    Valor,    // font name, size, bold and colour of box `campo`
+    Valor, // font name, size, bold and colour of box `campo`
 };
 
 struct PiezaImpresion {
@@ -34,7 +34,6 @@ struct PiezaImpresion {
 // long date (as the date leaf shows it) and an empty line, then for each box its
 // caption, and its value followed by two empty lines. Line breaks inside a value
 // become CR LF.
-QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QString &fechaLarga,
-                                    const QStringList &valores);
+QList<PiezaImpresion> impresionCita(const QString &nombreDoctor, const QString &fechaLarga, const QStringList &valores);
 
 } // namespace agenda

@@ -21,12 +21,8 @@ void imprimirCita(PrinterDevice &impresora, const QList<PiezaImpresion> &piezas,
             impresora.setFontBold(fuenteFecha.bold());
             impresora.setForeColor(foreColor(aspecto.fecha));
             break;
-        case EstiloPieza::Etiqueta:
-            impresora.copyFont(*aspecto.etiquetas.at(pieza.campo));
-            break;
-        case EstiloPieza::Valor:
-            impresora.copyFont(*aspecto.valores.at(pieza.campo));
-            break;
+        case EstiloPieza::Etiqueta: impresora.copyFont(*aspecto.etiquetas.at(pieza.campo)); break;
+        case EstiloPieza::Valor: impresora.copyFont(*aspecto.valores.at(pieza.campo)); break;
         }
         impresora.print(pieza.texto);
     }

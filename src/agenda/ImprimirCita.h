@@ -13,9 +13,9 @@ namespace agenda {
 
 // The controls the printout takes its look from.
 struct AspectoImpresion {
-    const QWidget *fecha = nullptr;            // the date leaf's long date, LblFecha(0)
+    const QWidget *fecha = nullptr; // the date leaf's long date, LblFecha(0)
     std::array<const QWidget *, 5> etiquetas{}; // the captions LblDatos(0..4)
-    std::array<const QWidget *, 5> valores{};   // the boxes TxtDatos(0..4)
+    std::array<const QWidget *, 5> valores{}; // the boxes TxtDatos(0..4)
 };
 
 void imprimirCita(PrinterDevice &impresora, const QList<PiezaImpresion> &piezas, const AspectoImpresion &aspecto);

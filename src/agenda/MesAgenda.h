@@ -37,8 +37,8 @@ QString tituloMes(int mes);
 // The date leaf of a day: its long date, its day in two digits, and its month's
 // name, a line break and its four-digit year.
 struct HojaFecha {
-    QString larga;   // "jueves, 15 de marzo de 2012"
-    QString dia;     // "15"
+    QString larga; // "jueves, 15 de marzo de 2012"
+    QString dia; // "15"
     QString mesAnho; // "marzo\n2012"
 };
 HojaFecha hojaFecha(const QDate &dia);

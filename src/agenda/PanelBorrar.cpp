@@ -3,7 +3,6 @@
 #include "agenda/DisenoAgenda.h"
 #include "platform/ui/Timers.h"
 
-
 namespace agenda {
 
 namespace {
@@ -11,8 +10,7 @@ const QString Buscando = QStringLiteral("Buscando...");
 const QString Searching = QStringLiteral("Searching...");
 } // namespace
 
-PanelBorrar::PanelBorrar(const QImage &fondo, QWidget *parent)
-    : QWidget(parent), fondo_(QPixmap::fromImage(fondo))
+PanelBorrar::PanelBorrar(const QImage &fondo, QWidget *parent) : QWidget(parent), fondo_(QPixmap::fromImage(fondo))
 {
     setObjectName(QStringLiteral("PicBorrar"));
     const Layout &d = disenoAgenda();

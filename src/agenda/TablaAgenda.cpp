@@ -71,8 +71,7 @@ qint64 otraCitaDelPaciente(AppState &app, const QString &fecha, const QString &p
     return 0;
 }
 
-DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPaciente &nombres,
-                     qint64 *escrita)
+DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPaciente &nombres, qint64 *escrita)
 {
     RecordSet &rs = *app.RsAgenda;
     Transaction t(app.BdPrincipal);

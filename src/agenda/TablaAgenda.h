@@ -48,8 +48,7 @@ qint64 otraCitaDelPaciente(AppState &app, const QString &fecha, const QString &p
 // existing row is stored, the patient named `nombres` whose next check-up date is
 // the row's stored date gets the appointment's new date first. Everything is stored
 // or nothing is. The row written becomes the current row; its id goes to *escrita.
-DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPaciente &nombres,
-                     qint64 *escrita);
+DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPaciente &nombres, qint64 *escrita);
 
 // Deletes the row `id`; the patient named `nombres` whose next check-up date is the
 // row's date gets an empty date. Both or neither.

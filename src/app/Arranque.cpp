@@ -1,8 +1,8 @@
 #include "app/Arranque.h"
 
+#include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
-#include "app/Rutas.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -55,8 +55,9 @@ std::unique_ptr<QLockFile> TomarCandado(AppState &app)
     if (candado->error() == QLockFile::LockFailedError)
         avisarOtroNubrovel(app);
     else
-        AvisarFallo(app, QStringLiteral("No se puede escribir en la carpeta de datos del programa:\r%1")
-                             .arg(nativa(app.RutaApp)));
+        AvisarFallo(
+            app,
+            QStringLiteral("No se puede escribir en la carpeta de datos del programa:\r%1").arg(nativa(app.RutaApp)));
     return nullptr;
 }
 

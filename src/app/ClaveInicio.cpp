@@ -22,7 +22,7 @@ bool sodiumListo()
 // The typed text as bytes, wiped from memory when it is no longer needed.
 class TextoSecreto {
 public:
-    explicit TextoSecreto(const QString &texto) : bytes_(texto.toUtf8()) {}
+    explicit TextoSecreto(const QString &texto) : bytes_(texto.toUtf8()) { }
     ~TextoSecreto() { sodium_memzero(bytes_.data(), size_t(bytes_.size())); }
     TextoSecreto(const TextoSecreto &) = delete;
     TextoSecreto &operator=(const TextoSecreto &) = delete;

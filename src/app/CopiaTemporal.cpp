@@ -63,7 +63,8 @@ QString ponerEnSuSitio(QString &de, const QString &a, const QString &fallo)
 
 } // namespace
 
-CopiaTemporal::CopiaTemporal(QString destino) : destino_(std::move(destino)) {}
+CopiaTemporal::CopiaTemporal(QString destino) : destino_(std::move(destino))
+{ }
 
 CopiaTemporal::~CopiaTemporal()
 {
@@ -127,12 +128,8 @@ QString TextoComprobacion(const DbStatus &status, const QString &archivo, const 
     case DbError::WrongPassword:
         que = QStringLiteral("La contraseña de la base de datos no abre el archivo, o está dañado:");
         break;
-    case DbError::NotADatabase:
-        que = QStringLiteral("El archivo no es %1, o está dañado:").arg(tipo);
-        break;
-    default:
-        que = QStringLiteral("No se puede comprobar el archivo:");
-        break;
+    case DbError::NotADatabase: que = QStringLiteral("El archivo no es %1, o está dañado:").arg(tipo); break;
+    default: que = QStringLiteral("No se puede comprobar el archivo:"); break;
     }
     return conRuta(que, archivo);
 }

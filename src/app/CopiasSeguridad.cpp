@@ -1,11 +1,11 @@
 #include "app/CopiasSeguridad.h"
 
-#include "core/AppState.h"
 #include "app/Arranque.h"
-#include "core/BaseDatos.h"
 #include "app/CopiaTemporal.h"
-#include "core/ElegirCarpeta.h"
 #include "app/Rutas.h"
+#include "core/AppState.h"
+#include "core/BaseDatos.h"
+#include "core/ElegirCarpeta.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 
@@ -234,9 +234,9 @@ ResultadoCopia GenerarCopia(AppState &app)
 {
     const QString carpeta = ElegirCarpeta(app, QString());
     if (carpeta.isEmpty()) {
-        app.dialogs().message(QStringLiteral("Resultado de generar copia."),
-                              lineas({QStringLiteral("OPERACIÓN CANCELADA. NO SE"),
-                                      QStringLiteral("GUARDÓ LA COPIA DE SEGURIDAD.")}));
+        app.dialogs().message(
+            QStringLiteral("Resultado de generar copia."),
+            lineas({QStringLiteral("OPERACIÓN CANCELADA. NO SE"), QStringLiteral("GUARDÓ LA COPIA DE SEGURIDAD.")}));
         return resultado(ResultadoCopia::Cancelada);
     }
 
@@ -264,9 +264,9 @@ ResultadoCopia RestaurarCopia(AppState &app)
         FileDialogSpec(QStringLiteral("Seleccione una copia de seguridad para restaurarla."),
                        QStringLiteral("Copias de seguridad|*.nbk"), app.RutaApp + QStringLiteral("BackUp")));
     if (!elegido || elegido->isEmpty()) {
-        app.dialogs().message(QStringLiteral("Resultado de restaurar."),
-                              lineas({QStringLiteral("OPERACIÓN CANCELADA. NO"),
-                                      QStringLiteral("SE RESTAURÓ NINGUNA COPIA.")}));
+        app.dialogs().message(
+            QStringLiteral("Resultado de restaurar."),
+            lineas({QStringLiteral("OPERACIÓN CANCELADA. NO"), QStringLiteral("SE RESTAURÓ NINGUNA COPIA.")}));
         return resultado(ResultadoCopia::Cancelada);
     }
 

@@ -27,15 +27,15 @@ class AppState;
 
 struct ResultadoCopia {
     enum Estado {
-        Hecha,     // done and recorded (with `error` set when only the invoice copy failed)
+        Hecha, // done and recorded (with `error` set when only the invoice copy failed)
         Cancelada, // the user cancelled or answered No: nothing changed
         Rechazada, // the chosen backup was refused before anything changed
-        Fallida,   // it failed: the old files are in place and nothing was recorded
+        Fallida, // it failed: the old files are in place and nothing was recorded
     };
     Estado estado = Cancelada;
-    QString fecha;   // the long date recorded (FBkUp or FResBkUp)
+    QString fecha; // the long date recorded (FBkUp or FResBkUp)
     QString archivo; // the main database backup written, or the backup restored
-    QString error;   // what failed or why the backup was refused, in Spanish
+    QString error; // what failed or why the backup was refused, in Spanish
 
     bool hecha() const { return estado == Hecha; }
 };

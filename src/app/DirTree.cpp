@@ -13,7 +13,8 @@ QList<RaizCarpetas> RaicesPredeterminadas()
     };
     for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
         if (!v.isValid() || !v.isReady()
-            || !VolumenVisible(v.rootPath(), QString::fromLocal8Bit(v.device()), QString::fromLatin1(v.fileSystemType())))
+            || !VolumenVisible(v.rootPath(), QString::fromLocal8Bit(v.device()),
+                               QString::fromLatin1(v.fileSystemType())))
             continue;
         const QString nombre = v.displayName();
         raices.append({nombre == v.rootPath() ? nombre : nombre + QStringLiteral(" (") + v.rootPath() + QChar(')'),
@@ -26,7 +27,8 @@ bool VolumenVisible(const QString &rootPath, const QString &device, const QStrin
 {
     if (rootPath.isEmpty() || rootPath == QLatin1String("/"))
         return false;
-    static const QStringList sistema = {"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var", "/usr", "/tmp", "/efi"};
+    static const QStringList sistema = {"/proc", "/sys", "/dev", "/run", "/boot",
+                                        "/snap", "/var", "/usr", "/tmp", "/efi"};
     const bool medioExtraible = rootPath.startsWith(QLatin1String("/run/media/"));
     for (const QString &s : sistema) {
         if (!medioExtraible && (rootPath == s || rootPath.startsWith(s + QChar('/'))))
@@ -38,7 +40,8 @@ bool VolumenVisible(const QString &rootPath, const QString &device, const QStrin
     return device.startsWith(QLatin1String("/dev/")) && !device.startsWith(QLatin1String("/dev/loop"));
 }
 
-ArbolCarpetas::ArbolCarpetas(QObject *parent) : QAbstractItemModel(parent) {}
+ArbolCarpetas::ArbolCarpetas(QObject *parent) : QAbstractItemModel(parent)
+{ }
 
 ArbolCarpetas::~ArbolCarpetas() = default;
 

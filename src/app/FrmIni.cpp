@@ -1,14 +1,14 @@
 #include "app/FrmIni.h"
 
-#include "core/AppState.h"
 #include "app/Arranque.h"
-#include "core/BaseDatos.h"
 #include "app/CuadroCarga.h"
 #include "app/FrmIniDiseno.h"
 #include "app/FrmMain.h"
-#include "core/Imagenes.h"
 #include "app/Transparencia.h"
 #include "catalogues/AlmacenEspecialidades.h"
+#include "core/AppState.h"
+#include "core/BaseDatos.h"
+#include "core/Imagenes.h"
 #include "platform/ui/FixedWindows.h"
 #include "platform/ui/Timers.h"
 

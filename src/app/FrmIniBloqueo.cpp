@@ -3,10 +3,10 @@
 // password. Every message box here has the information icon and an OK button.
 #include "app/FrmIni.h"
 
-#include "core/AppState.h"
 #include "app/FrmIniDiseno.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
+#include "core/AppState.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -64,7 +64,8 @@ void FrmIni::crearBloqueo()
     kDiseno.place(TxtPass[0], "TxtPass", 0);
     onEnter(TxtPass[0], [this] { Iniciar(); });
 
-    ChkPass = nombrado(new QCheckBox(QStringLiteral("Bloquear el programa al inicio"), this), QStringLiteral("ChkPass"));
+    ChkPass = nombrado(new QCheckBox(QStringLiteral("Bloquear el programa al inicio"), this),
+                       QStringLiteral("ChkPass"));
     kDiseno.place(ChkPass, "ChkPass");
     // Acted on once the click has switched the box (the keyboard's space bar too).
     connect(ChkPass, &QCheckBox::clicked, this, [this] { ChkPass_MouseUp(); });
@@ -93,8 +94,8 @@ void FrmIni::crearPanelClave()
                                           "QGroupBox#FraPass QLabel { font-weight: normal; }"));
     kDiseno.place(FraPass, "FraPass");
 
-    LblTit.add(0, nombrado(new QLabel(QStringLiteral("Introduzca la nueva contraseña:"), FraPass),
-                           QStringLiteral("LblTit0")));
+    LblTit.add(
+        0, nombrado(new QLabel(QStringLiteral("Introduzca la nueva contraseña:"), FraPass), QStringLiteral("LblTit0")));
     LblTit.add(1, nombrado(new QLabel(QStringLiteral("Vuelva a introducir la nueva contraseña:"), FraPass),
                            QStringLiteral("LblTit1")));
     for (int i : {0, 1})
@@ -104,7 +105,8 @@ void FrmIni::crearPanelClave()
         kDiseno.place(TxtPass[i], "TxtPass", i);
     }
 
-    CmdPass.add(0, nombrado(new QPushButton(QStringLiteral("Cambiar contraseña"), FraPass), QStringLiteral("CmdPass0")));
+    CmdPass.add(0,
+                nombrado(new QPushButton(QStringLiteral("Cambiar contraseña"), FraPass), QStringLiteral("CmdPass0")));
     CmdPass.add(1, nombrado(new QPushButton(QStringLiteral("Cancelar"), FraPass), QStringLiteral("CmdPass1")));
     CmdPass[1]->setToolTip(QStringLiteral("Continuar sin cambiar la contraseña."));
     for (auto [i, boton] : CmdPass) {

@@ -1,15 +1,15 @@
 #include "app/FrmMain.h"
 
-#include "core/AppState.h"
 #include "app/Arranque.h"
-#include "core/BaseDatos.h"
 #include "app/CopiasSeguridad.h"
 #include "app/FrmMainDiseno.h"
-#include "core/Imagenes.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"
 #include "app/PanelMenu.h"
 #include "app/PanelOpciones.h"
+#include "core/AppState.h"
+#include "core/BaseDatos.h"
+#include "core/Imagenes.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/FixedWindows.h"
@@ -48,8 +48,8 @@ FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
     PicMenu = new PanelMenu(PicMain);
     PicAutor = new PanelAutor(PicMain);
     PicOpciones = new PanelOpciones(app_, PicMain);
-    for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
-                           static_cast<QWidget *>(PicOpciones)}) {
+    for (QWidget *panel :
+         {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor), static_cast<QWidget *>(PicOpciones)}) {
         panel->resize(kDiseno.rect("PicMenu").size());
         ImgSel.addBackground(panel);
     }
@@ -102,8 +102,8 @@ bool FrmMain::Form_Load()
     PicMenu->setPicture(Imagen(app_, kDibujoMenu));
     PicAutor->setPicture(Imagen(app_, kDibujoAutor));
     PicOpciones->setPicture(Imagen(app_, kDibujoOpciones));
-    for (QWidget *panel : {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor),
-                           static_cast<QWidget *>(PicOpciones)})
+    for (QWidget *panel :
+         {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor), static_cast<QWidget *>(PicOpciones)})
         kDiseno.place(panel, "PicMenu");
     kDiseno.place(Citas, "PicCitas");
 

@@ -9,8 +9,8 @@
 namespace frmmain {
 
 // The design title; the load step adds "  |  " and the date label's text.
-inline const QString kTitulo =
-    QStringLiteral("Nubrovel - Gestión de consulta médica -  Management of medical consultation");
+inline const QString kTitulo = QStringLiteral(
+    "Nubrovel - Gestión de consulta médica -  Management of medical consultation");
 
 inline const QString kDibujoPrincipal = QStringLiteral("fondoprincipal.png");
 // The three panels' pictures, 800 x 500, with their icons and captions painted on.

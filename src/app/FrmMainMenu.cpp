@@ -1,6 +1,5 @@
 // The main window's menu: the hot areas of the three panels and what each entry does.
 #include "agenda/FrmAgenda.h"
-#include "core/AppState.h"
 #include "app/CopiasSeguridad.h"
 #include "app/FrmMain.h"
 #include "app/FrmMainDiseno.h"
@@ -11,6 +10,7 @@
 #include "app/ReglasOpciones.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
+#include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
 
@@ -45,37 +45,23 @@ void FrmMain::ImgSel_Click(int Index)
 {
     ImgSel.hideFrame(Index);
     switch (Index) {
-    case 0:
-        AbrirPacientes();
-        break;
+    case 0: AbrirPacientes(); break;
     case 2:
         // The day's appointments panel closes (with its countdown) before the agenda opens.
         if (!Citas->PicCitas->isHidden())
             Citas->CmdVolver_Click();
         AbrirModal<FrmAgenda>();
         break;
-    case 4:
-        AbrirModal<FrmVademecum>();
-        break;
-    case 5:
-        AbrirModal<FrmPatologias>();
-        break;
-    case 7:
-        app_.dialogs().help();
-        break;
-    case 8:
-        PicOpciones->AbrirOpciones();
-        break;
+    case 4: AbrirModal<FrmVademecum>(); break;
+    case 5: AbrirModal<FrmPatologias>(); break;
+    case 7: app_.dialogs().help(); break;
+    case 8: PicOpciones->AbrirOpciones(); break;
     case 9:
         PicAutor->MostrarUsuario(app_.NombreDoctor);
         PicAutor->show();
         break;
-    case 12:
-        PicAutor->hide();
-        break;
-    case 13:
-        PicOpciones->GuardarOpciones();
-        break;
+    case 12: PicAutor->hide(); break;
+    case 13: PicOpciones->GuardarOpciones(); break;
     case 14:
         if (const ResultadoCopia r = GenerarCopia(app_); r.hecha())
             PicOpciones->RegistrarCopia(r);

@@ -45,7 +45,7 @@ const QColor PanelCitas::kHoyClaro(192, 192, 192);
 const QColor PanelCitas::kHoyOscuro(64, 64, 64);
 
 PanelCitas::PanelCitas(AppState &app, QCheckBox *ChkMCitas, QWidget *parent)
-    : QWidget(parent), app_(app), ChkMCitas_(ChkMCitas)
+        : QWidget(parent), app_(app), ChkMCitas_(ChkMCitas)
 {
     setObjectName(QStringLiteral("PanelCitas"));
     construirCalendario();

@@ -66,7 +66,7 @@ public:
     QListWidget *LstCitas = nullptr;
     QLabel *LblTCitas = nullptr;
     QToolButton *CmdVolver = nullptr;
-    QTimer *TmrCitas = nullptr;  // 500 ms: blinks LblFecha while a listing or an opening runs
+    QTimer *TmrCitas = nullptr; // 500 ms: blinks LblFecha while a listing or an opening runs
     QTimer *TmrVolver = nullptr; // 8000 ms: closes the panel after a day without appointments
 
     // The colours of LblHoy: the calendar on today (light) or moved since (dark).

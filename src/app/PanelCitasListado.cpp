@@ -3,8 +3,8 @@
 // closing the panel and the two timers.
 #include "agenda/PacienteCita.h"
 #include "agenda/TablaAgenda.h"
-#include "core/AppState.h"
 #include "app/PanelCitas.h"
+#include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"

@@ -2,9 +2,9 @@
 // The backup part (mode, folder, history) is in PanelOpcionesCopias.cpp.
 #include "app/PanelOpciones.h"
 
-#include "core/AppState.h"
 #include "app/PanelOpcionesDiseno.h"
 #include "app/ReglasOpciones.h"
+#include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -61,7 +61,8 @@ void PanelOpciones::CargarOpciones()
     const bool manual = app_.LeerIni(kSeccionCopia, QStringLiteral("Copia"), kManual) == kManual;
     OptBkUp[manual ? 0 : 1]->setChecked(true);
     setCarpetaAutomatica(app_.LeerIni(kSeccionCopia, QStringLiteral("CarpAuto"), kNinguna));
-    ChkMCitas->setChecked(formats::valorEntero(app_.LeerIni(kSeccionDoctor, QStringLiteral("MCitas"), QStringLiteral("0"))) == 1);
+    ChkMCitas->setChecked(
+        formats::valorEntero(app_.LeerIni(kSeccionDoctor, QStringLiteral("MCitas"), QStringLiteral("0"))) == 1);
 }
 
 void PanelOpciones::AbrirOpciones()
@@ -74,8 +75,10 @@ void PanelOpciones::AbrirOpciones()
     for (auto [i, etiqueta] : LblDtBkUp)
         etiqueta->setToolTip(etiqueta->text());
     TxtUser->setText(app_.NombreDoctor);
-    TxtNCitas->setText(opciones::CitasMostradas(app_.LeerIni(kSeccionDoctor, QStringLiteral("NCitas"), QStringLiteral("6"))));
-    ChkMCitas->setChecked(formats::valorEntero(app_.LeerIni(kSeccionDoctor, QStringLiteral("MCitas"), QStringLiteral("0"))) == 1);
+    TxtNCitas->setText(
+        opciones::CitasMostradas(app_.LeerIni(kSeccionDoctor, QStringLiteral("NCitas"), QStringLiteral("6"))));
+    ChkMCitas->setChecked(
+        formats::valorEntero(app_.LeerIni(kSeccionDoctor, QStringLiteral("MCitas"), QStringLiteral("0"))) == 1);
     TxtCiudad->setText(app_.LeerIni(kSeccionPaciente, QStringLiteral("Ciudad"), QStringLiteral("Ciudad")));
     TxtEstado->setText(app_.LeerIni(kSeccionPaciente, QStringLiteral("Estado"), QStringLiteral("Estado")));
     show();
@@ -83,7 +86,8 @@ void PanelOpciones::AbrirOpciones()
 
 void PanelOpciones::GuardarOpciones()
 {
-    app_.EscribirIni(kSeccionCopia, QStringLiteral("Copia"), OptBkUp[0]->isChecked() ? kManual : QStringLiteral("Auto"));
+    app_.EscribirIni(kSeccionCopia, QStringLiteral("Copia"),
+                     OptBkUp[0]->isChecked() ? kManual : QStringLiteral("Auto"));
     app_.EscribirIni(kSeccionCopia, QStringLiteral("CarpAuto"), carpetaAutomatica_);
     if (TxtUser->text() != app_.NombreDoctor && !TxtUser->text().isEmpty()) {
         app_.NombreDoctor = TxtUser->text();
@@ -91,7 +95,8 @@ void PanelOpciones::GuardarOpciones()
     }
     TxtNCitas->setText(opciones::CitasAlGuardar(TxtNCitas->text()));
     app_.EscribirIni(kSeccionDoctor, QStringLiteral("NCitas"), TxtNCitas->text());
-    app_.EscribirIni(kSeccionDoctor, QStringLiteral("MCitas"), ChkMCitas->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    app_.EscribirIni(kSeccionDoctor, QStringLiteral("MCitas"),
+                     ChkMCitas->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     app_.EscribirIni(kSeccionPaciente, QStringLiteral("Ciudad"), TxtCiudad->text());
     app_.EscribirIni(kSeccionPaciente, QStringLiteral("Estado"), TxtEstado->text());
     hide();

@@ -1,11 +1,11 @@
 // The options panel's backup part: the backup mode, the automatic-backup folder with
 // its link to the folder picker, and the backup history.
-#include "core/AppState.h"
 #include "app/CopiasSeguridad.h"
-#include "core/ElegirCarpeta.h"
 #include "app/PanelOpciones.h"
 #include "app/PanelOpcionesDiseno.h"
 #include "app/ReglasOpciones.h"
+#include "core/AppState.h"
+#include "core/ElegirCarpeta.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>

@@ -47,7 +47,7 @@ inline QLabel *titulo(QWidget *panel, const char *nombre, const QString &texto, 
 {
     auto *etiqueta = new QLabel(texto, panel);
     etiqueta->setObjectName(indice == Layout::kNoIndex ? QString::fromLatin1(nombre)
-                                                        : QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(indice));
+                                                       : QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(indice));
     QPalette colores = etiqueta->palette();
     colores.setColor(QPalette::WindowText, QColor(23, 72, 127));
     etiqueta->setPalette(colores);

@@ -17,10 +17,8 @@
 namespace {
 
 const Layout kVentana = {
-    {"frmDirTree", Layout::kNoIndex, 0, 0, 3810, 5520},
-    {"tvwDirTree", Layout::kNoIndex, 60, 60, 3690, 4320},
-    {"lblPath", Layout::kNoIndex, 60, 4440, 3690, 480},
-    {"cmdOK", Layout::kNoIndex, 600, 5040, 1215, 375},
+    {"frmDirTree", Layout::kNoIndex, 0, 0, 3810, 5520},     {"tvwDirTree", Layout::kNoIndex, 60, 60, 3690, 4320},
+    {"lblPath", Layout::kNoIndex, 60, 4440, 3690, 480},     {"cmdOK", Layout::kNoIndex, 600, 5040, 1215, 375},
     {"cmdCancel", Layout::kNoIndex, 1995, 5040, 1215, 375},
 };
 

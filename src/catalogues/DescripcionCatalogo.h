@@ -14,7 +14,7 @@ class AppState;
 class RecordSet;
 
 struct CampoCatalogo {
-    QString columna;  // the table's column
+    QString columna; // the table's column
     QString etiqueta; // the caption above its box (LblDatos)
 };
 
@@ -26,27 +26,27 @@ struct Pregunta {
 
 // The messages that name the catalogue's entries ("una enfermedad", "un medicamento").
 struct TextosCatalogo {
-    Rechazo edicionEnCurso;    // a command or the close while an entry is edited
-    Pregunta eliminar;         // the delete question; the entry's name follows it
-    Rechazo noEliminado;       // the delete question answered No, or a delete that failed
-    Rechazo busquedaVacia;     // search with an empty search box
-    Rechazo sinResultados;     // a search without matches
-    Rechazo nombreVacio;       // save without a name
+    Rechazo edicionEnCurso; // a command or the close while an entry is edited
+    Pregunta eliminar; // the delete question; the entry's name follows it
+    Rechazo noEliminado; // the delete question answered No, or a delete that failed
+    Rechazo busquedaVacia; // search with an empty search box
+    Rechazo sinResultados; // a search without matches
+    Rechazo nombreVacio; // save without a name
     Rechazo nombreNuevoExiste; // a new entry's name is taken
-    Rechazo nombreOtroExiste;  // a changed name is another entry's
-    Pregunta cerrarSinElegir;  // select mode: the question on closing without a choice
+    Rechazo nombreOtroExiste; // a changed name is another entry's
+    Pregunta cerrarSinElegir; // select mode: the question on closing without a choice
 };
 
 struct DescripcionCatalogo {
     QString formulario; // the window's name ("FrmPatologias")
-    QString titulo;     // its caption
+    QString titulo; // its caption
     std::unique_ptr<RecordSet> AppState::*registros; // the program-wide record set
     // The columns in table order; the first is the entry's name, required and unique.
     std::vector<CampoCatalogo> campos;
     // LblDatos(i) and TxtDatos(i) for every column i.
     const Layout *disposicion = nullptr;
     QString siguiente; // CmdMas's tooltip
-    QString anterior;  // CmdMenos's tooltip
+    QString anterior; // CmdMenos's tooltip
 
     // Select mode: the code of Operacion that opens it, the select button's tooltip and
     // picture, and the column handed back beside the name, with its variable.

@@ -14,12 +14,12 @@
 namespace {
 
 const QColor kColorBusqueda(255, 224, 192); // LstTodas showing search results
-const QColor kColorTodas(255, 192, 192);    // LstTodas showing every name
+const QColor kColorTodas(255, 192, 192); // LstTodas showing every name
 
 } // namespace
 
 FrmCatalogo::FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, QWidget *parent)
-    : QDialog(parent), app_(app), d_(descripcion)
+        : QDialog(parent), app_(app), d_(descripcion)
 {
     construir();
     Form_Load();

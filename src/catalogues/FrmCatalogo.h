@@ -59,9 +59,9 @@ public:
     void TxtDatos_KeyUp(int Index);
 
     // --- State, for the callers and the tests ----------------------------------------
-    bool enEdicion() const;       // the data boxes are in the edit colour
-    bool modoSeleccion() const;   // the select button is shown
-    bool ElementoNuevo = false;   // a new entry is being entered
+    bool enEdicion() const; // the data boxes are in the edit colour
+    bool modoSeleccion() const; // the select button is shown
+    bool ElementoNuevo = false; // a new entry is being entered
     QString texto(int Index) const; // TxtDatos(Index)'s text, line breaks as CR LF
 
 public slots:

@@ -4,9 +4,9 @@
 
 #include "core/AppState.h"
 #include "core/Imagenes.h"
+#include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"
-#include "platform/ui/BoxText.h"
 #include "platform/ui/SortedList.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -40,8 +40,9 @@ const Layout kCatalogo = {
 };
 
 // The names the background picture writes under each command's icon.
-const char *const kComandos[] = {"Nuevo - New", "Eliminar - Delete", "Buscar - Search", "Guardar - Save",
-                                 "Cancelar - Cancel", nullptr, "Ver todos - List all"};
+const char *const kComandos[] = {"Nuevo - New",         "Eliminar - Delete", "Buscar - Search",
+                                 "Guardar - Save",      "Cancelar - Cancel", nullptr,
+                                 "Ver todos - List all"};
 
 const QColor kFondoBuscar(224, 224, 224);
 const QColor kRojoOscuro(192, 0, 0);

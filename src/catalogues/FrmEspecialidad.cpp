@@ -1,9 +1,9 @@
 #include "catalogues/FrmEspecialidad.h"
 
-#include "core/AppState.h"
-#include "core/Imagenes.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
+#include "core/AppState.h"
+#include "core/Imagenes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"

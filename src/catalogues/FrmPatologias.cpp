@@ -6,16 +6,11 @@ namespace {
 
 // The data boxes: the name across the top, then two columns of two boxes.
 const Layout kDatos = {
-    {"LblDatos", 0, 2940, 1290, 6000, 240},
-    {"TxtDatos", 0, 2940, 1560, 8640, 360},
-    {"LblDatos", 1, 2940, 2100, 4200, 240},
-    {"TxtDatos", 1, 2940, 2370, 4200, 2580},
-    {"LblDatos", 2, 7380, 2100, 4200, 240},
-    {"TxtDatos", 2, 7380, 2370, 4200, 2580},
-    {"LblDatos", 3, 2940, 5100, 4200, 240},
-    {"TxtDatos", 3, 2940, 5370, 4200, 2580},
-    {"LblDatos", 4, 7380, 5100, 4200, 240},
-    {"TxtDatos", 4, 7380, 5370, 4200, 2580},
+    {"LblDatos", 0, 2940, 1290, 6000, 240}, {"TxtDatos", 0, 2940, 1560, 8640, 360},
+    {"LblDatos", 1, 2940, 2100, 4200, 240}, {"TxtDatos", 1, 2940, 2370, 4200, 2580},
+    {"LblDatos", 2, 7380, 2100, 4200, 240}, {"TxtDatos", 2, 7380, 2370, 4200, 2580},
+    {"LblDatos", 3, 2940, 5100, 4200, 240}, {"TxtDatos", 3, 2940, 5370, 4200, 2580},
+    {"LblDatos", 4, 7380, 5100, 4200, 240}, {"TxtDatos", 4, 7380, 5370, 4200, 2580},
 };
 
 } // namespace
@@ -59,15 +54,15 @@ const DescripcionCatalogo &FrmPatologias::descripcion()
              QStringLiteral("Ya existe una enfermedad con ese nombre,\rcámbielo y vuelva a guardar los datos.")},
             {QStringLiteral("No se puede guardar"),
              QStringLiteral("Ya existe otra enfermedad con ese\rnombre, cámbielo y vuelva a guardar.")},
-            {QStringLiteral("Seleccionar enfermedad"),
-             QStringLiteral("No ha seleccionado ninguna enfermedad para\r"
-                            "enviar sus datos a la ficha del paciente.\r\r"
-                            "Para seleccionar una, cuando se esté mostrando\r"
-                            "haga clic sobre el icono -Virus bola gris-.\r\r"
-                            "¿Desea cerrar sin seleccionar una enfermedad?")},
+            {QStringLiteral("Seleccionar enfermedad"), QStringLiteral("No ha seleccionado ninguna enfermedad para\r"
+                                                                      "enviar sus datos a la ficha del paciente.\r\r"
+                                                                      "Para seleccionar una, cuando se esté mostrando\r"
+                                                                      "haga clic sobre el icono -Virus bola gris-.\r\r"
+                                                                      "¿Desea cerrar sin seleccionar una enfermedad?")},
         },
     };
     return d;
 }
 
-FrmPatologias::FrmPatologias(AppState &app, QWidget *parent) : FrmCatalogo(app, descripcion(), parent) {}
+FrmPatologias::FrmPatologias(AppState &app, QWidget *parent) : FrmCatalogo(app, descripcion(), parent)
+{ }

@@ -6,28 +6,17 @@ namespace {
 
 // The data boxes: the name across the top, then two columns of five boxes.
 const Layout kDatos = {
-    {"LblDatos", 0, 2940, 1290, 6000, 240},
-    {"TxtDatos", 0, 2940, 1560, 8640, 360},
-    {"LblDatos", 1, 2940, 2040, 4200, 240},
-    {"TxtDatos", 1, 2940, 2295, 4200, 870},
-    {"LblDatos", 2, 7380, 2040, 4200, 240},
-    {"TxtDatos", 2, 7380, 2295, 4200, 870},
-    {"LblDatos", 3, 2940, 3225, 4200, 240},
-    {"TxtDatos", 3, 2940, 3480, 4200, 870},
-    {"LblDatos", 4, 7380, 3225, 4200, 240},
-    {"TxtDatos", 4, 7380, 3480, 4200, 870},
-    {"LblDatos", 5, 2940, 4410, 4200, 240},
-    {"TxtDatos", 5, 2940, 4665, 4200, 870},
-    {"LblDatos", 6, 7380, 4410, 4200, 240},
-    {"TxtDatos", 6, 7380, 4665, 4200, 870},
-    {"LblDatos", 7, 2940, 5595, 4200, 240},
-    {"TxtDatos", 7, 2940, 5850, 4200, 870},
-    {"LblDatos", 8, 7380, 5595, 4200, 240},
-    {"TxtDatos", 8, 7380, 5850, 4200, 870},
-    {"LblDatos", 9, 2940, 6780, 4200, 240},
-    {"TxtDatos", 9, 2940, 7035, 4200, 870},
-    {"LblDatos", 10, 7380, 6780, 4200, 240},
-    {"TxtDatos", 10, 7380, 7035, 4200, 870},
+    {"LblDatos", 0, 2940, 1290, 6000, 240},  {"TxtDatos", 0, 2940, 1560, 8640, 360},
+    {"LblDatos", 1, 2940, 2040, 4200, 240},  {"TxtDatos", 1, 2940, 2295, 4200, 870},
+    {"LblDatos", 2, 7380, 2040, 4200, 240},  {"TxtDatos", 2, 7380, 2295, 4200, 870},
+    {"LblDatos", 3, 2940, 3225, 4200, 240},  {"TxtDatos", 3, 2940, 3480, 4200, 870},
+    {"LblDatos", 4, 7380, 3225, 4200, 240},  {"TxtDatos", 4, 7380, 3480, 4200, 870},
+    {"LblDatos", 5, 2940, 4410, 4200, 240},  {"TxtDatos", 5, 2940, 4665, 4200, 870},
+    {"LblDatos", 6, 7380, 4410, 4200, 240},  {"TxtDatos", 6, 7380, 4665, 4200, 870},
+    {"LblDatos", 7, 2940, 5595, 4200, 240},  {"TxtDatos", 7, 2940, 5850, 4200, 870},
+    {"LblDatos", 8, 7380, 5595, 4200, 240},  {"TxtDatos", 8, 7380, 5850, 4200, 870},
+    {"LblDatos", 9, 2940, 6780, 4200, 240},  {"TxtDatos", 9, 2940, 7035, 4200, 870},
+    {"LblDatos", 10, 7380, 6780, 4200, 240}, {"TxtDatos", 10, 7380, 7035, 4200, 870},
 };
 
 } // namespace
@@ -88,4 +77,5 @@ const DescripcionCatalogo &FrmVademecum::descripcion()
     return d;
 }
 
-FrmVademecum::FrmVademecum(AppState &app, QWidget *parent) : FrmCatalogo(app, descripcion(), parent) {}
+FrmVademecum::FrmVademecum(AppState &app, QWidget *parent) : FrmCatalogo(app, descripcion(), parent)
+{ }

@@ -35,7 +35,7 @@ std::optional<Rechazo> mover(QStringList &desde, QStringList &hacia, const QStri
 } // namespace
 
 ListaEspecialidades::ListaEspecialidades(QStringList activas, QStringList eliminadas, QString predeterminada)
-    : activas_(std::move(activas)), eliminadas_(std::move(eliminadas)), predeterminada_(std::move(predeterminada))
+        : activas_(std::move(activas)), eliminadas_(std::move(eliminadas)), predeterminada_(std::move(predeterminada))
 {
     ordenar(activas_);
     ordenar(eliminadas_);

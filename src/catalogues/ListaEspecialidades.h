@@ -13,9 +13,9 @@
 
 namespace especialidades {
 
-inline constexpr int Maximo = 50;      // slots of each list in the settings file
+inline constexpr int Maximo = 50; // slots of each list in the settings file
 inline constexpr int LargoNombre = 99; // longest name the editor takes
-inline const QString Libre = QStringLiteral("Vacio");             // a free slot, never a name
+inline const QString Libre = QStringLiteral("Vacio"); // a free slot, never a name
 inline const QString Orientacion = QStringLiteral("Orientación"); // can never be removed
 
 // The refusals.

@@ -4,9 +4,8 @@
 #include "platform/ui/Dialogs.h"
 
 AppState::AppState(std::unique_ptr<Clock> clock, std::unique_ptr<UserStore> userStore)
-    : clock_(std::move(clock)), userStore_(std::move(userStore))
-{
-}
+        : clock_(std::move(clock)), userStore_(std::move(userStore))
+{ }
 
 AppState::~AppState() = default;
 

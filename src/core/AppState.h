@@ -51,23 +51,23 @@ public:
     QDate fechaInicio() const { return fechaInicio_; }
 
     // --- Paths ------------------------------------------------------------------
-    QString RutaApp;      // the program's data folder, always ending in "/"
-    QString ArchivoIni;   // RutaApp + "Nubrovel.ini"
+    QString RutaApp; // the program's data folder, always ending in "/"
+    QString ArchivoIni; // RutaApp + "Nubrovel.ini"
     QString ArchivoAyuda; // RutaApp + "Ayuda.chm"
 
     // --- Start-up date ----------------------------------------------------------
     QString FechaHoy; // "mm-dd-yyyy"
-    QString MesHoy;   // "mm"
-    QString DiaHoy;   // "dd"
-    QString AnhoHoy;  // "yyyy"
+    QString MesHoy; // "mm"
+    QString DiaHoy; // "dd"
+    QString AnhoHoy; // "yyyy"
 
     // --- Main database (core/BaseDatos.h opens and closes it) ------------------------
-    Database BdPrincipal;                       // DbfNubrovel.mdb, held exclusively
-    std::unique_ptr<RecordSet> RsPacientes;     // whole tables; unset until opened
+    Database BdPrincipal; // DbfNubrovel.mdb, held exclusively
+    std::unique_ptr<RecordSet> RsPacientes; // whole tables; unset until opened
     std::unique_ptr<RecordSet> RsAgenda;
     std::unique_ptr<RecordSet> RsEnfermedades;
     std::unique_ptr<RecordSet> RsVademecum;
-    Criteria Criterio;                          // the criteria of the last find
+    Criteria Criterio; // the criteria of the last find
 
     // --- Loops, user, cross-window protocol --------------------------------------
     int Indice = 0;

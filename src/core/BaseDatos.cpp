@@ -20,9 +20,8 @@ QString ArchivoBaseDatos(const AppState &app)
 
 QString ArchivoActividad(const AppState &app, int anho, int mes)
 {
-    return app.RutaApp + QStringLiteral("Datos/DbfActividad_%1-%2.mdb")
-                             .arg(anho, 4, 10, QChar('0'))
-                             .arg(mes, 2, 10, QChar('0'));
+    return app.RutaApp
+           + QStringLiteral("Datos/DbfActividad_%1-%2.mdb").arg(anho, 4, 10, QChar('0')).arg(mes, 2, 10, QChar('0'));
 }
 
 DbStatus AbrirBaseDatos(AppState &app)

@@ -11,9 +11,8 @@ namespace {
 const QList<int> &segmentosDe(int digito)
 {
     static const QList<int> tabla[10] = {
-        {1, 2, 3, 4, 5, 6}, {2, 3},          {1, 2, 7, 5, 4}, {1, 2, 7, 3, 4},
-        {2, 3, 7, 6},       {1, 6, 7, 3, 4}, {1, 6, 7, 3, 4, 5}, {1, 2, 3},
-        {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 6, 7},
+        {1, 2, 3, 4, 5, 6}, {2, 3},    {1, 2, 7, 5, 4},       {1, 2, 7, 3, 4},    {2, 3, 7, 6}, {1, 6, 7, 3, 4},
+        {1, 6, 7, 3, 4, 5}, {1, 2, 3}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 6, 7},
     };
     static const QList<int> ninguno;
     return digito >= 0 && digito <= 9 ? tabla[digito] : ninguno;
@@ -66,7 +65,9 @@ void mcLCD::DibujarDigito(qint16 digito)
 void mcLCD::DibujarSegmento(int segmento)
 {
     const int X = PosX, Y = PosY, W = AnchoDigito, H = AltoDigito, h = AltoDigito / 2;
-    struct Linea { int x1, y1, x2, y2; };
+    struct Linea {
+        int x1, y1, x2, y2;
+    };
     Linea l[3];
     switch (segmento) {
     case 1:
@@ -104,8 +105,7 @@ void mcLCD::DibujarSegmento(int segmento)
         l[1] = {X + 2, Y + h, X + W - 2, Y + h};
         l[2] = {X + 3, Y + h + 1, X + W - 3, Y + h + 1};
         break;
-    default:
-        return;
+    default: return;
     }
     for (const Linea &s : l)
         PicLCD->line(s.x1, s.y1, s.x2, s.y2);

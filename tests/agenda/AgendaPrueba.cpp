@@ -64,8 +64,8 @@ QStringList AgendaPrueba::tabla()
     auto rs = RecordSet::open(app().BdPrincipal, "TblAgenda", status);
     QStringList filas;
     for (bool hay = rs->MoveFirst(); hay; hay = rs->MoveNext())
-        filas << QStringList{rs->Field("FCita"), rs->Field("Paciente"), rs->Field("Contacto"),
-                             rs->Field("Telefono"), rs->Field("Observaciones")}
+        filas << QStringList{rs->Field("FCita"), rs->Field("Paciente"), rs->Field("Contacto"), rs->Field("Telefono"),
+                             rs->Field("Observaciones")}
                      .join('|');
     return filas;
 }

@@ -68,11 +68,11 @@ public:
     // The five boxes' texts (the remarks as stored, with CR LF).
     QStringList cajas();
     QStringList filasLista(); // the day list's rows
-    QColor colorDia(int dia);  // the fore colour of a day's cell in the shown month
+    QColor colorDia(int dia); // the fore colour of a day's cell in the shown month
 
     // --- Driving it ------------------------------------------------------------------------
-    void clicDia(int dia);     // the cell showing that day of the shown month
-    void clic(int imgSel);     // an image button
+    void clicDia(int dia); // the cell showing that day of the shown month
+    void clic(int imgSel); // an image button
     void dobleClic(int imgSel);
     void clicControl(const QString &nombre);
     void clicFilaLista(int fila);

@@ -25,9 +25,9 @@ private slots:
     // Today 15 April 2012: 15 March is 31 days before (kept), 14 March 32 (old).
     void purge_data()
     {
-        QTest::addColumn<QString>("accion");    // what the user does once the panel is open
+        QTest::addColumn<QString>("accion"); // what the user does once the panel is open
         QTest::addColumn<QStringList>("quedan"); // the appointments left
-        const QStringList todas{"14/03/2012|Gil, Ana", "15/03/2012|Ruiz, Eva", "01/02/2011|Abad, Luis",
+        const QStringList todas{"14/03/2012|Gil, Ana", "15/03/2012|Ruiz, Eva",  "01/02/2011|Abad, Luis",
                                 "20/05/2012|Gil, Ana", "14-03-2012|Mal, Fecha", "15/04/2012|Sanz, Pío"};
         const QStringList recientes{"15/03/2012|Ruiz, Eva", "20/05/2012|Gil, Ana", "14-03-2012|Mal, Fecha",
                                     "15/04/2012|Sanz, Pío"};
@@ -55,8 +55,7 @@ private slots:
         a.clic(5);
         QVERIFY(a.visible("PicBorrar"));
         QVERIFY(!a.lista()->isEnabled());
-        QCOMPARE(entradas(a.listaBorrar()),
-                 (QStringList{"01/02/2011 - Abad, Luis *", "14/03/2012 - Gil, Ana *"}));
+        QCOMPARE(entradas(a.listaBorrar()), (QStringList{"01/02/2011 - Abad, Luis *", "14/03/2012 - Gil, Ana *"}));
         QCOMPARE(a.texto("LblBorrar"), QString("T: 2"));
 
         if (accion == "ninguna")

@@ -71,11 +71,13 @@ private slots:
         a.dobleClic(0);
 
         // The commands, the move link and the close box.
-        a.dialogos().expectMessage("Imposible continuar", "Termine la operación de añadir\ro modificar una cita previa.");
+        a.dialogos().expectMessage("Imposible continuar",
+                                   "Termine la operación de añadir\ro modificar una cita previa.");
         a.clic(5);
         a.clicControl("LblFecha(0)");
         QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
-        a.dialogos().expectMessage("Imposible continuar.", "Termine la operación de modificar\ro añadir una nueva cita.");
+        a.dialogos().expectMessage("Imposible continuar.",
+                                   "Termine la operación de modificar\ro añadir una nueva cita.");
         QVERIFY(!w.close());
         a.dialogos().expectMessage("Imposible continuar.");
         QTest::keyClick(&w, Qt::Key_Escape);

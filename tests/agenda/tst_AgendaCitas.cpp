@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(a.fecha(0)->text(), QString("lunes, 2 de abril de 2012"));
         a.dobleClic(0);
         QVERIFY(!w.enEdicion());
-        QCOMPARE(a.tabla(), (QStringList{"15/03/2012|Gil, Luis|||", "02/04/2012|Pérez O'Neill, Ana|Madre||Traer\r\nanálisis"}));
+        QCOMPARE(a.tabla(),
+                 (QStringList{"15/03/2012|Gil, Luis|||", "02/04/2012|Pérez O'Neill, Ana|Madre||Traer\r\nanálisis"}));
         // The new day is shown with the new appointment selected.
         QCOMPARE(w.fechaSel(), QString("02/04/2012"));
         QCOMPARE(a.texto("LblMes"), QString("ABRIL"));
@@ -234,9 +235,12 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("despues");
-        QTest::newRow("the appointment's date") << "15/03/2012" << "02/04/2012";
-        QTest::newRow("another date") << "01/06/2012" << "01/06/2012";
-        QTest::newRow("none") << "" << "";
+        QTest::newRow("the appointment's date") << "15/03/2012"
+                                                << "02/04/2012";
+        QTest::newRow("another date") << "01/06/2012"
+                                      << "01/06/2012";
+        QTest::newRow("none") << ""
+                              << "";
     }
     void moveUpdatesNextCheckUp()
     {
@@ -287,8 +291,10 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("despues");
-        QTest::newRow("the appointment's date") << "15/03/2012" << "";
-        QTest::newRow("another date") << "20/03/2012" << "20/03/2012";
+        QTest::newRow("the appointment's date") << "15/03/2012"
+                                                << "";
+        QTest::newRow("another date") << "20/03/2012"
+                                      << "20/03/2012";
     }
     void deleteEmptiesNextCheckUp()
     {

@@ -19,12 +19,31 @@ private slots:
         a.clic(2);
         RecordingPrinterDevice &p = a.t.printer();
         QCOMPARE(p.documents(), 3);
-        const QStringList lineas{"Dra. Ana Gil", "", "jueves, 15 de marzo de 2012", "",
-                                 "Nombre del paciente:", "Ana", "", "",
-                                 "Apellidos:", "Gil", "", "",
-                                 "Persona de contacto:", "", "", "",
-                                 "Teléfono:", "600", "", "",
-                                 "Observaciones:", "Ayunas", "traer análisis", "", ""};
+        const QStringList lineas{"Dra. Ana Gil",
+                                 "",
+                                 "jueves, 15 de marzo de 2012",
+                                 "",
+                                 "Nombre del paciente:",
+                                 "Ana",
+                                 "",
+                                 "",
+                                 "Apellidos:",
+                                 "Gil",
+                                 "",
+                                 "",
+                                 "Persona de contacto:",
+                                 "",
+                                 "",
+                                 "",
+                                 "Teléfono:",
+                                 "600",
+                                 "",
+                                 "",
+                                 "Observaciones:",
+                                 "Ayunas",
+                                 "traer análisis",
+                                 "",
+                                 ""};
         for (int doc = 1; doc <= 3; ++doc)
             QCOMPARE(p.lines(doc), lineas);
         QCOMPARE(a.app().Copias, 3);

@@ -77,12 +77,18 @@ private slots:
         QTest::addColumn<int>("limite");
         QTest::addColumn<QString>("parcial");
         QTest::addColumn<QString>("llena");
-        QTest::newRow("6") << "6" << 6 << "01 - 05" << ">= 06";
-        QTest::newRow("12") << "12" << 12 << "01 - 11" << ">= 12";
-        QTest::newRow("100") << "100" << 100 << "01 - 99" << ">= 100";
-        QTest::newRow("missing: 6") << "-" << 6 << "01 - 05" << ">= 06";
-        QTest::newRow("not a number: 6") << "seis" << 6 << "01 - 05" << ">= 06";
-        QTest::newRow("below 2: 2") << "1" << 2 << "01 - 01" << ">= 02";
+        QTest::newRow("6") << "6" << 6 << "01 - 05"
+                           << ">= 06";
+        QTest::newRow("12") << "12" << 12 << "01 - 11"
+                            << ">= 12";
+        QTest::newRow("100") << "100" << 100 << "01 - 99"
+                             << ">= 100";
+        QTest::newRow("missing: 6") << "-" << 6 << "01 - 05"
+                                    << ">= 06";
+        QTest::newRow("not a number: 6") << "seis" << 6 << "01 - 05"
+                                         << ">= 06";
+        QTest::newRow("below 2: 2") << "1" << 2 << "01 - 01"
+                                    << ">= 02";
     }
     void loadColoursAndLegend()
     {

@@ -15,14 +15,30 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("apellidos");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("as the agenda writes it") << "Pérez López, Juan" << "Pérez López" << "Juan";
-        QTest::newRow("quote in the surnames") << "O'Brien, Ana" << "O'Brien" << "Ana";
-        QTest::newRow("second comma stays in the first name") << "Gil, Ana, María" << "Gil" << "Ana, María";
-        QTest::newRow("comma inside the surnames") << "Ruiz, de la Vega, Luis" << "Ruiz" << "de la Vega, Luis";
-        QTest::newRow("no blank after the comma") << "Pérez,Juan" << "Pérez" << "uan";
-        QTest::newRow("comma at the end") << "Pérez," << "Pérez" << "";
-        QTest::newRow("no comma: all surnames") << "Pérez López" << "Pérez López" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("as the agenda writes it") << "Pérez López, Juan"
+                                                 << "Pérez López"
+                                                 << "Juan";
+        QTest::newRow("quote in the surnames") << "O'Brien, Ana"
+                                               << "O'Brien"
+                                               << "Ana";
+        QTest::newRow("second comma stays in the first name") << "Gil, Ana, María"
+                                                              << "Gil"
+                                                              << "Ana, María";
+        QTest::newRow("comma inside the surnames") << "Ruiz, de la Vega, Luis"
+                                                   << "Ruiz"
+                                                   << "de la Vega, Luis";
+        QTest::newRow("no blank after the comma") << "Pérez,Juan"
+                                                  << "Pérez"
+                                                  << "uan";
+        QTest::newRow("comma at the end") << "Pérez,"
+                                          << "Pérez"
+                                          << "";
+        QTest::newRow("no comma: all surnames") << "Pérez López"
+                                                << "Pérez López"
+                                                << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void patientText()
     {

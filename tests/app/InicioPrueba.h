@@ -2,14 +2,14 @@
 // Helpers of the start-up tests: the start-up window loaded over a TempApp's folder
 // with its timers stopped (the tests run the ticks themselves), the start run
 // through to the main window, and another program holding the main database.
-#include "core/BaseDatos.h"
 #include "app/FrmIni.h"
 #include "app/FrmMain.h"
+#include "core/BaseDatos.h"
 #include "support/TempApp.h"
 
 #include <QProcess>
-#include <functional>
 #include <QTimer>
+#include <functional>
 
 namespace inicioprueba {
 

@@ -3,8 +3,8 @@
 // that cannot go on.
 #include "InicioPrueba.h"
 
-#include "core/AppState.h"
 #include "app/FrmIniDiseno.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -109,11 +109,15 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<bool>("listaVisible");
         QTest::addColumn<bool>("nombreFijo");
-        QTest::newRow("nothing stored") << "" << "" << true << false;
-        QTest::newRow("both stored") << "Pediatría" << "Dra. Ana Pérez" << false << true;
+        QTest::newRow("nothing stored") << ""
+                                        << "" << true << false;
+        QTest::newRow("both stored") << "Pediatría"
+                                     << "Dra. Ana Pérez" << false << true;
         QTest::newRow("name is the placeholder") << "Pediatría" << frmini::kSinNombre << false << false;
-        QTest::newRow("specialty 'Ninguna'") << "Ninguna" << "Dr. Luis Gil" << true << true;
-        QTest::newRow("blanks kept") << "\"Aparato Digestivo \"" << "Dr. Luis Gil" << false << true;
+        QTest::newRow("specialty 'Ninguna'") << "Ninguna"
+                                             << "Dr. Luis Gil" << true << true;
+        QTest::newRow("blanks kept") << "\"Aparato Digestivo \""
+                                     << "Dr. Luis Gil" << false << true;
     }
 
     void identityReadFromTheSettings()
@@ -133,7 +137,8 @@ private slots:
         QVERIFY(inicioprueba::cargar(t, ini));
         QCOMPARE(!ini.CmbEspecialidad->isHidden(), listaVisible);
         // Every start with no specialty chosen writes the slot again, whatever it held.
-        QCOMPARE(t.app().LeerIni("TipoPaciente", "T1", ""), listaVisible ? QString("Orientación") : QString("Cardiología"));
+        QCOMPARE(t.app().LeerIni("TipoPaciente", "T1", ""),
+                 listaVisible ? QString("Orientación") : QString("Cardiología"));
         if (!listaVisible) {
             QCOMPARE(ini.CmbEspecialidad->currentText(), QString());
             QCOMPARE(ini.LblEspecialidad->text(), t.app().LeerIni("Doctor", "Especialidad", ""));
@@ -169,15 +174,27 @@ private slots:
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("pristine copy missing") << "original" << "No se puede iniciar Nubrovel" << "DBFOriginal.mdb";
-        QTest::newRow("template missing") << "plantilla" << "No se puede iniciar Nubrovel" << "DbfFacturas.mdb";
-        QTest::newRow("folder cannot be made") << "carpeta" << "No se puede iniciar Nubrovel"
+        QTest::newRow("pristine copy missing") << "original"
+                                               << "No se puede iniciar Nubrovel"
+                                               << "DBFOriginal.mdb";
+        QTest::newRow("template missing") << "plantilla"
+                                          << "No se puede iniciar Nubrovel"
+                                          << "DbfFacturas.mdb";
+        QTest::newRow("folder cannot be made") << "carpeta"
+                                               << "No se puede iniciar Nubrovel"
                                                << "No se puede crear la carpeta:\r";
-        QTest::newRow("wrong password") << "clave" << "No se puede iniciar Nubrovel" << "La contraseña no abre";
-        QTest::newRow("damaged database") << "dañada" << "No se puede iniciar Nubrovel" << "dañado";
-        QTest::newRow("another Nubrovel running") << "otro" << "Nubrovel ya está abierto" << "Nubrovel ya se está ejecutando";
-        QTest::newRow("another Nubrovel at its lock screen")
-            << "candado" << "Nubrovel ya está abierto" << "Nubrovel ya se está ejecutando";
+        QTest::newRow("wrong password") << "clave"
+                                        << "No se puede iniciar Nubrovel"
+                                        << "La contraseña no abre";
+        QTest::newRow("damaged database") << "dañada"
+                                          << "No se puede iniciar Nubrovel"
+                                          << "dañado";
+        QTest::newRow("another Nubrovel running") << "otro"
+                                                  << "Nubrovel ya está abierto"
+                                                  << "Nubrovel ya se está ejecutando";
+        QTest::newRow("another Nubrovel at its lock screen") << "candado"
+                                                             << "Nubrovel ya está abierto"
+                                                             << "Nubrovel ya se está ejecutando";
     }
 
     // Each says what is wrong and that Nubrovel closes; the start ends before any
@@ -217,7 +234,7 @@ private slots:
         QVERIFY(!ini.Form_Load(t.ruta(), recursos));
         QVERIFY(t.dialogs().last().text.contains(texto));
         QVERIFY(t.dialogs().last().text.endsWith(titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
-                                                                                     : "\r\rNubrovel se cerrará."));
+                                                                                      : "\r\rNubrovel se cerrará."));
         QVERIFY(!ini.TmrTrans->isActive());
         QVERIFY(ini.isHidden() && !ini.frmMain());
         QVERIFY(!t.app().BdPrincipal.isOpen());

@@ -82,7 +82,8 @@ private slots:
 
     void sectionsAreNamedAfterTheMessageTitles()
     {
-        QCOMPARE(Dialogs::helpSection(QStringLiteral("El programa se cerrará")), QStringLiteral("el-programa-se-cerrara"));
+        QCOMPARE(Dialogs::helpSection(QStringLiteral("El programa se cerrará")),
+                 QStringLiteral("el-programa-se-cerrara"));
         QCOMPARE(Dialogs::helpSection(QStringLiteral("  Error al cargar ")), QStringLiteral("error-al-cargar"));
         QCOMPARE(Dialogs::helpSection(QStringLiteral("¿Año, niño?")), QStringLiteral("ano-nino"));
     }

@@ -50,8 +50,8 @@ private slots:
         QCOMPARE(f.at(116), QString("TipoPaciente"));
         QCOMPARE(f.last(), QString("Fotografia"));
         QCOMPARE(schema::TblPacientes().columns().first(), QString("_Id"));
-        QCOMPARE(schema::TblDatos().columns(),
-                 (QStringList{"Id", "FFact", "NFact", "NomFact", "NRegistro", "TelFact", "Concepto", "Total", "Anulada"}));
+        QCOMPARE(schema::TblDatos().columns(), (QStringList{"Id", "FFact", "NFact", "NomFact", "NRegistro", "TelFact",
+                                                            "Concepto", "Total", "Anulada"}));
     }
 
     void passwordSetting()

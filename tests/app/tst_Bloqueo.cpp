@@ -3,8 +3,8 @@
 // as a hash; a never-set one is the empty password.
 #include "InicioPrueba.h"
 
-#include "core/AppState.h"
 #include "app/ClaveInicio.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -70,43 +70,72 @@ private slots:
     void startCommand_data()
     {
         QTest::addColumn<QString>("especialidad"); // stored; "" none
-        QTest::addColumn<int>("eleccion");         // chosen in the list; -1 none
-        QTest::addColumn<QString>("nombre");       // stored; "" none
-        QTest::addColumn<QString>("escrito");      // typed into the name box; kNunca: not touched
-        QTest::addColumn<QString>("clave");        // stored password; kNunca: never set
+        QTest::addColumn<int>("eleccion"); // chosen in the list; -1 none
+        QTest::addColumn<QString>("nombre"); // stored; "" none
+        QTest::addColumn<QString>("escrito"); // typed into the name box; kNunca: not touched
+        QTest::addColumn<QString>("clave"); // stored password; kNunca: never set
         QTest::addColumn<QString>("tecleada");
-        QTest::addColumn<QString>("titulo");       // "" : the start goes on
+        QTest::addColumn<QString>("titulo"); // "" : the start goes on
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("foco");
 
-        QTest::newRow("no specialty chosen")
-            << "" << -1 << "" << "Dr. Luis Gil" << kNunca << "" << "No se puede continuar."
-            << "Debe seleccionar una especialidad - tipo de paciente" << "CmbEspecialidad";
-        QTest::newRow("'Seleccione una...' chosen again")
-            << "" << 0 << "" << "Dr. Luis Gil" << kNunca << "" << "No se puede continuar."
-            << "Debe seleccionar una especialidad - tipo de paciente" << "CmbEspecialidad";
-        QTest::newRow("name not typed")
-            << "" << kCardiologia << "" << kNunca << kNunca << "" << "No se puede continuar."
-            << "Debe escribir un nombre de usuario." << "TxtUser";
-        QTest::newRow("wrong letter case")
-            << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta" << "secreta"
-            << "No se puede desbloquear..." << "CONTRASEÑA INCORRECTA" << "TxtPass0";
-        QTest::newRow("text typed, never set")
-            << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << kNunca << "1234"
-            << "No se puede desbloquear..." << "CONTRASEÑA INCORRECTA" << "TxtPass0";
-        QTest::newRow("empty box, password set")
-            << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta" << ""
-            << "No se puede desbloquear..." << "CONTRASEÑA INCORRECTA" << "TxtPass0";
-        QTest::newRow("the password") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta" << "Secreta"
-                                      << "" << "" << "";
-        QTest::newRow("accents") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Año-ñandú" << "Año-ñandú"
-                                 << "" << "" << "";
-        QTest::newRow("empty password stored") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "" << ""
-                                               << "" << "" << "";
+        QTest::newRow("no specialty chosen") << "" << -1 << ""
+                                             << "Dr. Luis Gil" << kNunca << ""
+                                             << "No se puede continuar."
+                                             << "Debe seleccionar una especialidad - tipo de paciente"
+                                             << "CmbEspecialidad";
+        QTest::newRow("'Seleccione una...' chosen again") << "" << 0 << ""
+                                                          << "Dr. Luis Gil" << kNunca << ""
+                                                          << "No se puede continuar."
+                                                          << "Debe seleccionar una especialidad - tipo de paciente"
+                                                          << "CmbEspecialidad";
+        QTest::newRow("name not typed") << "" << kCardiologia << "" << kNunca << kNunca << ""
+                                        << "No se puede continuar."
+                                        << "Debe escribir un nombre de usuario."
+                                        << "TxtUser";
+        QTest::newRow("wrong letter case") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta"
+                                           << "secreta"
+                                           << "No se puede desbloquear..."
+                                           << "CONTRASEÑA INCORRECTA"
+                                           << "TxtPass0";
+        QTest::newRow("text typed, never set") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << kNunca << "1234"
+                                               << "No se puede desbloquear..."
+                                               << "CONTRASEÑA INCORRECTA"
+                                               << "TxtPass0";
+        QTest::newRow("empty box, password set") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta"
+                                                 << ""
+                                                 << "No se puede desbloquear..."
+                                                 << "CONTRASEÑA INCORRECTA"
+                                                 << "TxtPass0";
+        QTest::newRow("the password") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta"
+                                      << "Secreta"
+                                      << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("accents") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Año-ñandú"
+                                 << "Año-ñandú"
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("empty password stored") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << ""
+                                               << ""
+                                               << ""
+                                               << ""
+                                               << "";
         QTest::newRow("never set, empty box") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << kNunca << ""
-                                              << "" << "" << "";
-        QTest::newRow("first run") << "" << kCardiologia << "" << "Dra. Ana Pérez" << kNunca << "" << "" << "" << "";
-        QTest::newRow("name emptied") << "" << kCardiologia << "" << "" << kNunca << "" << "" << "" << "";
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("first run") << "" << kCardiologia << ""
+                                   << "Dra. Ana Pérez" << kNunca << ""
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("name emptied") << "" << kCardiologia << ""
+                                      << "" << kNunca << ""
+                                      << ""
+                                      << ""
+                                      << "";
     }
 
     void startCommand()

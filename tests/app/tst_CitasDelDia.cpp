@@ -4,9 +4,9 @@
 // and the centring of the menu picture at activation.
 #include "InicioPrueba.h"
 
-#include "core/AppState.h"
 #include "app/PanelCitas.h"
 #include "app/PanelOpciones.h"
+#include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
@@ -32,16 +32,12 @@ struct Cita {
 
 // Table order; 15 March 2012 (the start-up date) has three appointments.
 const QList<Cita> kAgenda = {
-    {"15/03/2012", "Pérez López, Juan"},
-    {"16/03/2012", "  Gil ,  Ana "},
-    {"15/03/2012", "O'Brien, Seán"},
-    {"20/03/2012", "Sin coma"},
-    {"15/03/2012", "Ruiz, Marta"},
+    {"15/03/2012", "Pérez López, Juan"}, {"16/03/2012", "  Gil ,  Ana "}, {"15/03/2012", "O'Brien, Seán"},
+    {"20/03/2012", "Sin coma"},          {"15/03/2012", "Ruiz, Marta"},
 };
 
 // First name, surnames.
-const QList<QPair<QString, QString>> kPacientes = {
-    {"Juan", "Pérez López"}, {"Ana", "Gil"}, {"Seán", "O'Brien"}};
+const QList<QPair<QString, QString>> kPacientes = {{"Juan", "Pérez López"}, {"Ana", "Gil"}, {"Seán", "O'Brien"}};
 
 const QString kOferta = QStringLiteral("Mostrar citas al inicio");
 const QString kRecordar = QStringLiteral("Mostrar ayuda");
@@ -60,8 +56,7 @@ void anadir(RecordSet &rs, const QList<QPair<QString, QString>> &campos)
 // A program over a database holding these appointments and patients, started through
 // to the main window by arrancar() (the settings and dialogs can be scripted before).
 struct Principal {
-    explicit Principal(const QList<Cita> &citas = kAgenda,
-                       const QList<QPair<QString, QString>> &pacientes = kPacientes)
+    explicit Principal(const QList<Cita> &citas = kAgenda, const QList<QPair<QString, QString>> &pacientes = kPacientes)
     {
         for (int i = 0; i < 50; ++i)
             t.app().EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), i == 0 ? "Cardiología" : "Vacio");
@@ -263,13 +258,17 @@ private slots:
     {
         QTest::addColumn<QString>("ayuda");
         QTest::addColumn<QList<bool>>("respuestas");
-        QTest::addColumn<QString>("doctor");   // [Doctor] MCitas afterwards
+        QTest::addColumn<QString>("doctor"); // [Doctor] MCitas afterwards
         QTest::addColumn<QString>("ayudaDespues");
-        QTest::addColumn<bool>("otraVez");     // offered again at the next listing
-        QTest::newRow("accepted") << "" << QList<bool>{true} << "1" << "<none>" << false;
-        QTest::newRow("declined, not to be reminded") << "Si" << QList<bool>{false, false} << "<none>" << "No" << false;
-        QTest::newRow("declined, to be reminded") << "" << QList<bool>{false, true} << "<none>" << "<none>" << true;
-        QTest::newRow("small letter") << "si" << QList<bool>{} << "<none>" << "si" << false;
+        QTest::addColumn<bool>("otraVez"); // offered again at the next listing
+        QTest::newRow("accepted") << "" << QList<bool>{true} << "1"
+                                  << "<none>" << false;
+        QTest::newRow("declined, not to be reminded") << "Si" << QList<bool>{false, false} << "<none>"
+                                                      << "No" << false;
+        QTest::newRow("declined, to be reminded") << "" << QList<bool>{false, true} << "<none>"
+                                                  << "<none>" << true;
+        QTest::newRow("small letter") << "si" << QList<bool>{} << "<none>"
+                                      << "si" << false;
     }
 
     void offer()
@@ -387,8 +386,10 @@ private slots:
         QTest::addColumn<int>("fila");
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("apellidos");
-        QTest::newRow("not in the file") << QDate(2012, 3, 15) << 2 << "Marta" << "Ruiz";
-        QTest::newRow("no comma") << QDate(2012, 3, 20) << 0 << "" << "Sin coma";
+        QTest::newRow("not in the file") << QDate(2012, 3, 15) << 2 << "Marta"
+                                         << "Ruiz";
+        QTest::newRow("no comma") << QDate(2012, 3, 20) << 0 << ""
+                                  << "Sin coma";
     }
 
     void patientNotFound()

@@ -1,7 +1,7 @@
 #include "app/Arranque.h"
-#include "core/BaseDatos.h"
 #include "app/CopiaTemporal.h"
 #include "app/CopiasSeguridad.h"
+#include "core/BaseDatos.h"
 #include "platform/text/Formats.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
@@ -157,10 +157,12 @@ private slots:
         QTest::addColumn<QStringList>("esperados");
         QTest::newRow("15 March 2012") << QDate(2012, 3, 15)
                                        << QStringList{"DbfNubrovel_03_2012.nbk", "DbfActividad_2012_03.nbk",
-                                                      "Antes_de_restaurar_15032012.nbk", "Datos/DbfActividad_2012-03.mdb"};
+                                                      "Antes_de_restaurar_15032012.nbk",
+                                                      "Datos/DbfActividad_2012-03.mdb"};
         QTest::newRow("5 December 2011") << QDate(2011, 12, 5)
                                          << QStringList{"DbfNubrovel_12_2011.nbk", "DbfActividad_2011_12.nbk",
-                                                        "Antes_de_restaurar_05122011.nbk", "Datos/DbfActividad_2011-12.mdb"};
+                                                        "Antes_de_restaurar_05122011.nbk",
+                                                        "Datos/DbfActividad_2011-12.mdb"};
     }
 
     void nombres()
@@ -237,7 +239,8 @@ private slots:
     {
         TempApp t;
         t.abrirBaseDatos();
-        t.dialogs().expectFolder(std::nullopt)
+        t.dialogs()
+            .expectFolder(std::nullopt)
             .expectMessage("Resultado de generar copia.", "OPERACIÓN CANCELADA. NO SE\rGUARDÓ LA COPIA DE SEGURIDAD.");
         QCOMPARE(GenerarCopia(t.app()).estado, ResultadoCopia::Cancelada);
         QCOMPARE(t.app().LeerIni("BackUp", "FBkUp", "Ninguna"), QString("Ninguna"));
@@ -342,8 +345,10 @@ private slots:
         conexionAbiertaEnPrimerRegistro(app);
 
         // The damaged month is restored from its backup; the damaged file is kept aside.
-        t.dialogs().expectOpenFile(kAbrir, c.copiaMes()).expectQuestion(kPregunta, true).expectMessage(kRestaurar,
-                                                                                                        kRestaurada);
+        t.dialogs()
+            .expectOpenFile(kAbrir, c.copiaMes())
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada);
         QVERIFY(RestaurarCopia(app).hecha());
         QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
         QCOMPARE(QFileInfo(CopiaActividadAntesDeRestaurar(app, 2012, 3)).size(), 4096);
@@ -360,7 +365,10 @@ private slots:
         app.RsPacientes->MoveLast();
 
         const QString copia = c.copia();
-        t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+        t.dialogs()
+            .expectOpenFile(kAbrir, copia)
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada);
         const ResultadoCopia r = RestaurarCopia(app);
         QCOMPARE(r.estado, ResultadoCopia::Hecha);
         QCOMPARE(t.dialogs().shown().at(2).file.folder, app.RutaApp + "BackUp");
@@ -381,7 +389,8 @@ private slots:
         ConCopia c;
         TempApp &t = c.t;
         AppState &app = c.app();
-        t.dialogs().expectOpenFile(kAbrir, c.copia())
+        t.dialogs()
+            .expectOpenFile(kAbrir, c.copia())
             .expectQuestion(kPregunta, true)
             .expectMessage(kRestaurar, kRestaurada)
             .expectOpenFile(kAbrir, CopiaAntesDeRestaurar(app))
@@ -409,7 +418,10 @@ private slots:
         const QString copia = c.copiaMes();
         const QString diciembre = c.destino.filePath("DbfActividad_2011_12.nbk");
         QVERIFY(QFile::copy(copia, diciembre));
-        t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+        t.dialogs()
+            .expectOpenFile(kAbrir, copia)
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada);
         QVERIFY(RestaurarCopia(app).hecha());
         QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
         const QString antes = app.RutaApp + "BackUp/Antes_de_restaurar_15032012/DbfActividad_2012_03.nbk";
@@ -419,7 +431,10 @@ private slots:
         QCOMPARE(app.RsPacientes->AbsolutePosition(), 1); // the connection was not touched
         QCOMPARE(app.LeerIni("BackUp", "CarpUltResBkUp", "Ninguna"), copia);
 
-        t.dialogs().expectOpenFile(kAbrir, diciembre).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+        t.dialogs()
+            .expectOpenFile(kAbrir, diciembre)
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada);
         QVERIFY(RestaurarCopia(app).hecha());
         QCOMPARE(facturas(ArchivoActividad(app, 2011, 12)), QStringList{"Factura 1"});
         QVERIFY(!QFileInfo::exists(CopiaActividadAntesDeRestaurar(app, 2011, 12))); // nothing was replaced
@@ -433,15 +448,24 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("contenido"); // "texto", "principal", "facturas", "otra clave", "" (missing)
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("foreign file") << "notas.nbk" << "texto" << "no es una base de datos principal";
-        QTest::newRow("badly named monthly backup") << "DbfActividad_2012_3.nbk" << "facturas"
+        QTest::newRow("foreign file") << "notas.nbk"
+                                      << "texto"
+                                      << "no es una base de datos principal";
+        QTest::newRow("badly named monthly backup") << "DbfActividad_2012_3.nbk"
+                                                    << "facturas"
                                                     << "no es el de una copia de facturas";
-        QTest::newRow("monthly backup under another name") << "copia.nbk" << "facturas"
+        QTest::newRow("monthly backup under another name") << "copia.nbk"
+                                                           << "facturas"
                                                            << "no es una base de datos principal";
-        QTest::newRow("main backup under a monthly name") << "DbfActividad_2012_03.nbk" << "principal"
+        QTest::newRow("main backup under a monthly name") << "DbfActividad_2012_03.nbk"
+                                                          << "principal"
                                                           << "no es una base de datos de facturas";
-        QTest::newRow("wrong password") << "DbfNubrovel_03_2012.nbk" << "otra clave" << "La contraseña";
-        QTest::newRow("missing file") << "DbfNubrovel_01_2012.nbk" << "" << "No se encuentra el archivo";
+        QTest::newRow("wrong password") << "DbfNubrovel_03_2012.nbk"
+                                        << "otra clave"
+                                        << "La contraseña";
+        QTest::newRow("missing file") << "DbfNubrovel_01_2012.nbk"
+                                      << ""
+                                      << "No se encuentra el archivo";
     }
 
     void refusedFiles()
@@ -487,7 +511,8 @@ private slots:
         AppState &app = c.app();
         app.RsPacientes->MoveLast();
 
-        t.dialogs().expectOpenFile(kAbrir, std::nullopt)
+        t.dialogs()
+            .expectOpenFile(kAbrir, std::nullopt)
             .expectMessage("Resultado de restaurar.", "OPERACIÓN CANCELADA. NO\rSE RESTAURÓ NINGUNA COPIA.")
             .expectOpenFile(kAbrir, c.copia())
             .expectQuestion(kPregunta, false,
@@ -553,9 +578,7 @@ private slots:
         QVERIFY(estorbo.open(QIODevice::WriteOnly));
         estorbo.close();
 
-        t.dialogs().expectOpenFile(kAbrir, c.copia())
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar);
+        t.dialogs().expectOpenFile(kAbrir, c.copia()).expectQuestion(kPregunta, true).expectMessage(kRestaurar);
         QCOMPARE(RestaurarCopia(app).estado, ResultadoCopia::Fallida);
         QVERIFY(t.dialogs().last().text.startsWith("No se ha podido restaurar la copia de seguridad.\r"));
         conexionAbiertaEnPrimerRegistro(app);

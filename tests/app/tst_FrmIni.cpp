@@ -2,8 +2,8 @@
 // the hand-over or the lock screen, and the end of the program from it.
 #include "InicioPrueba.h"
 
-#include "core/AppState.h"
 #include "app/CuadroCarga.h"
+#include "core/AppState.h"
 #include "support/TestRegistry.h"
 
 #include <QLabel>
@@ -104,7 +104,8 @@ private slots:
         QVERIFY(ini.PicPresentacion->isHidden());
         QVERIFY(!ini.TmrCargando->isActive());
         QCOMPARE(ini.focusWidget() == ini.TxtPass[0], nombreGuardado);
-        QCOMPARE(ini.TxtUser->text(), nombreGuardado ? QString("Dra. Ana Pérez") : QString("Escriba su nombre - Write your name"));
+        QCOMPARE(ini.TxtUser->text(),
+                 nombreGuardado ? QString("Dra. Ana Pérez") : QString("Escriba su nombre - Write your name"));
     }
 
     // Closing the start-up window ends the program, in every state.

@@ -3,11 +3,11 @@
 // the program end, the lock, and the hand-back of a modeless window it opened.
 #include "InicioPrueba.h"
 
-#include "core/AppState.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"
 #include "app/PanelMenu.h"
 #include "app/PanelOpciones.h"
+#include "core/AppState.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/PictureBox.h"
 #include "support/TestRegistry.h"
@@ -40,8 +40,7 @@ QStringList archivos(const QString &carpeta)
 
 bool cerrada(AppState &app)
 {
-    return !app.BdPrincipal.isOpen() && !app.RsPacientes && !app.RsAgenda && !app.RsEnfermedades
-           && !app.RsVademecum;
+    return !app.BdPrincipal.isOpen() && !app.RsPacientes && !app.RsAgenda && !app.RsEnfermedades && !app.RsVademecum;
 }
 
 } // namespace
@@ -55,7 +54,7 @@ private slots:
         QVERIFY(a.m);
         QCOMPARE(a.m->Citas->LblHoy->text(), QString("Hoy es: jueves, 15 de marzo de 2012"));
         QCOMPARE(a.m->windowTitle(), QString("Nubrovel - Gestión de consulta médica -  Management of medical "
-                                           "consultation  |  Hoy es: jueves, 15 de marzo de 2012"));
+                                             "consultation  |  Hoy es: jueves, 15 de marzo de 2012"));
         QCOMPARE(a.m->Citas->Calendario->selectedDate(), QDate(2012, 3, 15));
         const QStringList version = QString(NUBROVEL_VERSION).split('.');
         QCOMPARE(a.m->PicAutor->LblVer[0]->text(), version[0] + '.' + version[1]);
@@ -65,7 +64,8 @@ private slots:
 
         // The database and its four record sets.
         QVERIFY(a.t.app().BdPrincipal.isOpen());
-        for (auto *rs : {&a.t.app().RsPacientes, &a.t.app().RsAgenda, &a.t.app().RsEnfermedades, &a.t.app().RsVademecum})
+        for (auto *rs :
+             {&a.t.app().RsPacientes, &a.t.app().RsAgenda, &a.t.app().RsEnfermedades, &a.t.app().RsVademecum})
             QVERIFY(*rs && (*rs)->IsOpen());
 
         // The panels' places: the menu picture and, inside it, the three panels on one
@@ -101,8 +101,8 @@ private slots:
         QTest::newRow("automatic") << "[BackUp]\r\nCopia=Auto\r\nCarpAuto=/media/copias\r\n[Doctor]\r\nMCitas=1\r\n"
                                    << true << "/media/copias" << true;
         QTest::newRow("small initial") << "[BackUp]\r\nCopia=manual\r\n" << true << "Ninguna" << false;
-        QTest::newRow("empty value") << "[BackUp]\r\nCopia=\r\nCarpAuto=\r\n[Doctor]\r\nMCitas=0\r\n" << true << ""
-                                     << false;
+        QTest::newRow("empty value") << "[BackUp]\r\nCopia=\r\nCarpAuto=\r\n[Doctor]\r\nMCitas=0\r\n"
+                                     << true << "" << false;
         QTest::newRow("long folder whole") << "[BackUp]\r\nCarpAuto=" + larga + "\r\n" << false << larga << false;
         QTest::newRow("not a number") << "[Doctor]\r\nMCitas=si\r\n" << false << "Ninguna" << false;
     }
@@ -178,7 +178,8 @@ private slots:
         const QString opciones = a.t.app().LeerIni("BackUp", "Copia", "<falta>") + ' '
                                  + a.t.app().LeerIni("BackUp", "CarpAuto", "<falta>") + ' '
                                  + a.t.app().LeerIni("Doctor", "MCitas", "<falta>");
-        QCOMPARE(opciones, panel == "PicOpciones" ? "Auto " + copias.path() + " 1" : QString("<falta> <falta> <falta>"));
+        QCOMPARE(opciones,
+                 panel == "PicOpciones" ? "Auto " + copias.path() + " 1" : QString("<falta> <falta> <falta>"));
 
         // With the manual option nothing is written at the end; with the automatic
         // option saved, the backup is made into its folder.

@@ -3,7 +3,6 @@
 #include "InicioPrueba.h"
 
 #include "agenda/FrmAgenda.h"
-#include "core/AppState.h"
 #include "app/FrmMainDiseno.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"
@@ -11,6 +10,7 @@
 #include "app/PanelOpciones.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
+#include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
 #include "support/TestRegistry.h"
 
@@ -70,13 +70,20 @@ private slots:
         Arrancado a;
         QVERIFY(a.m);
         const QMap<int, QString> pistas = {
-            {0, "Pacientes - Patients"},        {1, "Informes - Reports"},
-            {2, "Agenda - Schedule"},           {3, "Recetas - Recipes"},
-            {4, "Vademécum - Medicines"},       {5, "Patologías - Pathology"},
-            {6, "Bloquear - Lock"},             {7, "Ayuda - Help"},
-            {8, "Opciones del programa - Options"}, {9, "Acerca de... - About"},
-            {12, "Volver - Back"},              {13, "Volver y guardar - Back & Save"},
-            {14, "Crear copia - Make BackUp"},  {15, "Restaurar - Restore"},
+            {0, "Pacientes - Patients"},
+            {1, "Informes - Reports"},
+            {2, "Agenda - Schedule"},
+            {3, "Recetas - Recipes"},
+            {4, "Vademécum - Medicines"},
+            {5, "Patologías - Pathology"},
+            {6, "Bloquear - Lock"},
+            {7, "Ayuda - Help"},
+            {8, "Opciones del programa - Options"},
+            {9, "Acerca de... - About"},
+            {12, "Volver - Back"},
+            {13, "Volver y guardar - Back & Save"},
+            {14, "Crear copia - Make BackUp"},
+            {15, "Restaurar - Restore"},
             {17, "Facturas - Invoices"},
         };
         for (auto it = pistas.begin(); it != pistas.end(); ++it) {
@@ -84,7 +91,7 @@ private slots:
             QVERIFY2(b, qPrintable(QString::number(it.key())));
             QCOMPARE(b->toolTip(), it.value());
             QCOMPARE(b->accessibleName(), it.value());
-            QWidget *panel = it.key() == 12 ? static_cast<QWidget *>(a.m->PicAutor)
+            QWidget *panel = it.key() == 12                     ? static_cast<QWidget *>(a.m->PicAutor)
                              : it.key() >= 13 && it.key() <= 15 ? static_cast<QWidget *>(a.m->PicOpciones)
                                                                 : static_cast<QWidget *>(a.m->PicMenu);
             QCOMPARE(b->parentWidget(), panel);

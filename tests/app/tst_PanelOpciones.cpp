@@ -3,8 +3,8 @@
 // restore commands with the backup history.
 #include "InicioPrueba.h"
 
-#include "core/AppState.h"
 #include "app/PanelOpciones.h"
+#include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
 #include "support/TestRegistry.h"
@@ -19,11 +19,11 @@ namespace {
 // The main window with its options panel open.
 struct Opciones : Arrancado {
     explicit Opciones(const QString &textoIni = QString())
-        : Arrancado([&](TempApp &prueba) {
-              prueba.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Ruiz");
-              if (!textoIni.isEmpty())
-                  textfile::escribir(prueba.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + textoIni);
-          })
+            : Arrancado([&](TempApp &prueba) {
+                  prueba.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Ruiz");
+                  if (!textoIni.isEmpty())
+                      textfile::escribir(prueba.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + textoIni);
+              })
     {
         if (!m)
             return;
@@ -59,19 +59,34 @@ private slots:
         QTest::addColumn<QString>("ini");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("no keys") << QString()
-                                 << QStringList{"No existe ninguna copia de seguridad", "Ninguna",
-                                                "No se restauró ninguna copia de seguridad", "Ninguna", "06", "0",
-                                                "Ciudad", "Estado"};
+                                 << QStringList{"No existe ninguna copia de seguridad",
+                                                "Ninguna",
+                                                "No se restauró ninguna copia de seguridad",
+                                                "Ninguna",
+                                                "06",
+                                                "0",
+                                                "Ciudad",
+                                                "Estado"};
         QTest::newRow("values") << "NCitas=9\r\nMCitas=1\r\n[BackUp]\r\nFBkUp=lunes, 2 de abril de 2012\r\n"
                                    "CarpUltBkUp=/media/usb/DbfNubrovel_04_2012.nbk\r\nFResBkUp=No se sabe\r\n"
                                    "[Paciente]\r\nCiudad=Sevilla\r\nEstado=Andalucía\r\n"
-                                << QStringList{"lunes, 2 de abril de 2012", "/media/usb/DbfNubrovel_04_2012.nbk",
-                                               "No se restauró ninguna copia de seguridad", "Ninguna", "09", "1",
-                                               "Sevilla", "Andalucía"};
+                                << QStringList{"lunes, 2 de abril de 2012",
+                                               "/media/usb/DbfNubrovel_04_2012.nbk",
+                                               "No se restauró ninguna copia de seguridad",
+                                               "Ninguna",
+                                               "09",
+                                               "1",
+                                               "Sevilla",
+                                               "Andalucía"};
         QTest::newRow("no backup in other words") << "[BackUp]\r\nFBkUp=No existe\r\n"
-                                                  << QStringList{"No existe ninguna copia de seguridad", "Ninguna",
+                                                  << QStringList{"No existe ninguna copia de seguridad",
+                                                                 "Ninguna",
                                                                  "No se restauró ninguna copia de seguridad",
-                                                                 "Ninguna", "06", "0", "Ciudad", "Estado"};
+                                                                 "Ninguna",
+                                                                 "06",
+                                                                 "0",
+                                                                 "Ciudad",
+                                                                 "Estado"};
     }
 
     void opening()

@@ -36,14 +36,30 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("alSalir");
         QTest::addColumn<QString>("alGuardar");
-        QTest::newRow("empty") << "" << "02" << "2";
-        QTest::newRow("1") << "1" << "02" << "2";
-        QTest::newRow("0") << "0" << "02" << "2";
-        QTest::newRow("01") << "01" << "02" << "2";
-        QTest::newRow("5") << "5" << "05" << "5";
-        QTest::newRow("7") << "7" << "07" << "7";
-        QTest::newRow("12") << "12" << "12" << "12";
-        QTest::newRow("02") << "02" << "02" << "02";
+        QTest::newRow("empty") << ""
+                               << "02"
+                               << "2";
+        QTest::newRow("1") << "1"
+                           << "02"
+                           << "2";
+        QTest::newRow("0") << "0"
+                           << "02"
+                           << "2";
+        QTest::newRow("01") << "01"
+                            << "02"
+                            << "2";
+        QTest::newRow("5") << "5"
+                           << "05"
+                           << "5";
+        QTest::newRow("7") << "7"
+                           << "07"
+                           << "7";
+        QTest::newRow("12") << "12"
+                            << "12"
+                            << "12";
+        QTest::newRow("02") << "02"
+                            << "02"
+                            << "02";
     }
 
     void citas()

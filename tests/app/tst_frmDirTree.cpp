@@ -1,5 +1,5 @@
-#include "core/ElegirCarpeta.h"
 #include "app/frmDirTree.h"
+#include "core/ElegirCarpeta.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
@@ -86,16 +86,36 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("memory stick") << "/media/ana/USB" << "/dev/sdb1" << "vfat" << true;
-        QTest::newRow("removable under /run/media") << "/run/media/ana/DISCO" << "/dev/sdc1" << "exfat" << true;
-        QTest::newRow("second disk") << "/datos" << "/dev/nvme0n1p3" << "ext4" << true;
-        QTest::newRow("network share") << "/mnt/consulta" << "//servidor/consulta" << "cifs" << true;
-        QTest::newRow("root") << "/" << "/dev/sda1" << "ext4" << false;
-        QTest::newRow("boot") << "/boot/efi" << "/dev/sda1" << "vfat" << false;
-        QTest::newRow("snap") << "/snap/core/1" << "/dev/loop3" << "squashfs" << false;
-        QTest::newRow("loop elsewhere") << "/opt/imagen" << "/dev/loop4" << "iso9660" << false;
-        QTest::newRow("runtime") << "/run/user/1000" << "tmpfs" << "tmpfs" << false;
-        QTest::newRow("proc") << "/proc" << "proc" << "proc" << false;
+        QTest::newRow("memory stick") << "/media/ana/USB"
+                                      << "/dev/sdb1"
+                                      << "vfat" << true;
+        QTest::newRow("removable under /run/media") << "/run/media/ana/DISCO"
+                                                    << "/dev/sdc1"
+                                                    << "exfat" << true;
+        QTest::newRow("second disk") << "/datos"
+                                     << "/dev/nvme0n1p3"
+                                     << "ext4" << true;
+        QTest::newRow("network share") << "/mnt/consulta"
+                                       << "//servidor/consulta"
+                                       << "cifs" << true;
+        QTest::newRow("root") << "/"
+                              << "/dev/sda1"
+                              << "ext4" << false;
+        QTest::newRow("boot") << "/boot/efi"
+                              << "/dev/sda1"
+                              << "vfat" << false;
+        QTest::newRow("snap") << "/snap/core/1"
+                              << "/dev/loop3"
+                              << "squashfs" << false;
+        QTest::newRow("loop elsewhere") << "/opt/imagen"
+                                        << "/dev/loop4"
+                                        << "iso9660" << false;
+        QTest::newRow("runtime") << "/run/user/1000"
+                                 << "tmpfs"
+                                 << "tmpfs" << false;
+        QTest::newRow("proc") << "/proc"
+                              << "proc"
+                              << "proc" << false;
     }
 
     void visibleVolumes()

@@ -118,12 +118,24 @@ private slots:
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("amPm");
-        QTest::newRow("one-digit hour") << "9:05:30" << "09:05:30" << "";
-        QTest::newRow("12-hour morning") << "9:05:30 a.m." << "09:05:30" << "AM";
-        QTest::newRow("24-hour") << "21:05:30" << "21:05:30" << "";
-        QTest::newRow("12-hour AM") << "10:15:00 a.m." << "10:15:00" << "AM";
-        QTest::newRow("12-hour PM") << "10:15:00 p.m." << "10:15:00" << "PM";
-        QTest::newRow("turn of the hour") << "10:00:00" << "10:00:00" << "";
+        QTest::newRow("one-digit hour") << "9:05:30"
+                                        << "09:05:30"
+                                        << "";
+        QTest::newRow("12-hour morning") << "9:05:30 a.m."
+                                         << "09:05:30"
+                                         << "AM";
+        QTest::newRow("24-hour") << "21:05:30"
+                                 << "21:05:30"
+                                 << "";
+        QTest::newRow("12-hour AM") << "10:15:00 a.m."
+                                    << "10:15:00"
+                                    << "AM";
+        QTest::newRow("12-hour PM") << "10:15:00 p.m."
+                                    << "10:15:00"
+                                    << "PM";
+        QTest::newRow("turn of the hour") << "10:00:00"
+                                          << "10:00:00"
+                                          << "";
     }
 
     void clockTexts()

@@ -1,7 +1,7 @@
-#include "core/AppState.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "catalogues/ListaEspecialidades.h"
+#include "core/AppState.h"
 #include "platform/text/TextFile.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
@@ -87,9 +87,8 @@ private slots:
         QTest::newRow("blanks that belong to the name")
             << "[TipoPaciente]\r\nT0=\"Análisis Clínicos   \"\r\nT1=Análisis Clínicos\r\n"
             << QStringList{"Análisis Clínicos", "Análisis Clínicos   "} << QStringList{} << "Vacio";
-        QTest::newRow("long name read whole")
-            << "[TipoPaciente]\r\nT0=" + QString(120, 'x') + "\r\n" << QStringList{QString(120, 'x')}
-            << QStringList{} << "Vacio";
+        QTest::newRow("long name read whole") << "[TipoPaciente]\r\nT0=" + QString(120, 'x') + "\r\n"
+                                              << QStringList{QString(120, 'x')} << QStringList{} << "Vacio";
     }
     void storeOnClose()
     {
@@ -133,8 +132,7 @@ private slots:
         QVERIFY(!lista.eliminar("Pediatría"));
         QVERIFY(guardar(t.app(), lista));
 
-        QCOMPARE(claves(t.app(), 'T'),
-                 conLibres({"Análisis Clínicos   ", "cardiología", "Orientación", "Urología"}));
+        QCOMPARE(claves(t.app(), 'T'), conLibres({"Análisis Clínicos   ", "cardiología", "Orientación", "Urología"}));
         QCOMPARE(claves(t.app(), 'E'), conLibres({"Pediatría"}));
         QCOMPARE(t.app().LeerIni("Doctor", "Especialidad", ""), QString("cardiología"));
         const QString texto = *textfile::leer(t.app().ArchivoIni);
@@ -174,19 +172,31 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<std::optional<Rechazo>>("rechazo");
         const std::optional<Rechazo> ninguno;
-        QTest::newRow("add empty") << "anadir" << "" << std::optional(SinNombre);
-        QTest::newRow("add blanks") << "anadir" << "   " << std::optional(SinNombre);
+        QTest::newRow("add empty") << "anadir"
+                                   << "" << std::optional(SinNombre);
+        QTest::newRow("add blanks") << "anadir"
+                                    << "   " << std::optional(SinNombre);
         QTest::newRow("add the prompt") << "anadir" << indicacion() << std::optional(SinNombre);
-        QTest::newRow("add Vacio") << "anadir" << "Vacio" << std::optional(NombreReservado);
-        QTest::newRow("add existing") << "anadir" << "Pediatría" << std::optional(YaExiste);
-        QTest::newRow("add other letter case") << "anadir" << "pediatría" << ninguno;
-        QTest::newRow("add without trailing spaces") << "anadir" << "Análisis Clínicos" << ninguno;
-        QTest::newRow("remove nothing selected") << "eliminar" << "" << std::optional(EliminarSinSeleccion);
-        QTest::newRow("remove the default") << "eliminar" << "Pediatría" << std::optional(EliminarProtegida);
-        QTest::newRow("remove Orientación") << "eliminar" << "Orientación" << std::optional(EliminarProtegida);
-        QTest::newRow("remove") << "eliminar" << "Análisis Clínicos   " << ninguno;
-        QTest::newRow("restore nothing selected") << "restaurar" << "" << std::optional(RestaurarSinSeleccion);
-        QTest::newRow("restore") << "restaurar" << "Urología" << ninguno;
+        QTest::newRow("add Vacio") << "anadir"
+                                   << "Vacio" << std::optional(NombreReservado);
+        QTest::newRow("add existing") << "anadir"
+                                      << "Pediatría" << std::optional(YaExiste);
+        QTest::newRow("add other letter case") << "anadir"
+                                               << "pediatría" << ninguno;
+        QTest::newRow("add without trailing spaces") << "anadir"
+                                                     << "Análisis Clínicos" << ninguno;
+        QTest::newRow("remove nothing selected") << "eliminar"
+                                                 << "" << std::optional(EliminarSinSeleccion);
+        QTest::newRow("remove the default") << "eliminar"
+                                            << "Pediatría" << std::optional(EliminarProtegida);
+        QTest::newRow("remove Orientación") << "eliminar"
+                                            << "Orientación" << std::optional(EliminarProtegida);
+        QTest::newRow("remove") << "eliminar"
+                                << "Análisis Clínicos   " << ninguno;
+        QTest::newRow("restore nothing selected") << "restaurar"
+                                                  << "" << std::optional(RestaurarSinSeleccion);
+        QTest::newRow("restore") << "restaurar"
+                                 << "Urología" << ninguno;
     }
     void refusals()
     {

@@ -1,14 +1,14 @@
 // The disease and medicine catalogue windows, driven through their widgets over a
 // temporary program folder with the real main database.
-#include "core/AppState.h"
+#include "VentanaPrueba.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
+#include "core/AppState.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
-#include "VentanaPrueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ struct Catalogo {
     std::unique_ptr<FrmCatalogo> w;
 
     explicit Catalogo(const QString &ventana)
-        : d(ventana == "FrmVademecum" ? FrmVademecum::descripcion() : FrmPatologias::descripcion())
+            : d(ventana == "FrmVademecum" ? FrmVademecum::descripcion() : FrmPatologias::descripcion())
     {
         t.abrirBaseDatos();
     }
@@ -281,8 +281,8 @@ private slots:
         QCOMPARE(c.rs().Field(c.d.campos[ultima].columna), QString("Nota"));
 
         // Deleting: No keeps the entry; Yes shows the first entry; the last leaves "Total: 0".
-        c.t.dialogs().expectQuestion(c.d.textos.eliminar.titulo, false,
-                                     c.d.textos.eliminar.texto + "\r\rCROHN'S")
+        c.t.dialogs()
+            .expectQuestion(c.d.textos.eliminar.titulo, false, c.d.textos.eliminar.texto + "\r\rCROHN'S")
             .expectMessage("Operación cancelada", c.d.textos.noEliminado.texto);
         c.clic(1);
         QCOMPARE(c.rs().RecordCount(), 3);
@@ -393,7 +393,8 @@ private slots:
         c.dobleClic(4);
         QVERIFY(c.falla("CREATE TRIGGER fijo BEFORE DELETE ON TblEnfermedades "
                         "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        c.t.dialogs().expectQuestion("Confirme que desea eliminar la enfermedad", true)
+        c.t.dialogs()
+            .expectQuestion("Confirme que desea eliminar la enfermedad", true)
             .expectMessage("Operación cancelada");
         c.clic(1);
         QVERIFY(c.t.dialogs().last().text.startsWith("No se ha eliminado la enfermedad.\r"));
@@ -407,8 +408,12 @@ private slots:
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("segundo");
-        QTest::newRow("diseases") << "FrmPatologias" << "Patologias" << "Diagnostico";
-        QTest::newRow("medicines") << "FrmVademecum" << "Medicinas" << "Posologia";
+        QTest::newRow("diseases") << "FrmPatologias"
+                                  << "Patologias"
+                                  << "Diagnostico";
+        QTest::newRow("medicines") << "FrmVademecum"
+                                   << "Medicinas"
+                                   << "Posologia";
     }
     void selectModeHandsTheEntryBack()
     {

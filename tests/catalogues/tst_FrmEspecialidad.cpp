@@ -1,14 +1,14 @@
 // The specialty editor, driven through its widgets over a temporary program folder.
-#include "core/AppState.h"
+#include "VentanaPrueba.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "catalogues/FrmEspecialidad.h"
+#include "core/AppState.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
-#include "VentanaPrueba.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -118,19 +118,17 @@ private slots:
             << QStringList{} << true << QStringList{"Ángel", "Cardiología", "neurología", "Urología"}
             << QStringList{"Otras"} << "Vacio";
         QTest::newRow("added, removed, restored, new default")
-            << Inicial
-            << QStringList{"pick:2",           "add:cardiología",  "remove:Neurología",
-                           "restore:Urología", "default:cardiología", "remove:Pediatría"}
+            << Inicial << QStringList{"pick:2",           "add:cardiología",     "remove:Neurología",
+                                      "restore:Urología", "default:cardiología", "remove:Pediatría"}
             << true << QStringList{"Análisis Clínicos   ", "cardiología", "Orientación", "Urología"}
             << QStringList{"Neurología", "Pediatría"} << "cardiología";
         QTest::newRow("active and removed at once")
             << Inicial << QStringList{"add:Urología", "remove:Neurología", "add:Neurología", "restore:Urología"}
-            << false << QStringList{"Neurología", "Orientación", "Pediatría", "Urología"}
-            << QStringList{"Neurología"} << "Pediatría";
-        QTest::newRow("other letter case beside")
-            << Inicial << QStringList{"add:pediatría"} << false
-            << QStringList{"Neurología", "Orientación", "Pediatría", "pediatría"} << QStringList{"Urología"}
+            << false << QStringList{"Neurología", "Orientación", "Pediatría", "Urología"} << QStringList{"Neurología"}
             << "Pediatría";
+        QTest::newRow("other letter case beside") << Inicial << QStringList{"add:pediatría"} << false
+                                                  << QStringList{"Neurología", "Orientación", "Pediatría", "pediatría"}
+                                                  << QStringList{"Urología"} << "Pediatría";
     }
     void storeOnClose()
     {
@@ -186,8 +184,8 @@ private slots:
                                                  << "Seleccione la especialidad que desea eliminar" << false;
         QTest::newRow("remove the default") << Inicial << QStringList{"remove:Pediatría"} << eliminar
                                             << "No se puede eliminar esa especialidad. Consulte la ayuda." << true;
-        QTest::newRow("remove Orientación") << Inicial << QStringList{"default:Neurología", "remove:Orientación"}
-                                            << eliminar << "" << true;
+        QTest::newRow("remove Orientación")
+            << Inicial << QStringList{"default:Neurología", "remove:Orientación"} << eliminar << "" << true;
         QTest::newRow("restore nothing selected") << Inicial << QStringList{"restore:"} << "No se puede restaurar"
                                                   << "Seleccione la especialidad que desea restaurar." << false;
     }

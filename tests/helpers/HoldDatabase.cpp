@@ -15,7 +15,6 @@ int main(int argc, char **argv)
     Database db = Database::open(QFile::decodeName(argv[1]), QString::fromUtf8(argv[2]), status);
     std::printf("%d\n", int(status.error));
     std::fflush(stdout);
-    while (std::getchar() != EOF) {
-    }
+    while (std::getchar() != EOF) { }
     return 0;
 }

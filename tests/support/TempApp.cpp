@@ -1,7 +1,7 @@
 #include "support/TempApp.h"
 
-#include "core/BaseDatos.h"
 #include "app/Rutas.h"
+#include "core/BaseDatos.h"
 
 #include <QtTest>
 
@@ -16,8 +16,7 @@ TempApp::TempApp(const QDateTime &now)
 {
     auto clock = std::make_unique<FixedClock>(now);
     clock_ = clock.get();
-    app_ = std::make_unique<AppState>(std::move(clock),
-                                      std::make_unique<UserStore>(dir_.filePath("userstore.ini")));
+    app_ = std::make_unique<AppState>(std::move(clock), std::make_unique<UserStore>(dir_.filePath("userstore.ini")));
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs->setFailureHandler([](const QString &what) { failTest("Dialogs: " + what); });
     dialogs_ = dialogs.get();

@@ -29,9 +29,9 @@ struct Par {
 };
 
 struct FichaImpresa {
-    std::array<Par, ficha::kNumTxtDatos> datos;  // LblDatos(i), TxtDatos(i); line breaks CR LF
+    std::array<Par, ficha::kNumTxtDatos> datos; // LblDatos(i), TxtDatos(i); line breaks CR LF
     std::array<Par, ficha::kNumCmbDatos> combos; // LblCmbDatos(j), CmbDatos(j)
-    Par edad;                                    // LblTitEdad "Edad:", LblEdad (the age shown)
+    Par edad; // LblTitEdad "Edad:", LblEdad (the age shown)
 
     // The vaccination panel: row r's title LblVacunas(4r), its dose boxes
     // TxtVacunas(4r) .. (4r + 3), and "OTRAS:" LblVacunas(52) with TxtVacunas(52).
@@ -39,7 +39,7 @@ struct FichaImpresa {
     std::array<Texto, ficha::kCajasDosis> dosis;
     Par otras;
 
-    QImage foto;    // the picture of the photo frame ImgFoto (photo or default picture)
+    QImage foto; // the picture of the photo frame ImgFoto (photo or default picture)
     QString genero; // the shown patient's stored Genero
 };
 

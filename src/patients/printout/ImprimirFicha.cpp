@@ -49,7 +49,7 @@ void ImprimirFicha(PrinterDevice &impresora, const FichaImpresa &ficha, const Op
     }
     using ImprimirSeccion = void (*)(PrinterDevice &, const FichaImpresa &);
     static constexpr ImprimirSeccion kSecciones[] = {imprimirPersonal, imprimirCrecimiento, imprimirFamilia,
-                                             imprimirHistoria, imprimirHematologia, imprimirQuimica};
+                                                     imprimirHistoria, imprimirHematologia, imprimirQuimica};
     for (int s = 0; s < int(opciones.secciones.size()); ++s) {
         if (opciones.secciones[s])
             kSecciones[s](impresora, ficha);

@@ -12,8 +12,8 @@ namespace impresion {
 
 namespace {
 
-const char *const kDosis[kDosisPorFila] = {"Fecha 1a. dosis: ", "Fecha 2a. dosis: ", "Fecha 3a. dosis: ",
-                                           "Fecha dosis de refuerzo: "};
+const char *const kDosis[kDosisPorFila] = {
+    "Fecha 1a. dosis: ", "Fecha 2a. dosis: ", "Fecha 3a. dosis: ", "Fecha dosis de refuerzo: "};
 
 void imprimirVacunas(PrinterDevice &impresora, const FichaImpresa &ficha)
 {

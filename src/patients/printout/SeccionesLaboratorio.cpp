@@ -18,7 +18,7 @@ namespace {
 // point reached, where the notes of the page may start.
 class HojaSituada {
 public:
-    HojaSituada(PrinterDevice &impresora, const Layout &hoja) : impresora_(impresora), hoja_(hoja) {}
+    HojaSituada(PrinterDevice &impresora, const Layout &hoja) : impresora_(impresora), hoja_(hoja) { }
 
     void dato(const FichaImpresa &ficha, int i) { par(ficha.datos[i], "LblDatos", "TxtDatos", i); }
     void combo(const FichaImpresa &ficha, int j) { par(ficha.combos[j], "LblCmbDatos", "CmbDatos", j); }

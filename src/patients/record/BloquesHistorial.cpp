@@ -36,8 +36,7 @@ QString CabeceraModificado(const QDate &fecha)
     return QStringLiteral("Modificado el: ") + formats::fechaLarga(fecha) + kFinLinea + kFinLinea;
 }
 
-QString NuevoHistorial(const QString &anterior, const std::array<QString, 5> &consulta,
-                       const QDate &fecha)
+QString NuevoHistorial(const QString &anterior, const std::array<QString, 5> &consulta, const QDate &fecha)
 {
     // Section labels, and whether a blank line follows the section.
     struct Seccion {
@@ -70,15 +69,13 @@ QString NuevoHistorial(const QString &anterior, const std::array<QString, 5> &co
     return bloque + cierre(115, anterior);
 }
 
-QString NuevoCrecimiento(const QString &anterior, const std::array<QString, kNumMedidas> &medidas,
-                         const QDate &fecha)
+QString NuevoCrecimiento(const QString &anterior, const std::array<QString, kNumMedidas> &medidas, const QDate &fecha)
 {
     QString lineas;
     for (int i = 0; i < kNumMedidas; ++i) {
         if (medidas[i].isEmpty())
             continue;
-        lineas += campoDeTxtDatos(caja::PrimeraMedida + i)->titulo() + QChar(' ') + medidas[i]
-            + kFinLinea;
+        lineas += campoDeTxtDatos(caja::PrimeraMedida + i)->titulo() + QChar(' ') + medidas[i] + kFinLinea;
     }
     if (lineas.trimmed().isEmpty() || aparece(lineas, anterior))
         return anterior;

@@ -23,13 +23,11 @@ QString CabeceraModificado(const QDate &fecha);
 // consultation boxes (kCajasConsulta order). A box adds its section when its text
 // is not empty and does not yet occur in the history; an empty history always gets
 // a block, even a bare one.
-QString NuevoHistorial(const QString &anterior, const std::array<QString, 5> &consulta,
-                       const QDate &fecha);
+QString NuevoHistorial(const QString &anterior, const std::array<QString, 5> &consulta, const QDate &fecha);
 
 // The growth log after a save, from the log before it and the texts of boxes 17 to
 // 24. A block lists every filled measure as caption, space, value; it is added when
 // it holds more than blanks and does not already occur in the log.
-QString NuevoCrecimiento(const QString &anterior, const std::array<QString, kNumMedidas> &medidas,
-                         const QDate &fecha);
+QString NuevoCrecimiento(const QString &anterior, const std::array<QString, kNumMedidas> &medidas, const QDate &fecha);
 
 } // namespace ficha

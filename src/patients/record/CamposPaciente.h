@@ -15,42 +15,42 @@ namespace ficha {
 enum class Control {
     TxtDatos, // text box TxtDatos(indice), label LblDatos(indice)
     CmbDatos, // combo box CmbDatos(indice), label LblCmbDatos(indice)
-    Vacunas,  // the vaccination panel: row titles, 52 dose boxes, free text
-    Genero,   // the two gender pictures ImgGenero(0) woman, ImgGenero(1) man
-    Foto,     // the photo frame ImgFoto
+    Vacunas, // the vaccination panel: row titles, 52 dose boxes, free text
+    Genero, // the two gender pictures ImgGenero(0) woman, ImgGenero(1) man
+    Foto, // the photo frame ImgFoto
 };
 
 // The sheet of the patient window that holds the control.
 enum class Hoja {
-    PicPaciente,    // personal card
+    PicPaciente, // personal card
     PicCrecimiento, // growth and vital signs
-    PicFamilia,     // family, perinatal and development data
-    PicResumen,     // clinical history summary
-    PicVacunas,     // vaccination panel, inside PicResumen
+    PicFamilia, // family, perinatal and development data
+    PicResumen, // clinical history summary
+    PicVacunas, // vaccination panel, inside PicResumen
     PicHematologia, // haematology and urine
-    PicQuimica,     // blood chemistry
+    PicQuimica, // blood chemistry
     PicOrientacion, // behaviour and family therapy
 };
 
 // The form of a field's text.
 enum class Forma {
-    Texto,          // one line of free text
-    Largo,          // several lines, multi-line box with a vertical scroll bar
-    Fecha,          // "dd/mm/yyyy"
+    Texto, // one line of free text
+    Largo, // several lines, multi-line box with a vertical scroll bar
+    Fecha, // "dd/mm/yyyy"
     NumeroRegistro, // the case-history number, digits only
-    Decimal,        // a measure with a decimal comma, "1,84"
-    Calculado,      // "#0.00", computed from other boxes, also typed
-    Lista,          // drop-down list: only its items
-    ListaOEscrita,  // drop-down combo: its items or any typed text
-    Cartilla,       // the packed vaccination card
-    Genero,         // "Mujer" or "Hombre"
-    Ruta,           // a photo path or ""
+    Decimal, // a measure with a decimal comma, "1,84"
+    Calculado, // "#0.00", computed from other boxes, also typed
+    Lista, // drop-down list: only its items
+    ListaOEscrita, // drop-down combo: its items or any typed text
+    Cartilla, // the packed vaccination card
+    Genero, // "Mujer" or "Hombre"
+    Ruta, // a photo path or ""
 };
 
 struct CampoPaciente {
-    const char *nombre;   // field name in TblPacientes
+    const char *nombre; // field name in TblPacientes
     Control control;
-    int indice;           // index of the TxtDatos or CmbDatos box; 0 for the others
+    int indice; // index of the TxtDatos or CmbDatos box; 0 for the others
     Hoja hoja;
     Forma forma;
     const char *etiqueta; // caption of the box's label (UTF-8), "" where there is none
@@ -61,7 +61,7 @@ struct CampoPaciente {
 
 inline constexpr int kNumCampos = 133;
 inline constexpr int kNumTxtDatos = 116; // TxtDatos(0) .. TxtDatos(115)
-inline constexpr int kNumCmbDatos = 14;  // CmbDatos(0) .. CmbDatos(13)
+inline constexpr int kNumCmbDatos = 14; // CmbDatos(0) .. CmbDatos(13)
 
 // The 133 fields in record order.
 std::span<const CampoPaciente> camposPaciente();
@@ -76,7 +76,7 @@ const CampoPaciente *campoPorNombre(const QString &nombre);
 
 // Placeholders: the first item of the two drop-down lists, shown for an empty field.
 QString placeholderEspecialidad(); // "Seleccione especialidad..."
-QString placeholderParentesco();   // "Seleccione uno..."
+QString placeholderParentesco(); // "Seleccione uno..."
 
 // The items of CmbDatos(j), in list order. CmbDatos(0) gives only its placeholder:
 // the window appends the specialty names from the settings file.
@@ -96,7 +96,7 @@ inline constexpr int Ciudad = 13;
 inline constexpr int Estado = 14;
 inline constexpr int Historial = 16;
 inline constexpr int PrimeraMedida = 17; // CrecimientoPrediccion; 17 .. 24 go into the growth log
-inline constexpr int UltimaMedida = 24;  // CrecimientoDiastolica
+inline constexpr int UltimaMedida = 24; // CrecimientoDiastolica
 inline constexpr int Talla = 19;
 inline constexpr int Peso = 20;
 inline constexpr int IMC = 25;
@@ -112,7 +112,7 @@ inline constexpr int FCitaControl = 56;
 inline constexpr int HFAnalisis = 57;
 inline constexpr int CrecimientoAcumulativo = 114;
 inline constexpr int Especialidad = 0; // CmbDatos(0), TipoPaciente
-inline constexpr int Parentesco = 1;   // CmbDatos(1), TipoContacto
+inline constexpr int Parentesco = 1; // CmbDatos(1), TipoContacto
 } // namespace caja
 
 } // namespace ficha

@@ -30,7 +30,7 @@ std::optional<int> leerDosCifras(const QString &t, qsizetype pos)
 }
 
 struct Registro {
-    int numero;    // the row (title record) or the box (dose record)
+    int numero; // the row (title record) or the box (dose record)
     QString texto;
     qsizetype fin; // where the next record starts
 };
@@ -102,8 +102,7 @@ QString EmpaquetarVacunas(const CartillaVacunas &cartilla)
     for (int fila = 0; fila < kFilasVacunas; ++fila) {
         // The length field holds two digits; titles are far shorter.
         const QString titulo = cartilla.titulos[fila].left(99);
-        t += kBarras + dosCifras(fila * kDosisPorFila) + kBarras + dosCifras(int(titulo.size()))
-            + titulo;
+        t += kBarras + dosCifras(fila * kDosisPorFila) + kBarras + dosCifras(int(titulo.size())) + titulo;
     }
     for (int b = 0; b < kCajasDosis; ++b) {
         if (!cartilla.dosis[b].isEmpty())

@@ -19,15 +19,15 @@ namespace ficha {
 inline constexpr int kFilasVacunas = 13;
 inline constexpr int kDosisPorFila = 4;
 inline constexpr int kCajasDosis = kFilasVacunas * kDosisPorFila; // boxes 0..51
-inline constexpr int kCajaOtras = 52;                             // the "OTRAS:" box
+inline constexpr int kCajaOtras = 52; // the "OTRAS:" box
 inline constexpr int kLargoTituloVacuna = 17;
 
 using TitulosVacunas = std::array<QString, kFilasVacunas>;
 
 struct CartillaVacunas {
-    TitulosVacunas titulos;                 // row r: title label LblVacunas(4r)
+    TitulosVacunas titulos; // row r: title label LblVacunas(4r)
     std::array<QString, kCajasDosis> dosis; // box b: row b / 4, dose b % 4
-    QString otras;                          // TxtVacunas(52)
+    QString otras; // TxtVacunas(52)
 
     bool operator==(const CartillaVacunas &) const = default;
 };
@@ -50,7 +50,7 @@ struct NuevoTituloVacuna {
     enum class Estado {
         SinCambio, // empty once leading spaces are removed: nothing changes
         Rechazado, // holds "|" or "\": refused with the message below
-        Aceptado,  // `titulo` is the new title
+        Aceptado, // `titulo` is the new title
     };
     Estado estado;
     QString titulo;

@@ -34,8 +34,7 @@ QString SiguienteRegistro(const std::optional<QString> &ultimo, const std::funct
 }
 
 ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QString &siguienteRegistro,
-                                  const QDate &fechaInicio, const QString &ciudadLeida,
-                                  const QString &estadoLeido)
+                                  const QDate &fechaInicio, const QString &ciudadLeida, const QString &estadoLeido)
 {
     return {
         nombreDoctor,

@@ -25,19 +25,18 @@ inline const QString kClaveCiudad = QStringLiteral("Ciudad");
 inline const QString kClaveEstado = QStringLiteral("Estado");
 
 struct ValoresNuevo {
-    QString doctor;   // box 0
+    QString doctor; // box 0
     QString registro; // box 4
-    QString ingreso;  // box 3, the start-up date "dd/mm/yyyy"
-    QString ciudad;   // box 13
-    QString estado;   // box 14
+    QString ingreso; // box 3, the start-up date "dd/mm/yyyy"
+    QString ciudad; // box 13
+    QString estado; // box 14
 };
 // The prefilled boxes of a new patient, with the number SiguienteRegistro offers. A
 // city or state read as its default (the key is missing, or holds that very word)
 // gives the hint "Entre en las opciones y" / "defina ciudad y estado" in its place.
 // The specialty box takes the ticked specialty.
 ValoresNuevo ValoresPacienteNuevo(const QString &nombreDoctor, const QString &siguienteRegistro,
-                                  const QDate &fechaInicio, const QString &ciudadLeida,
-                                  const QString &estadoLeido);
+                                  const QDate &fechaInicio, const QString &ciudadLeida, const QString &estadoLeido);
 
 // Delete.
 inline const Mensaje kNoSePuedeEliminar{QStringLiteral("No se puede eliminar"),

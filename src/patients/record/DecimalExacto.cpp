@@ -91,7 +91,7 @@ std::string dividirEntero(const std::string &a, const std::string &b)
 } // namespace
 
 Decimal::Decimal(bool negativo, std::string cifras, int escala)
-    : negativo_(negativo), cifras_(sinCeros(std::move(cifras))), escala_(escala)
+        : negativo_(negativo), cifras_(sinCeros(std::move(cifras))), escala_(escala)
 {
     if (esCero())
         negativo_ = false;
@@ -109,8 +109,7 @@ std::optional<Decimal> Decimal::leer(const QString &texto)
         return std::nullopt;
     if (entero.size() + fraccion.size() > kMaxCifras)
         return std::nullopt;
-    return Decimal(m.captured(1) == QLatin1String("-"), (entero + fraccion).toStdString(),
-                   int(fraccion.size()));
+    return Decimal(m.captured(1) == QLatin1String("-"), (entero + fraccion).toStdString(), int(fraccion.size()));
 }
 
 Decimal Decimal::conEscala(int escala) const
@@ -148,8 +147,7 @@ std::optional<Decimal> Decimal::dividir(const Decimal &divisor, int decimales) c
     // a / b cut after n places = (a·10^(n + scale b)) div (b·10^(scale a)), over digits.
     const std::string numerador = cifras_ + std::string(size_t(decimales + divisor.escala_), '0');
     const std::string denominador = divisor.cifras_ + std::string(size_t(escala_), '0');
-    return Decimal(negativo_ != divisor.negativo_, dividirEntero(numerador, sinCeros(denominador)),
-                   decimales);
+    return Decimal(negativo_ != divisor.negativo_, dividirEntero(numerador, sinCeros(denominador)), decimales);
 }
 
 Decimal Decimal::mitad() const

@@ -36,7 +36,7 @@ private:
 
     bool negativo_ = false;
     std::string cifras_ = "0"; // the magnitude's digits, most significant first
-    int escala_ = 0;           // digits after the decimal point
+    int escala_ = 0; // digits after the decimal point
 };
 
 } // namespace ficha

@@ -76,11 +76,9 @@ QString GeneroGuardado(bool mujerVisible)
 const QStringList &imagenesPorDefecto()
 {
     static const QStringList nombres{
-        QStringLiteral("icocamara.jpg"),  QStringLiteral("iconinababy.jpg"),
-        QStringLiteral("iconinha.jpg"),   QStringLiteral("icompaciente.jpg"),
-        QStringLiteral("icoanciana.jpg"), QStringLiteral("iconinobaby.jpg"),
-        QStringLiteral("iconinho.jpg"),   QStringLiteral("icopaciente.jpg"),
-        QStringLiteral("icoanciano.jpg"),
+        QStringLiteral("icocamara.jpg"),    QStringLiteral("iconinababy.jpg"), QStringLiteral("iconinha.jpg"),
+        QStringLiteral("icompaciente.jpg"), QStringLiteral("icoanciana.jpg"),  QStringLiteral("iconinobaby.jpg"),
+        QStringLiteral("iconinho.jpg"),     QStringLiteral("icopaciente.jpg"), QStringLiteral("icoanciano.jpg"),
     };
     return nombres;
 }

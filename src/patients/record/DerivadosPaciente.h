@@ -36,13 +36,13 @@ QString RegistroMostrado(const QString &registro);
 
 // The six header labels, LblDatosPaciente(0) to (5).
 struct DatosCabecera {
-    QString especialidad;     // the text the specialty box shows
-    QString nombre;           // boxes 1 and 2
+    QString especialidad; // the text the specialty box shows
+    QString nombre; // boxes 1 and 2
     QString apellidos;
-    QString fechaNacimiento;  // box 6
-    QString genero;           // the stored Genero
-    QString edad;             // TextoEdad
-    QString proximaConsulta;  // box 56
+    QString fechaNacimiento; // box 6
+    QString genero; // the stored Genero
+    QString edad; // TextoEdad
+    QString proximaConsulta; // box 56
 };
 std::array<QString, 6> CabecerasPaciente(const DatosCabecera &d);
 

@@ -11,8 +11,8 @@
 namespace ficha {
 
 enum class ResultadoFecha {
-    Aceptada,          // nothing happens
-    Rechazada,         // show kFechaIncorrecta, then empty the box
+    Aceptada, // nothing happens
+    Rechazada, // show kFechaIncorrecta, then empty the box
     VaciadaSinMensaje, // empty the box without a message
 };
 
@@ -28,8 +28,7 @@ bool SilenciarFechaIncompleta(bool calendarioVisible, const QString &operacion);
 // ValidarFechaVacuna's rule: as above, but an incomplete date always has the message.
 ResultadoFecha ValidarFechaVacuna(const QString &texto);
 
-inline const Mensaje kFechaIncorrecta{
-    QStringLiteral("Fecha incorrecta"),
-    QStringLiteral("Ha escrito una fecha no válida.\rEl formato es: dd/mm/aaaa")};
+inline const Mensaje kFechaIncorrecta{QStringLiteral("Fecha incorrecta"),
+                                      QStringLiteral("Ha escrito una fecha no válida.\rEl formato es: dd/mm/aaaa")};
 
 } // namespace ficha

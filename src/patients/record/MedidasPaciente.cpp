@@ -40,8 +40,7 @@ ResultadoIMC CalcularIMC(const QString &talla, const QString &peso)
     return r;
 }
 
-std::optional<bool> EsHombreParaPotencial(bool pacienteNuevo, const QString &textoLimite,
-                                          const QString &generoGuardado)
+std::optional<bool> EsHombreParaPotencial(bool pacienteNuevo, const QString &textoLimite, const QString &generoGuardado)
 {
     if (!pacienteNuevo)
         return generoGuardado == QLatin1String("Hombre");
@@ -50,13 +49,11 @@ std::optional<bool> EsHombreParaPotencial(bool pacienteNuevo, const QString &tex
     return textoLimite.contains(QChar('H'));
 }
 
-ResultadoPotencial CalcularPotencialGen(const QString &padre, const QString &madre,
-                                        std::optional<bool> hombre)
+ResultadoPotencial CalcularPotencialGen(const QString &padre, const QString &madre, std::optional<bool> hombre)
 {
     if (!hombre || padre.isEmpty() || madre.isEmpty())
         return {padre, madre, std::nullopt, std::nullopt};
-    ResultadoPotencial r{CompletarCeroInicial(padre), CompletarCeroInicial(madre), std::nullopt,
-                         std::nullopt};
+    ResultadoPotencial r{CompletarCeroInicial(padre), CompletarCeroInicial(madre), std::nullopt, std::nullopt};
     const auto p = medida(r.padre);
     const auto m = medida(r.madre);
     if (p && m) {

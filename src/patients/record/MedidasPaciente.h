@@ -14,7 +14,7 @@ QString CompletarCeroInicial(const QString &medida);
 
 struct ResultadoIMC {
     QString talla; // box 19 as it must read now (a leading "," completed)
-    QString peso;  // box 20, the same
+    QString peso; // box 20, the same
     std::optional<QString> imc; // box 25, "#0.00"; nothing: leave box 25 as it is
 };
 // Only when both boxes hold text: completes a leading "," in each and computes
@@ -33,12 +33,11 @@ struct ResultadoPotencial {
     QString padre; // box 38 as it must read now
     QString madre; // box 39
     std::optional<QString> potencial; // box 41, "#0.00"; nothing: leave it as it is
-    std::optional<QString> limite;    // the limit label's new caption, with a value
+    std::optional<QString> limite; // the limit label's new caption, with a value
 };
 // Only with a sex and both boxes filled. Man: (mother + 0,125 + father) ÷ 2;
 // woman: (father − 0,125 + mother) ÷ 2, in metres: 1,80 and 1,65 give 1,79 and 1,66.
-ResultadoPotencial CalcularPotencialGen(const QString &padre, const QString &madre,
-                                        std::optional<bool> hombre);
+ResultadoPotencial CalcularPotencialGen(const QString &padre, const QString &madre, std::optional<bool> hombre);
 
 // The limit label shown with a target height: "Límite M: ±9 cm" or "Límite H: ±10 cm".
 QString TextoLimite(bool mujer);

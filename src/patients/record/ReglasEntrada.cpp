@@ -22,14 +22,10 @@ FiltroTeclas FiltroDeTxtDatos(int indice)
     if (!campo)
         return FiltroTeclas::Ninguno;
     switch (campo->forma) {
-    case Forma::Fecha:
-        return FiltroTeclas::Fecha;
-    case Forma::NumeroRegistro:
-        return FiltroTeclas::Registro;
-    case Forma::Decimal:
-        return FiltroTeclas::Decimal;
-    default:
-        return FiltroTeclas::Ninguno;
+    case Forma::Fecha: return FiltroTeclas::Fecha;
+    case Forma::NumeroRegistro: return FiltroTeclas::Registro;
+    case Forma::Decimal: return FiltroTeclas::Decimal;
+    default: return FiltroTeclas::Ninguno;
     }
 }
 
@@ -42,16 +38,14 @@ std::optional<QChar> FiltrarTecla(FiltroTeclas filtro, const QString &textoActua
 {
     const bool pasa = esCifra(tecla) || tecla == kRetroceso;
     switch (filtro) {
-    case FiltroTeclas::Ninguno:
-        return tecla;
+    case FiltroTeclas::Ninguno: return tecla;
     case FiltroTeclas::Fecha:
         if (textoActual.size() >= kLargoFecha && tecla != kRetroceso)
             return std::nullopt;
         if (pasa || tecla == QChar('/'))
             return tecla;
         return std::nullopt;
-    case FiltroTeclas::Registro:
-        return pasa ? std::optional<QChar>(tecla) : std::nullopt;
+    case FiltroTeclas::Registro: return pasa ? std::optional<QChar>(tecla) : std::nullopt;
     case FiltroTeclas::Decimal: {
         const bool separador = tecla == QChar(',') || tecla == QChar('.');
         if (separador)
@@ -70,8 +64,7 @@ bool TeclaActivaEdicion(Qt::KeyboardModifiers modificadores)
 
 bool DobleClicActivaEdicion(int indiceTxtDatos)
 {
-    return indiceTxtDatos == caja::FIngreso || indiceTxtDatos == caja::FNac
-        || indiceTxtDatos == caja::FCitaControl;
+    return indiceTxtDatos == caja::FIngreso || indiceTxtDatos == caja::FNac || indiceTxtDatos == caja::FCitaControl;
 }
 
 } // namespace ficha

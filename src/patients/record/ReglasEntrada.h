@@ -11,10 +11,10 @@ namespace ficha {
 inline constexpr QChar kRetroceso{8}; // Backspace as a typed character
 
 enum class FiltroTeclas {
-    Ninguno,  // every key
-    Fecha,    // digits, "/" and Backspace; nothing but Backspace from 10 characters on
+    Ninguno, // every key
+    Fecha, // digits, "/" and Backspace; nothing but Backspace from 10 characters on
     Registro, // digits and Backspace, no length limit
-    Decimal,  // digits, one "," ("." becomes ",") and Backspace
+    Decimal, // digits, one "," ("." becomes ",") and Backspace
 };
 
 // The filter of TxtDatos(i), from its field's form (dates 3, 6, 56, 57; record

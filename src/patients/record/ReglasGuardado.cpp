@@ -62,8 +62,7 @@ std::variant<RechazoGuardado, ClavesPaciente> ComprobarGuardado(const EntradaGua
     return claves;
 }
 
-bool NombreCambiado(const QString &nombreGuardado, const QString &apellidosGuardados,
-                    const ClavesPaciente &claves)
+bool NombreCambiado(const QString &nombreGuardado, const QString &apellidosGuardados, const ClavesPaciente &claves)
 {
     return nombreGuardado != claves.nombre || apellidosGuardados != claves.apellidos;
 }

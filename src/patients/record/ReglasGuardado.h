@@ -30,11 +30,11 @@ QString FotografiaAGuardar(const QString &rutaFoto, const QString &rutaApp, bool
 // What the save checks before any database search.
 struct EntradaGuardado {
     bool pacienteNuevo = false;
-    QString registro;     // box 4
+    QString registro; // box 4
     QString especialidad; // the text CmbDatos(0) shows
     bool generoElegido = false; // false while both gender pictures are shown
-    QString nombre;       // box 1
-    QString apellidos;    // box 2
+    QString nombre; // box 1
+    QString apellidos; // box 2
 };
 
 // Where the window puts the focus after a refusal.
@@ -62,36 +62,34 @@ std::variant<RechazoGuardado, ClavesPaciente> ComprobarGuardado(const EntradaGua
 
 // Whether an edited patient's names differ from the stored ones (exact comparison of
 // the stored text with the trimmed names), so that the duplicate search must run.
-bool NombreCambiado(const QString &nombreGuardado, const QString &apellidosGuardados,
-                    const ClavesPaciente &claves);
+bool NombreCambiado(const QString &nombreGuardado, const QString &apellidosGuardados, const ClavesPaciente &claves);
 
 // Every message of the save, titled "No se puede guardar".
 inline const QString kTituloNoSePuedeGuardar = QStringLiteral("No se puede guardar");
 inline const Mensaje kRegistroVacio{kTituloNoSePuedeGuardar,
                                     QStringLiteral("El número de registro no puede estar en blanco.")};
-inline const Mensaje kRegistroNoValido{
-    kTituloNoSePuedeGuardar,
-    QStringLiteral("El número de registro no es válido.\r"
-                   "Escriba un número de 1 a 10 cifras, distinto de 0.")};
-inline const Mensaje kSinEspecialidad{
-    kTituloNoSePuedeGuardar, QStringLiteral("Debe seleccionar una especialidad - tipo de paciente.")};
+inline const Mensaje kRegistroNoValido{kTituloNoSePuedeGuardar,
+                                       QStringLiteral("El número de registro no es válido.\r"
+                                                      "Escriba un número de 1 a 10 cifras, distinto de 0.")};
+inline const Mensaje kSinEspecialidad{kTituloNoSePuedeGuardar,
+                                      QStringLiteral("Debe seleccionar una especialidad - tipo de paciente.")};
 inline const Mensaje kSinGenero{kTituloNoSePuedeGuardar,
                                 QStringLiteral("Debe seleccionar un género. Haga clic sobre la imagen\r"
                                                "para seleccionar si el paciente es hombre o mujer.")};
 inline const Mensaje kSinNombre{kTituloNoSePuedeGuardar,
                                 QStringLiteral("Introduzca el nombre y los apellidos del paciente")};
 // Duplicates, found by the database search.
-inline const Mensaje kRegistroExistente{
-    kTituloNoSePuedeGuardar, QStringLiteral("Ya existe un paciente con ese número de registro.\r"
-                                            "Cambie el número y vuelva a guardar.")};
-inline const Mensaje kNombreExistente{
-    kTituloNoSePuedeGuardar, QStringLiteral("Ya existe un paciente con ese nombre y apellidos.")};
-inline const Mensaje kRegistroDeOtro{
-    kTituloNoSePuedeGuardar, QStringLiteral("Ya existe otro paciente con ese número de registro.\r"
-                                            "Cambie el número y vuelva a guardar.")};
+inline const Mensaje kRegistroExistente{kTituloNoSePuedeGuardar,
+                                        QStringLiteral("Ya existe un paciente con ese número de registro.\r"
+                                                       "Cambie el número y vuelva a guardar.")};
+inline const Mensaje kNombreExistente{kTituloNoSePuedeGuardar,
+                                      QStringLiteral("Ya existe un paciente con ese nombre y apellidos.")};
+inline const Mensaje kRegistroDeOtro{kTituloNoSePuedeGuardar,
+                                     QStringLiteral("Ya existe otro paciente con ese número de registro.\r"
+                                                    "Cambie el número y vuelva a guardar.")};
 // A write to the database that failed: nothing is stored, the edit goes on.
-inline const Mensaje kErrorAlGuardar{
-    kTituloNoSePuedeGuardar, QStringLiteral("No se han podido guardar los datos del paciente.\r"
-                                            "Los datos siguen en la ficha; vuelva a intentarlo.")};
+inline const Mensaje kErrorAlGuardar{kTituloNoSePuedeGuardar,
+                                     QStringLiteral("No se han podido guardar los datos del paciente.\r"
+                                                    "Los datos siguen en la ficha; vuelva a intentarlo.")};
 
 } // namespace ficha

@@ -1,7 +1,7 @@
 #include "patients/window/BarraGuardar.h"
 
-#include "patients/window/ConstruirFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/Pictures.h"
 
 BarraGuardar::BarraGuardar(QWidget *PicMain, const QString &rutaApp) : PicturePanel(PicMain)

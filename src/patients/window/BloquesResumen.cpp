@@ -49,23 +49,18 @@ const QStringList &etiquetasPerinatal()
 
 const QStringList &etiquetasDesarrollo()
 {
-    static const QStringList e{"Sostén cefálico:",
-                               "Sonrisa social:",
-                               "Se sentó:",
-                               "Primeros dientes:",
-                               "Primeras palabras:",
-                               "Caminó:",
-                               "Inicio escolar:",
-                               "Frases cortas:",
-                               "Control de esfinter vesical:",
+    static const QStringList e{"Sostén cefálico:",         "Sonrisa social:",    "Se sentó:",
+                               "Primeros dientes:",        "Primeras palabras:", "Caminó:",
+                               "Inicio escolar:",          "Frases cortas:",     "Control de esfinter vesical:",
                                "Control de esfinter anal:"};
     return e;
 }
 
 const QStringList &etiquetasPersonal()
 {
-    static const QStringList e{"Eruptivas:",    "Respiratorias altas:", "Respiratorias bajas:", "Digestivas:",
-                               "Neurológicas:", "Piel:",                 "Otras:"};
+    static const QStringList e{
+        "Eruptivas:", "Respiratorias altas:", "Respiratorias bajas:", "Digestivas:", "Neurológicas:", "Piel:",
+        "Otras:"};
     return e;
 }
 

@@ -15,9 +15,9 @@ namespace resumen {
 // Captions of the editors' boxes, in index order; the block lines use them as they stand.
 const QStringList &etiquetasPerinatal(); // 5: gesta, weight, length, complication (screen only), cried
 const QStringList &etiquetasDesarrollo(); // 10: psychomotor development
-const QStringList &etiquetasPersonal();   // 7: personal history
-const QStringList &opcionesEmbarazo();    // "A término", "Pretérmino", "Controlado", "No controlado"
-QString etiquetaEmbarazo();               // "Datos sobre el embarazo:"
+const QStringList &etiquetasPersonal(); // 7: personal history
+const QStringList &opcionesEmbarazo(); // "A término", "Pretérmino", "Controlado", "No controlado"
+QString etiquetaEmbarazo(); // "Datos sobre el embarazo:"
 
 // The perinatal form's answers.
 struct DatosPerinatal {
@@ -25,9 +25,9 @@ struct DatosPerinatal {
     QString peso;
     QString talla;
     QString complicacion; // written only when the baby did not cry
-    bool aTermino = true;   // "A término", else "Pretérmino"
+    bool aTermino = true; // "A término", else "Pretérmino"
     bool controlado = true; // "Controlado", else "No controlado"
-    bool lloro = true;      // "Si", else "No" and the complication line
+    bool lloro = true; // "Si", else "No" and the complication line
 };
 
 QString bloquePerinatal(const DatosPerinatal &datos);

@@ -5,25 +5,25 @@
 namespace menu {
 
 enum Comando : int {
-    kPaciente = 0,        // the sheets, each with its background
+    kPaciente = 0, // the sheets, each with its background
     kFamilia = 1,
-    kHistorial = 2,       // the behaviour sheet for "Orientación", else the summary sheet
+    kHistorial = 2, // the behaviour sheet for "Orientación", else the summary sheet
     kHematologia = 3,
     kQuimica = 4,
-    kEspecialidad = 5,    // the specialty menu
-    kBuscar = 6,          // opens the search panel
-    kImprimir = 7,        // opens the print panel
+    kEspecialidad = 5, // the specialty menu
+    kBuscar = 6, // opens the search panel
+    kImprimir = 7, // opens the print panel
     kInforme = 8,
     kRecetas = 9,
-    kNuevo = 10,          // the record commands, on a double click
+    kNuevo = 10, // the record commands, on a double click
     kEliminar = 11,
-    kGuardar = 12,        // on the save bar
+    kGuardar = 12, // on the save bar
     kCancelar = 13,
-    kBuscarAhora = 14,    // the search panel's commands
+    kBuscarAhora = 14, // the search panel's commands
     kCerrarBusqueda = 15,
-    kImprimirFicha = 16,  // the print panel's command
-    kListarTodos = 17,    // the search panel: every patient
-    kFactura = 18,        // the personal sheet's invoice button
+    kImprimirFicha = 16, // the print panel's command
+    kListarTodos = 17, // the search panel: every patient
+    kFactura = 18, // the personal sheet's invoice button
 };
 
 } // namespace menu

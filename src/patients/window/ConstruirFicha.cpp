@@ -75,21 +75,14 @@ Estilo estiloCmbDatos(int j)
 QWidget *hojaDe(const ControlesFicha &c, Hoja hoja)
 {
     switch (hoja) {
-    case Hoja::PicPaciente:
-        return c.PicPaciente;
-    case Hoja::PicCrecimiento:
-        return c.PicCrecimiento;
-    case Hoja::PicFamilia:
-        return c.PicFamilia;
+    case Hoja::PicPaciente: return c.PicPaciente;
+    case Hoja::PicCrecimiento: return c.PicCrecimiento;
+    case Hoja::PicFamilia: return c.PicFamilia;
     case Hoja::PicResumen:
-    case Hoja::PicVacunas:
-        return c.PicResumen;
-    case Hoja::PicHematologia:
-        return c.PicHematologia;
-    case Hoja::PicQuimica:
-        return c.PicQuimica;
-    case Hoja::PicOrientacion:
-        return c.PicOrientacion;
+    case Hoja::PicVacunas: return c.PicResumen;
+    case Hoja::PicHematologia: return c.PicHematologia;
+    case Hoja::PicQuimica: return c.PicQuimica;
+    case Hoja::PicOrientacion: return c.PicOrientacion;
     }
     return c.PicPaciente;
 }
@@ -252,8 +245,9 @@ void construirFechas(ControlesFicha &c, const QString &rutaApp)
                   {2, c.PicResumen, LayoutResumen()},
                   {3, c.PicHematologia, LayoutHematologia()}};
     for (const auto &f : fechas) {
-        c.ImgFecha.add(f.indice, imagen(f.hoja, f.layout, "ImgFecha", f.indice, QStringLiteral("Seleccionar fecha..."),
-                                        calendario))
+        c.ImgFecha
+            .add(f.indice,
+                 imagen(f.hoja, f.layout, "ImgFecha", f.indice, QStringLiteral("Seleccionar fecha..."), calendario))
             ->hide();
     }
 }

@@ -28,53 +28,53 @@ inline bool esVisible(const QWidget *w)
 // The window design's font, "MS Sans Serif" 8.25 points (drawn as Liberation Sans),
 // and its colours.
 QFont fuenteFicha(bool negrita = false, double puntos = 8.25);
-inline const QColor kRojoOscuro(128, 0, 0);  // captions
-inline const QColor kAzulOscuro(0, 0, 128);  // header lines, doctor, specialty
+inline const QColor kRojoOscuro(128, 0, 0); // captions
+inline const QColor kAzulOscuro(0, 0, 128); // header lines, doctor, specialty
 inline const QColor kGrisClaro(224, 224, 224); // odd vaccination rows
 // Sets a control's text colour (text, window text and button text).
 void ponerColorTexto(QWidget *control, const QColor &color);
 
 struct ControlesFicha {
     // --- The sheets, inside PicMain; one of the first six shows at a time ---------------
-    QWidget *PicPaciente = nullptr;       // personal card
+    QWidget *PicPaciente = nullptr; // personal card
     PicturePanel *PicCrecimiento = nullptr; // growth, over the lower part of PicPaciente
     QWidget *PicFamilia = nullptr;
-    QWidget *PicResumen = nullptr;        // clinical history summary (PicVacunas opens over it)
-    QWidget *PicOrientacion = nullptr;    // behaviour, instead of PicResumen for "Orientación"
+    QWidget *PicResumen = nullptr; // clinical history summary (PicVacunas opens over it)
+    QWidget *PicOrientacion = nullptr; // behaviour, instead of PicResumen for "Orientación"
     QWidget *PicHematologia = nullptr;
     QWidget *PicQuimica = nullptr;
 
     // --- The record's field controls, on every sheet (see patients/record/CamposPaciente.h)
-    ControlArray<QWidget> TxtDatos;       // 0..115: QLineEdit, or QPlainTextEdit for long texts
-    ControlArray<QLabel> LblDatos;        // their captions
-    ControlArray<QComboBox> CmbDatos;     // 0 specialty and 1 relationship: lists; 2..13 editable
+    ControlArray<QWidget> TxtDatos; // 0..115: QLineEdit, or QPlainTextEdit for long texts
+    ControlArray<QLabel> LblDatos; // their captions
+    ControlArray<QComboBox> CmbDatos; // 0 specialty and 1 relationship: lists; 2..13 editable
     ControlArray<QLabel> LblCmbDatos;
 
     // --- Personal sheet ---------------------------------------------------------------------
-    ImageButton *ImgFoto = nullptr;        // the photo frame (picture stretched to it)
-    ImageButton *ImgCamara = nullptr;      // hidden: holds the camera placeholder picture
+    ImageButton *ImgFoto = nullptr; // the photo frame (picture stretched to it)
+    ImageButton *ImgCamara = nullptr; // hidden: holds the camera placeholder picture
     QPushButton *CmdEliminarFoto = nullptr; // hidden outside edit mode
-    ControlArray<ImageButton> ImgGenero;   // 0 woman, 1 man
-    QLabel *LblTitEdad = nullptr;          // "Edad:"
-    QLabel *LblEdad = nullptr;             // the age text
+    ControlArray<ImageButton> ImgGenero; // 0 woman, 1 man
+    QLabel *LblTitEdad = nullptr; // "Edad:"
+    QLabel *LblEdad = nullptr; // the age text
     ImageButton *ImgCrecimiento = nullptr; // opens the growth panel
-    ControlArray<ImageButton> ImgFecha;    // date icons, edit mode only: 0, 1 here, 2 history, 3 haematology
+    ControlArray<ImageButton> ImgFecha; // date icons, edit mode only: 0, 1 here, 2 history, 3 haematology
 
     // --- Growth panel ---------------------------------------------------------------------
-    ControlArray<ImageButton> ImgInfo;     // light bulbs: 0 by the body-mass index, 1 by the target height
+    ControlArray<ImageButton> ImgInfo; // light bulbs: 0 by the body-mass index, 1 by the target height
 
     // --- Family sheet ---------------------------------------------------------------------
-    QLabel *LblLimite = nullptr;           // range of the genetic target height
-    ControlArray<ImageButton> ImgEditar;   // summary editors' buttons, edit mode only
-    ControlArray<QGroupBox> FraEditar;     // summary editors: 0 perinatal, 1 psychomotor, 2 personal
+    QLabel *LblLimite = nullptr; // range of the genetic target height
+    ControlArray<ImageButton> ImgEditar; // summary editors' buttons, edit mode only
+    ControlArray<QGroupBox> FraEditar; // summary editors: 0 perinatal, 1 psychomotor, 2 personal
 
     // --- Clinical history sheet -------------------------------------------------------------
-    ImageButton *ImgPatologia = nullptr;   // disease picker
-    ImageButton *ImgMedicinas = nullptr;   // medicine picker
-    ImageButton *ImgVacunas = nullptr;     // opens and closes the vaccination panel
+    ImageButton *ImgPatologia = nullptr; // disease picker
+    ImageButton *ImgMedicinas = nullptr; // medicine picker
+    ImageButton *ImgVacunas = nullptr; // opens and closes the vaccination panel
 
     // --- Behaviour sheet ----------------------------------------------------------------------
-    ImageButton *ImgMasDatos = nullptr;    // to the clinical history summary
+    ImageButton *ImgMasDatos = nullptr; // to the clinical history summary
     QLabel *LblMasDatos = nullptr;
 
     // --- Back buttons: 0 growth panel, 1 print panel, 2 vaccination panel ----------------------

@@ -24,8 +24,7 @@ bool dentroDe(const QString &carpeta, const QString &base)
 {
     const QString real = QFileInfo(carpeta).canonicalFilePath();
     const QString raiz = QFileInfo(base).canonicalFilePath();
-    return !real.isEmpty() && !raiz.isEmpty() && QFileInfo(real).isDir()
-           && QFileInfo(real).absolutePath() == raiz;
+    return !real.isEmpty() && !raiz.isEmpty() && QFileInfo(real).isDir() && QFileInfo(real).absolutePath() == raiz;
 }
 
 // The whole file, or nothing when it cannot be read or is too big for a picture.
@@ -50,7 +49,8 @@ QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QBy
     const QString base = elegido.completeBaseName();
     const QString extension = elegido.suffix().isEmpty() ? QString() : QChar('.') + elegido.suffix();
     for (int n = 1;; ++n) {
-        const QString nombre = n == 1 ? elegido.fileName() : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
+        const QString nombre = n == 1 ? elegido.fileName()
+                                      : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
         const QString destino = carpeta + QChar('/') + nombre;
         if (!QFileInfo::exists(destino) || leer(destino) == datos)
             return destino;

@@ -25,7 +25,7 @@ QString carpetaFotografias(const QString &rutaApp);
 QString carpetaPaciente(const QString &rutaApp, const QString &registro);
 
 struct Copia {
-    QString ruta;  // the full path of the copy
+    QString ruta; // the full path of the copy
     QImage imagen; // the picture it holds
     QString error; // the message for the user when the photo could not be linked
 };

@@ -1,7 +1,7 @@
 #include "patients/window/EditoresResumen.h"
 
-#include "patients/window/ConstruirFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/ImageButtons.h"
 
@@ -56,8 +56,8 @@ QGroupBox *marcoOpciones(QWidget *marco, const char *nombre, const QString &titu
 }
 
 // The caption-and-box pairs of a form, captions from the block's own list.
-void pares(QWidget *marco, const QStringList &etiquetas, const char *lbl, const char *txt,
-           ControlArray<QLabel> &Lbl, ControlArray<QLineEdit> &Txt)
+void pares(QWidget *marco, const QStringList &etiquetas, const char *lbl, const char *txt, ControlArray<QLabel> &Lbl,
+           ControlArray<QLineEdit> &Txt)
 {
     for (int i = 0; i < etiquetas.size(); ++i) {
         Lbl.add(i, etiquetaEditor(marco, lbl, i, etiquetas[i]));
@@ -89,7 +89,8 @@ void EditoresResumen::construir(const ControlArray<QGroupBox> &FraEditar, const 
     for (int par = 0; par < 2; ++par) {
         auto *grupo = new QButtonGroup(FraEmbarazo);
         for (int i = 2 * par; i < 2 * par + 2; ++i) {
-            auto *opt = OptEmbarazo.add(i, opcion(FraEmbarazo, nombreControl("OptEmbarazo", i), "OptEmbarazo", i, o[i]));
+            auto *opt = OptEmbarazo.add(i,
+                                        opcion(FraEmbarazo, nombreControl("OptEmbarazo", i), "OptEmbarazo", i, o[i]));
             grupo->addButton(opt);
         }
     }
@@ -114,7 +115,8 @@ void EditoresResumen::construir(const ControlArray<QGroupBox> &FraEditar, const 
             const char *nombre;
             const QPixmap &imagen;
             const char *accesible;
-        } botones[] = {{CmdEditar, "CmdEditar", aceptar, "Aceptar"}, {CmdNoEditar, "CmdNoEditar", cancelar, "Cancelar"}};
+        } botones[] = {{CmdEditar, "CmdEditar", aceptar, "Aceptar"},
+                       {CmdNoEditar, "CmdNoEditar", cancelar, "Cancelar"}};
         for (const auto &b : botones) {
             auto *boton = b.array.add(i, new ImageButton(i, FraEditar[i]));
             boton->setObjectName(nombreControl(b.nombre, i));

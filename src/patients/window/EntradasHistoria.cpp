@@ -44,8 +44,7 @@ QString anadirEntrada(const QString &caja, const QString &texto, const QDate &di
     return nueva;
 }
 
-QString anadirMedicina(const QString &caja, const QString &medicina, const QString &posologia,
-                       const QDate &dia)
+QString anadirMedicina(const QString &caja, const QString &medicina, const QString &posologia, const QDate &dia)
 {
     QString nueva = caja;
     const bool diaNuevo = empezarDia(nueva, dia);

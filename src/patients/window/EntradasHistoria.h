@@ -32,7 +32,6 @@ QString anadirEntrada(const QString &caja, const QString &texto, const QDate &di
 // "«" + posology + "»" and the rule. On a day already started, the name line is
 // left out when the name already occurs in the box, and then the posology line and
 // the rule are left out when the posology text occurs in the box as it now stands.
-QString anadirMedicina(const QString &caja, const QString &medicina, const QString &posologia,
-                       const QDate &dia);
+QString anadirMedicina(const QString &caja, const QString &medicina, const QString &posologia, const QDate &dia);
 
 } // namespace historia

@@ -3,11 +3,11 @@
 // backgrounds, the growth, back and more-data buttons, and the clock.
 #include "patients/window/FrmPacientes.h"
 
-#include "core/AppState.h"
 #include "catalogues/ListaEspecialidades.h"
+#include "core/AppState.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
-#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelImprimir.h"
@@ -35,9 +35,7 @@ namespace {
 const QString kTituloVentana = QStringLiteral("Nubrovel - Pacientes - Patients");
 
 // The background of each sheet of the side menu, in the program folder.
-const char *const kFondos[] = {"fpaciente.nvl", "ffamilia.nvl", "fhistorial.nvl", "fhematologia.nvl",
-                               "fquimica.nvl"};
-
+const char *const kFondos[] = {"fpaciente.nvl", "ffamilia.nvl", "fhistorial.nvl", "fhematologia.nvl", "fquimica.nvl"};
 
 } // namespace
 
@@ -250,8 +248,8 @@ void FrmPacientes::ImgSel_Click(int Index)
         PicImprimir->hide();
     if (esVisible(PicSelec))
         CmdCancelar_Click();
-    for (QWidget *panel : {static_cast<QWidget *>(PicVacunas), static_cast<QWidget *>(TxtLupa),
-                           static_cast<QWidget *>(PicImgInfo)}) {
+    for (QWidget *panel :
+         {static_cast<QWidget *>(PicVacunas), static_cast<QWidget *>(TxtLupa), static_cast<QWidget *>(PicImgInfo)}) {
         if (esVisible(panel))
             panel->hide();
     }
@@ -276,9 +274,7 @@ void FrmPacientes::ImgSel_Click(int Index)
     case kFamilia:
     case kHistorial:
     case kHematologia:
-    case kQuimica:
-        MostrarHoja(Index);
-        break;
+    case kQuimica: MostrarHoja(Index); break;
     case kEspecialidad:
         if (esVisible(PicGuardar)) {
             dialogs.message(QStringLiteral("No se puede cambiar de especialidad"),
@@ -287,12 +283,8 @@ void FrmPacientes::ImgSel_Click(int Index)
         }
         mnuMenu->popup(QCursor::pos());
         break;
-    case kBuscar:
-        AbrirBusqueda();
-        break;
-    case kImprimir:
-        AbrirPanelImprimir();
-        break;
+    case kBuscar: AbrirBusqueda(); break;
+    case kImprimir: AbrirPanelImprimir(); break;
     case kInforme:
         // The report window opens here for the shown patient: Operacion "Informe", the
         // window modal, then Form_Activate().
@@ -306,24 +298,15 @@ void FrmPacientes::ImgSel_Click(int Index)
     case kCancelar:
         // The record commands act on a double click.
         break;
-    case kBuscarAhora:
-        Buscar();
-        break;
-    case kCerrarBusqueda:
-        CerrarBusqueda();
-        break;
-    case kImprimirFicha:
-        ImprimirPaciente();
-        break;
-    case kListarTodos:
-        ListarTodos();
-        break;
+    case kBuscarAhora: Buscar(); break;
+    case kCerrarBusqueda: CerrarBusqueda(); break;
+    case kImprimirFicha: ImprimirPaciente(); break;
+    case kListarTodos: ListarTodos(); break;
     case kFactura:
         // The invoice window opens here for the shown patient: Operacion "Facturas",
         // modal, then Form_Activate(). It opens in edit mode too.
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -331,8 +314,8 @@ void FrmPacientes::ImgSel_Click(int Index)
 
 void FrmPacientes::OcultarFichas()
 {
-    for (QWidget *hoja : {PicPaciente, static_cast<QWidget *>(PicCrecimiento), PicFamilia, PicResumen,
-                          PicOrientacion, PicHematologia, PicQuimica})
+    for (QWidget *hoja : {PicPaciente, static_cast<QWidget *>(PicCrecimiento), PicFamilia, PicResumen, PicOrientacion,
+                          PicHematologia, PicQuimica})
         hoja->hide();
 }
 
@@ -342,15 +325,15 @@ bool FrmPacientes::MostrarHoja(int Index)
 {
     const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]));
     if (fondo.isNull()) {
-        app_.dialogs().message(QStringLiteral("Error al cargar"),
-                               QStringLiteral("No se ha encontrado la imagen de fondo\rConsulte la ayuda del programa."),
-                               Dialogs::Help);
+        app_.dialogs().message(
+            QStringLiteral("Error al cargar"),
+            QStringLiteral("No se ha encontrado la imagen de fondo\rConsulte la ayuda del programa."), Dialogs::Help);
         return false;
     }
     PicMain->setPicture(fondo);
     OcultarFichas();
-    QWidget *const hojas[] = {PicPaciente, PicFamilia,
-                              esVisible(ImgOrientIco) ? PicOrientacion : PicResumen, PicHematologia, PicQuimica};
+    QWidget *const hojas[] = {PicPaciente, PicFamilia, esVisible(ImgOrientIco) ? PicOrientacion : PicResumen,
+                              PicHematologia, PicQuimica};
     hojas[Index]->show();
     return true;
 }
@@ -369,19 +352,14 @@ void FrmPacientes::ImgVolver_Click(int Index)
     if (esVisible(PicImgInfo))
         PicImgInfo->hide();
     switch (Index) {
-    case 0:
-        PicCrecimiento->hide();
-        break;
-    case 1:
-        PicImprimir->hide();
-        break;
+    case 0: PicCrecimiento->hide(); break;
+    case 1: PicImprimir->hide(); break;
     case 2:
         PicVacunas->hide();
         if (esVisible(PicCalendario))
             PicCalendario->hide();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -41,8 +41,8 @@
 #include "core/mcLCD.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
-#include "platform/db/Database.h"
 #include "patients/window/EditoresResumen.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Pictures.h"
 
 #include <QWidget>
@@ -84,42 +84,42 @@ signals:
 
 public:
     // ===== State shared by every part of the window =======================================
-    bool PacienteNuevo = false;   // a new patient is being entered
-    QString RutaFoto;             // the picture in ImgFoto: the photo or the default picture
-    int TotalPacientes = 0;       // patients of the browsed specialty
-    int PosicionPaciente = 0;     // 1-based place of the shown patient among them
-    int PosicionGuardada = 0;     // absolute position of RsPacientes to come back to
+    bool PacienteNuevo = false; // a new patient is being entered
+    QString RutaFoto; // the picture in ImgFoto: the photo or the default picture
+    int TotalPacientes = 0; // patients of the browsed specialty
+    int PosicionPaciente = 0; // 1-based place of the shown patient among them
+    int PosicionGuardada = 0; // absolute position of RsPacientes to come back to
     bool MostrarAyudaTexto = true; // hints on the long text boxes ([Ayuda] Texto)
-    int BotonResaltado() const;   // the image button whose hover frame was shown last
+    int BotonResaltado() const; // the image button whose hover frame was shown last
     mcLCD Reloj;
 
     // ===== The frame: main panel, side menu, header, counter, clock ========================
-    PicturePanel *PicMain = nullptr;   // its picture is the background of the sheet shown
+    PicturePanel *PicMain = nullptr; // its picture is the background of the sheet shown
     PictureBox *PicReloj = nullptr;
-    QTimer *TmrReloj = nullptr;        // 900 ms
-    ImageButtons ImgSel;               // 0..11 side menu, 12-13 save bar, 14-15-17 search,
-                                       // 16 print, 18 invoice (personal sheet)
+    QTimer *TmrReloj = nullptr; // 900 ms
+    ImageButtons ImgSel; // 0..11 side menu, 12-13 save bar, 14-15-17 search,
+                         // 16 print, 18 invoice (personal sheet)
     ControlArray<QLabel> LblDatosPaciente; // 0..5 header lines of the shown patient
-    QLabel *LblTotal = nullptr;        // "n de total"
-    QToolButton *CmdMas = nullptr;     // next patient
-    QToolButton *CmdMenos = nullptr;   // previous patient
+    QLabel *LblTotal = nullptr; // "n de total"
+    QToolButton *CmdMas = nullptr; // next patient
+    QToolButton *CmdMenos = nullptr; // previous patient
     ImageButton *ImgNoDatos = nullptr; // in place of the personal sheet: no patients
     ImageButton *ImgOrientIco = nullptr; // the specialty "Orientación" is shown
 
     // ===== Specialty menu ===================================================================
     QMenu *mnuMenu = nullptr;
     std::array<QAction *, 50> mnuTipoPaciente{}; // slot i of [TipoPaciente] "Ti"
-    QAction *mnuEspecialidad = nullptr;          // "Gestionar especialidades"
+    QAction *mnuEspecialidad = nullptr; // "Gestionar especialidades"
 
     // ===== Panels over the sheets ===========================================================
-    BarraGuardar *PicGuardar = nullptr;     // visible exactly in edit mode
+    BarraGuardar *PicGuardar = nullptr; // visible exactly in edit mode
     PanelBuscar *PicBuscar = nullptr;
     PanelImprimir *PicImprimir = nullptr;
-    PanelSelec *PicSelec = nullptr;         // on PicResumen
-    PanelVacunas *PicVacunas = nullptr;     // on PicResumen
+    PanelSelec *PicSelec = nullptr; // on PicResumen
+    PanelVacunas *PicVacunas = nullptr; // on PicResumen
     PanelCalendario *PicCalendario = nullptr;
-    ImageButton *PicImgInfo = nullptr;      // hint icon over long text boxes
-    QPlainTextEdit *TxtLupa = nullptr;      // enlarged text view
+    ImageButton *PicImgInfo = nullptr; // hint icon over long text boxes
+    QPlainTextEdit *TxtLupa = nullptr; // enlarged text view
 
     // ===== Shell (FrmPacientes.cpp) ==========================================================
     void Form_Load();
@@ -168,8 +168,8 @@ public:
     // The patient the window shows, as CargarPaciente left it: the save of a stored
     // patient, the delete and the cancel act on this row, and the printout takes its
     // gender, wherever another window may have moved RsPacientes since.
-    qint64 FilaMostrada = 0;   // its row id (0: none loaded yet)
-    QString GeneroMostrado;    // its stored Genero
+    qint64 FilaMostrada = 0; // its row id (0: none loaded yet)
+    QString GeneroMostrado; // its stored Genero
     // What every trigger of an edit does (a key released in any box, a photo linked, a
     // vaccine renamed, a day picked for a vaccine): edit mode for the patient shown when
     // it is off (nothing when the window shows no patient), then PosicionGuardada takes
@@ -212,7 +212,6 @@ private:
     void MostrarGuardado(qint64 fila);
 
 public:
-
     // ===== Disease and medicine pickers (FrmPacientesSelec.cpp) ================================
     // Open the picker PicSelec on the disease or the medicine catalogue.
     void ImgPatologia_Click();
@@ -273,10 +272,11 @@ public:
     void CmdCerrarCal_Click();
     void LblDatosPaciente_Click(int Index);
     void LblDatosPaciente_MouseMove(int Index);
+
 private:
     void ConectarCalendario();
-public:
 
+public:
     // ===== Photograph and gender (FrmPacientesFoto.cpp) =========================================
     void ImgFoto_Click();
     void CmdEliminarFoto_Click();
@@ -311,10 +311,11 @@ public:
     // not a real "dd/mm/yyyy" day is reported and emptied, and the box is brought up
     // again with the calendar open for it.
     void ValidarFechaVacuna(int Index);
+
 private:
     void ConectarVacunas();
-public:
 
+public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -347,8 +348,8 @@ private:
     void AbrirPacienteBuscado(qint64 fila);
 
     AppState &app_;
-    PictureCache fotos_;       // the photos and default pictures shown last
-    PictureCache fondos_{5};   // the sheets' backgrounds, read again only when their file changes
-    bool colocado_ = false;    // the first activation has placed the panels
-    bool terminando_ = false;  // the fatal specialty message has ended the program
+    PictureCache fotos_; // the photos and default pictures shown last
+    PictureCache fondos_{5}; // the sheets' backgrounds, read again only when their file changes
+    bool colocado_ = false; // the first activation has placed the panels
+    bool terminando_ = false; // the fatal specialty message has ended the program
 };

@@ -108,8 +108,8 @@ void FrmPacientes::TxtDatos_MouseMove(int Index)
 
 void FrmPacientes::TmrInfo_Timer()
 {
-    for (QWidget *icono : {static_cast<QWidget *>(ImgInfo[0]), static_cast<QWidget *>(ImgInfo[1]),
-                           static_cast<QWidget *>(PicImgInfo)}) {
+    for (QWidget *icono :
+         {static_cast<QWidget *>(ImgInfo[0]), static_cast<QWidget *>(ImgInfo[1]), static_cast<QWidget *>(PicImgInfo)}) {
         if (esVisible(icono))
             icono->hide();
     }
@@ -128,16 +128,15 @@ void FrmPacientes::ImgInfo_Click(int Index)
                                               "Teclee el peso y luego la talla para que el\r"
                                               "programa calcule y escriba el IMC por usted."));
     } else {
-        app_.dialogs().message(
-            QStringLiteral("Cálculo del Potencial Genético"),
-            QStringLiteral("El Potencial Genético es calculado de la siguiente forma: \r"
-                           "\r"
-                           "Para los hombres: (talla de la madre + 0,125 + talla del padre) / 2\r"
-                           "\r"
-                           "Para las mujeres: ((talla del padre - 0.125) + talla de la madre) / 2\r"
-                           "\r"
-                           "Teclee la talla del padre y de la madre para que el programa haga los\r"
-                           "cálculos e introduzca automáticamente el valor de este dato."));
+        app_.dialogs().message(QStringLiteral("Cálculo del Potencial Genético"),
+                               QStringLiteral("El Potencial Genético es calculado de la siguiente forma: \r"
+                                              "\r"
+                                              "Para los hombres: (talla de la madre + 0,125 + talla del padre) / 2\r"
+                                              "\r"
+                                              "Para las mujeres: ((talla del padre - 0.125) + talla de la madre) / 2\r"
+                                              "\r"
+                                              "Teclee la talla del padre y de la madre para que el programa haga los\r"
+                                              "cálculos e introduzca automáticamente el valor de este dato."));
     }
 }
 

@@ -103,9 +103,8 @@ void FrmPacientes::Buscar()
     QListWidget *lista = PicBuscar->LstBuscar;
     lista->setUpdatesEnabled(false);
     lista->clear();
-    for (const RecordSet::ListedRow &fila :
-         app_.RsPacientes->List(app_.Criterio, {QStringLiteral("Registro"), QStringLiteral("Apellidos"),
-                                                QStringLiteral("Nombre")})) {
+    for (const RecordSet::ListedRow &fila : app_.RsPacientes->List(
+             app_.Criterio, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")})) {
         auto *linea = new QListWidgetItem(ficha::RegistroMostrado(fila.values[0]) + QStringLiteral(" | ")
                                           + fila.values[1] + QStringLiteral(", ") + fila.values[2]);
         linea->setData(kFilaPaciente, fila.id);
@@ -178,17 +177,16 @@ void FrmPacientes::AbrirPacienteBuscado(qint64 fila)
     for (const QAction *item : mnuTipoPaciente)
         activa = activa || (item->isVisible() && item->text() == tipo);
     if (!activa) {
-        app_.dialogs().message(
-            QStringLiteral("No se puede seleccionar ese paciente"),
-            QStringLiteral("La especialidad (tipo de paciente) a la que pertenecía esta persona\r"
-                           "ha sido eliminada por el usuario. Al eliminar una especialidad se\r"
-                           "conservan las fichas de los pacientes agregados a dicha especialidad.\r"
-                           "\r"
-                           "Para poder ver la ficha de este paciente deberá restaurar en la\r"
-                           "Gestión de especialidades (clic en el botón -Tipo-) la siguiente:\r"
-                           "\r"
-                           "«")
-                + tipo + QStringLiteral("»"));
+        app_.dialogs().message(QStringLiteral("No se puede seleccionar ese paciente"),
+                               QStringLiteral("La especialidad (tipo de paciente) a la que pertenecía esta persona\r"
+                                              "ha sido eliminada por el usuario. Al eliminar una especialidad se\r"
+                                              "conservan las fichas de los pacientes agregados a dicha especialidad.\r"
+                                              "\r"
+                                              "Para poder ver la ficha de este paciente deberá restaurar en la\r"
+                                              "Gestión de especialidades (clic en el botón -Tipo-) la siguiente:\r"
+                                              "\r"
+                                              "«")
+                                   + tipo + QStringLiteral("»"));
         return;
     }
     if (esVisible(PicBuscar->LstTodos))

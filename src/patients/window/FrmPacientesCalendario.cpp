@@ -33,7 +33,7 @@ using Destino = PanelCalendario::Destino;
 
 namespace {
 
-constexpr int kCitaNueva = 2;        // the date icon that books an appointment
+constexpr int kCitaNueva = 2; // the date icon that books an appointment
 constexpr int kLineaProximaCita = 5; // the header line "Fecha próxima consulta: ..."
 
 const QColor kColorEnlace(128, 0, 0); // the header link under the pointer
@@ -42,14 +42,10 @@ const QColor kColorEnlace(128, 0, 0); // the header link under the pointer
 int cajaDeIcono(int Index)
 {
     switch (Index) {
-    case 0:
-        return ficha::caja::FIngreso;
-    case 1:
-        return ficha::caja::FNac;
-    case 3:
-        return ficha::caja::HFAnalisis;
-    default:
-        return -1;
+    case 0: return ficha::caja::FIngreso;
+    case 1: return ficha::caja::FNac;
+    case 3: return ficha::caja::HFAnalisis;
+    default: return -1;
     }
 }
 
@@ -69,8 +65,7 @@ void FrmPacientes::ConectarCalendario()
 
     LblDatosPaciente[kLineaProximaCita]->setMouseTracking(true);
     LblDatosPaciente.onEvent([this](int Index, QEvent *e) {
-        if (e->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
             LblDatosPaciente_Click(Index);
         } else if (e->type() == QEvent::MouseMove) {
             LblDatosPaciente_MouseMove(Index);

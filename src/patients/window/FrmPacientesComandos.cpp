@@ -7,11 +7,11 @@
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/ComandosFicha.h"
 #include "patients/record/FechasPaciente.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
-#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelSelec.h"
 #include "patients/window/PanelVacunas.h"
@@ -56,8 +56,7 @@ void FrmPacientes::ImgSel_DblClick(int Index)
         if (editando)
             CancelarEdicion();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -88,10 +87,9 @@ void FrmPacientes::NuevoPaciente()
             registros << rs->Field(QStringLiteral("Registro"));
         return registros;
     };
-    const ValoresNuevo v = ValoresPacienteNuevo(
-        app_.NombreDoctor, SiguienteRegistro(ultimo, todos), app_.fechaInicio(),
-        app_.LeerIni(kSeccionPaciente, kClaveCiudad, kClaveCiudad),
-        app_.LeerIni(kSeccionPaciente, kClaveEstado, kClaveEstado));
+    const ValoresNuevo v = ValoresPacienteNuevo(app_.NombreDoctor, SiguienteRegistro(ultimo, todos), app_.fechaInicio(),
+                                                app_.LeerIni(kSeccionPaciente, kClaveCiudad, kClaveCiudad),
+                                                app_.LeerIni(kSeccionPaciente, kClaveEstado, kClaveEstado));
 
     setBoxText(TxtDatos[caja::Doctor], v.doctor);
     TxtDatos[caja::Nombre]->setFocus();
@@ -140,18 +138,15 @@ void FrmPacientes::GuardarFicha()
         ValidarFechaVacuna(b);
 
     const bool ambosGeneros = esVisible(ImgGenero[0]) && esVisible(ImgGenero[1]);
-    const EntradaGuardado entrada{PacienteNuevo,
-                                  boxText(TxtDatos[caja::Registro]),
-                                  boxText(CmbDatos[caja::Especialidad]),
-                                  !ambosGeneros,
-                                  boxText(TxtDatos[caja::Nombre]),
-                                  boxText(TxtDatos[caja::Apellidos])};
+    const EntradaGuardado entrada{
+        PacienteNuevo, boxText(TxtDatos[caja::Registro]), boxText(CmbDatos[caja::Especialidad]),
+        !ambosGeneros, boxText(TxtDatos[caja::Nombre]),   boxText(TxtDatos[caja::Apellidos])};
     const auto comprobado = ComprobarGuardado(entrada);
     const auto *rechazo = std::get_if<RechazoGuardado>(&comprobado);
 
     // A stored patient whose gender was not picked keeps the stored one.
-    const bool generoComprobado =
-        !rechazo || rechazo->foco == FocoRechazo::Nombre || rechazo->foco == FocoRechazo::Apellidos;
+    const bool generoComprobado = !rechazo || rechazo->foco == FocoRechazo::Nombre
+                                  || rechazo->foco == FocoRechazo::Apellidos;
     if (generoComprobado && !PacienteNuevo && ambosGeneros) {
         const bool mujer = GeneroMostrado == QLatin1String("Mujer");
         twips::move(ImgGenero[0], fichas::kGeneroVista, fichas::LayoutPaciente().at("ImgGenero", 0).top);
@@ -173,20 +168,11 @@ void FrmPacientes::RechazarGuardado(const RechazoGuardado &rechazo)
     if (!esVisible(PicPaciente))
         ImgSel_Click(kPaciente);
     switch (rechazo.foco) {
-    case FocoRechazo::Registro:
-        TxtDatos[caja::Registro]->setFocus();
-        break;
-    case FocoRechazo::Especialidad:
-        CmbDatos[caja::Especialidad]->setFocus();
-        break;
-    case FocoRechazo::Nombre:
-        TxtDatos[caja::Nombre]->setFocus();
-        break;
-    case FocoRechazo::Apellidos:
-        TxtDatos[caja::Apellidos]->setFocus();
-        break;
-    case FocoRechazo::Ninguno:
-        break;
+    case FocoRechazo::Registro: TxtDatos[caja::Registro]->setFocus(); break;
+    case FocoRechazo::Especialidad: CmbDatos[caja::Especialidad]->setFocus(); break;
+    case FocoRechazo::Nombre: TxtDatos[caja::Nombre]->setFocus(); break;
+    case FocoRechazo::Apellidos: TxtDatos[caja::Apellidos]->setFocus(); break;
+    case FocoRechazo::Ninguno: break;
     }
 }
 

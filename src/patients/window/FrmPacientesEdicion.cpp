@@ -6,11 +6,11 @@
 #include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/FechasPaciente.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/record/MedidasPaciente.h"
 #include "patients/record/ReglasEntrada.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/FrmPacientes.h"
-#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
@@ -162,8 +162,8 @@ void FrmPacientes::TxtDatos_LostFocus(int Index)
 void FrmPacientes::ValidarFecha(int Index)
 {
     QWidget *box = TxtDatos[Index];
-    const ResultadoFecha r = ficha::ValidarFecha(
-        boxText(box), SilenciarFechaIncompleta(esVisible(PicCalendario), app_.Operacion));
+    const ResultadoFecha r = ficha::ValidarFecha(boxText(box),
+                                                 SilenciarFechaIncompleta(esVisible(PicCalendario), app_.Operacion));
     if (r == ResultadoFecha::Aceptada)
         return;
     if (r == ResultadoFecha::Rechazada)

@@ -7,9 +7,9 @@
 // specialty under the ticked one.
 #include "patients/window/FrmPacientes.h"
 
-#include "core/AppState.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/FrmEspecialidad.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
@@ -201,8 +201,8 @@ void FrmPacientes::CmdMenos_Click()
     if (PosicionPaciente <= 1)
         PosicionPaciente = TotalPacientes + 1;
     --PosicionPaciente;
-    bool encontrado =
-        PosicionPaciente == TotalPacientes ? rs->FindLast(app_.Criterio) : rs->FindPrevious(app_.Criterio);
+    bool encontrado = PosicionPaciente == TotalPacientes ? rs->FindLast(app_.Criterio)
+                                                         : rs->FindPrevious(app_.Criterio);
     if (!encontrado) {
         PosicionPaciente = TotalPacientes;
         encontrado = rs->FindLast(app_.Criterio);

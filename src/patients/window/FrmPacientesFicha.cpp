@@ -8,8 +8,8 @@
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/DerivadosPaciente.h"
-#include "patients/record/MedidasPaciente.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/record/MedidasPaciente.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
@@ -77,8 +77,8 @@ void FrmPacientes::CargarPaciente()
     GeneroMostrado = genero;
     const QString edad = TextoEdad(boxText(TxtDatos[caja::FNac]), app_.fechaInicio());
     const auto cabeceras = CabecerasPaciente({boxText(CmbDatos[caja::Especialidad]), boxText(TxtDatos[caja::Nombre]),
-                                              boxText(TxtDatos[caja::Apellidos]), boxText(TxtDatos[caja::FNac]),
-                                              genero, edad, boxText(TxtDatos[caja::FCitaControl])});
+                                              boxText(TxtDatos[caja::Apellidos]), boxText(TxtDatos[caja::FNac]), genero,
+                                              edad, boxText(TxtDatos[caja::FCitaControl])});
     for (int i = 0; i < int(cabeceras.size()); ++i) {
         LblDatosPaciente[i]->setText(cabeceras[i]);
         LblDatosPaciente[i]->adjustSize();
@@ -95,8 +95,7 @@ void FrmPacientes::CargarPaciente()
     // The photo, or the default picture for the age and sex; the camera when neither
     // can be shown.
     const QString fotografia = rs->Field(QStringLiteral("Fotografia"));
-    RutaFoto = TieneFotoPropia(fotografia, app_.RutaApp) ? fotografia
-                                                         : app_.RutaApp + ImagenPorDefecto(edad, mujer);
+    RutaFoto = TieneFotoPropia(fotografia, app_.RutaApp) ? fotografia : app_.RutaApp + ImagenPorDefecto(edad, mujer);
     const QImage foto = fotos_.load(RutaFoto);
     if (!foto.isNull())
         ImgFoto->setPicture(QPixmap::fromImage(foto));

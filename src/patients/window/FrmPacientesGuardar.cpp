@@ -60,8 +60,8 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
     RecordSet &rs = *app_.RsPacientes;
     Dialogs &dialogs = app_.dialogs();
     const Criteria porNumero = Criteria::eq(QStringLiteral("Registro"), TextoRegistro(claves.registro));
-    const Criteria porNombre =
-        Criteria::eq(QStringLiteral("Nombre"), claves.nombre) && Criteria::eq(QStringLiteral("Apellidos"), claves.apellidos);
+    const Criteria porNombre = Criteria::eq(QStringLiteral("Nombre"), claves.nombre)
+                               && Criteria::eq(QStringLiteral("Apellidos"), claves.apellidos);
 
     if (PacienteNuevo) {
         if (rs.RecordCount() == 0)
@@ -135,27 +135,17 @@ DbStatus FrmPacientes::EscribirRegistro(const ClavesPaciente &claves, qint64 &fi
         switch (campo.control) {
         case Control::TxtDatos:
             switch (campo.indice) {
-            case caja::Nombre:
-                return claves.nombre;
-            case caja::Apellidos:
-                return claves.apellidos;
-            case caja::Registro:
-                return TextoRegistro(claves.registro);
-            case caja::Historial:
-                return historial;
-            case caja::CrecimientoAcumulativo:
-                return crecimiento;
-            default:
-                return boxText(TxtDatos[campo.indice]);
+            case caja::Nombre: return claves.nombre;
+            case caja::Apellidos: return claves.apellidos;
+            case caja::Registro: return TextoRegistro(claves.registro);
+            case caja::Historial: return historial;
+            case caja::CrecimientoAcumulativo: return crecimiento;
+            default: return boxText(TxtDatos[campo.indice]);
             }
-        case Control::CmbDatos:
-            return boxText(CmbDatos[campo.indice]);
-        case Control::Vacunas:
-            return EmpaquetarVacunas(PicVacunas->cartilla());
-        case Control::Genero:
-            return GeneroGuardado(esVisible(ImgGenero[0]));
-        case Control::Foto:
-            return FotografiaAGuardar(RutaFoto, app_.RutaApp, FotoEsCamara());
+        case Control::CmbDatos: return boxText(CmbDatos[campo.indice]);
+        case Control::Vacunas: return EmpaquetarVacunas(PicVacunas->cartilla());
+        case Control::Genero: return GeneroGuardado(esVisible(ImgGenero[0]));
+        case Control::Foto: return FotografiaAGuardar(RutaFoto, app_.RutaApp, FotoEsCamara());
         }
         return QString();
     };

@@ -4,9 +4,9 @@
 #include "patients/window/FrmPacientes.h"
 
 #include "core/AppState.h"
+#include "patients/record/LayoutFichas.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ConstruirFicha.h"
-#include "patients/record/LayoutFichas.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelImprimir.h"
@@ -36,9 +36,9 @@ const QColor kMarcoPanel(22, 64, 106);
 
 struct Boton {
     int indice;
-    const char *tooltip;    // the command's tooltip; "" for none
-    const char *nombre;     // its accessible name when it has no tooltip
-    const char *imagen;     // its picture; "" for a hot area over the background's drawing
+    const char *tooltip; // the command's tooltip; "" for none
+    const char *nombre; // its accessible name when it has no tooltip
+    const char *imagen; // its picture; "" for a hot area over the background's drawing
 };
 
 // Side menu: 0..4 the sheets (tabs painted on the backgrounds), 5..11 commands.

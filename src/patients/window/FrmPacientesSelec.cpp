@@ -5,9 +5,9 @@
 // diagnoses box, a medicine with its posology into the treatment box.
 #include "patients/window/FrmPacientes.h"
 
-#include "core/AppState.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
+#include "core/AppState.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/EntradasHistoria.h"
@@ -189,8 +189,7 @@ void FrmPacientes::AnadirEnfermedad(const QString &enfermedad, const QString &di
 void FrmPacientes::AnadirMedicina(const QString &medicina, const QString &posologia)
 {
     QWidget *tratamiento = TxtDatos[ficha::caja::Tratamiento];
-    setBoxText(tratamiento,
-               historia::anadirMedicina(boxText(tratamiento), medicina, posologia, app_.clock().hoy()));
+    setBoxText(tratamiento, historia::anadirMedicina(boxText(tratamiento), medicina, posologia, app_.clock().hoy()));
 }
 
 // The patient shown when the picker opened is the current record again.

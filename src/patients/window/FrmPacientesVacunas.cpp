@@ -106,8 +106,8 @@ void FrmPacientes::ConectarVacunas()
         return false;
     };
     auto *otras = static_cast<QPlainTextEdit *>(PicVacunas->TxtVacunas[kCajaOtras]);
-    auto *visor = new controlarray::EventRelay(
-        [otras](QObject *o) { return o == otras->viewport() ? kCajaOtras : -1; }, raton);
+    auto *visor = new controlarray::EventRelay([otras](QObject *o) { return o == otras->viewport() ? kCajaOtras : -1; },
+                                               raton);
     visor->setParent(this);
     otras->viewport()->installEventFilter(visor);
 
@@ -134,8 +134,7 @@ void FrmPacientes::ConectarVacunas()
                 QTimer::singleShot(0, this, [this, Index] { TxtVacunas_LostFocus(Index); });
             return false;
         }
-        default:
-            return raton(Index, e);
+        default: return raton(Index, e);
         }
     });
 }

@@ -1,7 +1,7 @@
 #include "patients/window/PanelBuscar.h"
 
-#include "patients/window/ConstruirFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"

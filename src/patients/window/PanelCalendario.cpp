@@ -1,7 +1,7 @@
 #include "patients/window/PanelCalendario.h"
 
-#include "patients/window/ControlesFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ControlesFicha.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MonthCalendars.h"
 

@@ -24,7 +24,7 @@ public:
     struct Destino {
         enum class Caja {
             Ninguna,
-            TxtDatos,   // a date box of the record: 3, 6 or 57
+            TxtDatos, // a date box of the record: 3, 6 or 57
             TxtVacunas, // a vaccination box, 0..52
         };
         Caja caja = Caja::Ninguna;

@@ -1,7 +1,7 @@
 #include "patients/window/PanelImprimir.h"
 
-#include "patients/window/ConstruirFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Pictures.h"
 

@@ -1,7 +1,7 @@
 #include "patients/window/PanelSelec.h"
 
-#include "patients/window/ConstruirFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/ImageButtons.h"
 #include "platform/ui/Layout.h"
@@ -17,12 +17,9 @@ namespace {
 // The controls inside the panel (5400 by 6720 twips): the mode and the total in the
 // header band of the panel's picture, the list below them, the commands in its footer.
 const Layout kSelec = {
-    {"ImgModo", Layout::kNoIndex, 150, 120, 600, 600},
-    {"LblSelec", Layout::kNoIndex, 930, 150, 3000, 540},
-    {"LstSelec", Layout::kNoIndex, 150, 960, 5100, 4860},
-    {"LblCargando", Layout::kNoIndex, 150, 960, 5100, 4860},
-    {"CmdNuevo", Layout::kNoIndex, 150, 5985, 600, 600},
-    {"CmdAceptar", Layout::kNoIndex, 3930, 5985, 600, 600},
+    {"ImgModo", Layout::kNoIndex, 150, 120, 600, 600},       {"LblSelec", Layout::kNoIndex, 930, 150, 3000, 540},
+    {"LstSelec", Layout::kNoIndex, 150, 960, 5100, 4860},    {"LblCargando", Layout::kNoIndex, 150, 960, 5100, 4860},
+    {"CmdNuevo", Layout::kNoIndex, 150, 5985, 600, 600},     {"CmdAceptar", Layout::kNoIndex, 3930, 5985, 600, 600},
     {"CmdCancelar", Layout::kNoIndex, 4650, 5985, 600, 600},
 };
 

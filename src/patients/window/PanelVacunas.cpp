@@ -1,7 +1,7 @@
 #include "patients/window/PanelVacunas.h"
 
-#include "patients/window/ConstruirFicha.h"
 #include "patients/record/LayoutFichas.h"
+#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Pictures.h"
@@ -42,7 +42,8 @@ PanelVacunas::PanelVacunas(QWidget *PicResumen, const QString &rutaApp) : Pictur
         auto *box = new QLineEdit(this);
         box->setFont(fuenteFicha(true));
         box->setAlignment(Qt::AlignCenter);
-        box->setAccessibleName(QStringLiteral("%1, dosis %2").arg(porDefecto[b / kDosisPorFila]).arg(b % kDosisPorFila + 1));
+        box->setAccessibleName(
+            QStringLiteral("%1, dosis %2").arg(porDefecto[b / kDosisPorFila]).arg(b % kDosisPorFila + 1));
         TxtVacunas.add(b, box);
     }
     auto *texto = new QPlainTextEdit(this);

@@ -102,9 +102,7 @@ void sqlInStr(sqlite3_context *ctx, int, sqlite3_value **argv)
 void sqlCInt(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     switch (sqlite3_value_type(argv[0])) {
-    case SQLITE_INTEGER:
-        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
-        return;
+    case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0])); return;
     case SQLITE_TEXT: {
         const auto *s = sqlite3_value_text(argv[0]);
         const QString text = QString::fromUtf8(reinterpret_cast<const char *>(s), sqlite3_value_bytes(argv[0]));
@@ -114,8 +112,7 @@ void sqlCInt(sqlite3_context *ctx, int, sqlite3_value **argv)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     sqlite3_result_null(ctx);
 }

@@ -12,9 +12,9 @@ struct sqlite3;
 
 namespace collation {
 
-inline constexpr const char *kFold = "nub_fold";   // nub_fold(text): the folded text
+inline constexpr const char *kFold = "nub_fold"; // nub_fold(text): the folded text
 inline constexpr const char *kInStr = "nub_instr"; // nub_instr(text, folded needle): 1 or 0
-inline constexpr const char *kCInt = "nub_cint";   // nub_cint(text): the whole number, or NULL
+inline constexpr const char *kCInt = "nub_cint"; // nub_cint(text): the whole number, or NULL
 
 // The text with letter case folded away.
 QString fold(QStringView text);

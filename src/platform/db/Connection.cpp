@@ -64,7 +64,8 @@ QString Connection::errorText() const
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-Query::Query(Connection &c, const QByteArray &sql) : stmt_(c.prepare(sql)) {}
+Query::Query(Connection &c, const QByteArray &sql) : stmt_(c.prepare(sql))
+{ }
 
 Query::~Query()
 {

@@ -19,7 +19,7 @@ struct Connection {
     ~Connection(); // finalizes the statements, closes the file, leaves the registry
 
     sqlite3 *db = nullptr;
-    QString path;       // canonical path: the key of the registry of open files
+    QString path; // canonical path: the key of the registry of open files
     QByteArray keyHash; // hash of the password, to check a second opening of the file
 
     // Record sets compare these with what they last saw: rowsGen changes when rows are

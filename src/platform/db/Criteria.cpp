@@ -41,7 +41,7 @@ QString literal(const QString &text)
 // whole numbers and the symbols = ( ) , <>. Keywords ignore letter case.
 class Reader {
 public:
-    explicit Reader(QStringView s) : s_(s) {}
+    explicit Reader(QStringView s) : s_(s) { }
 
     bool atEnd()
     {
@@ -183,18 +183,10 @@ QString Criteria::text() const
     QStringList parts;
     for (const Term &t : terms_) {
         switch (t.kind) {
-        case Kind::TextEq:
-            parts << t.field + QStringLiteral(" = ") + literal(t.text);
-            break;
-        case Kind::NumEq:
-            parts << t.field + QStringLiteral(" = ") + QString::number(t.number);
-            break;
-        case Kind::InStr:
-            parts << QStringLiteral("InStr(%1,%2)<>0").arg(t.field, literal(t.text));
-            break;
-        case Kind::CIntEq:
-            parts << QStringLiteral("CInt(%1) = CInt(%2)").arg(t.field, literal(t.text));
-            break;
+        case Kind::TextEq: parts << t.field + QStringLiteral(" = ") + literal(t.text); break;
+        case Kind::NumEq: parts << t.field + QStringLiteral(" = ") + QString::number(t.number); break;
+        case Kind::InStr: parts << QStringLiteral("InStr(%1,%2)<>0").arg(t.field, literal(t.text)); break;
+        case Kind::CIntEq: parts << QStringLiteral("CInt(%1) = CInt(%2)").arg(t.field, literal(t.text)); break;
         }
     }
     return parts.join(QStringLiteral(" AND "));

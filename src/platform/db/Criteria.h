@@ -25,15 +25,15 @@
 class Criteria {
 public:
     enum class Kind {
-        TextEq,  // Field = 'text'
-        NumEq,   // Field = number
-        InStr,   // InStr(Field,'text')<>0
-        CIntEq,  // CInt(Field) = CInt('text')
+        TextEq, // Field = 'text'
+        NumEq, // Field = number
+        InStr, // InStr(Field,'text')<>0
+        CIntEq, // CInt(Field) = CInt('text')
     };
     struct Term {
         Kind kind = Kind::TextEq;
         QString field;
-        QString text;     // TextEq, InStr, CIntEq
+        QString text; // TextEq, InStr, CIntEq
         qint64 number = 0; // NumEq
         bool operator==(const Term &) const = default;
     };
@@ -59,6 +59,6 @@ public:
     bool operator==(const Criteria &) const = default;
 
 private:
-    explicit Criteria(Term t) : terms_{std::move(t)} {}
+    explicit Criteria(Term t) : terms_{std::move(t)} { }
     std::vector<Term> terms_;
 };

@@ -38,16 +38,12 @@ std::optional<SqlCriteria> toSql(const Criteria &criteria, const schema::Table &
                 out.binds.emplace_back(collation::fold(t.text).toUtf8());
             }
             break;
-        case Criteria::Kind::NumEq:
-            numberEq(t.number);
-            break;
+        case Criteria::Kind::NumEq: numberEq(t.number); break;
         case Criteria::Kind::InStr:
             parts << QByteArray(collation::kInStr) + '(' + column + ", ?)";
             out.binds.emplace_back(collation::fold(t.text).toUtf8());
             break;
-        case Criteria::Kind::CIntEq:
-            numberEq(collation::cint(t.text));
-            break;
+        case Criteria::Kind::CIntEq: numberEq(collation::cint(t.text)); break;
         }
     }
     out.where = parts.join(" AND ");

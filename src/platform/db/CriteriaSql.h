@@ -10,7 +10,7 @@
 #include <vector>
 
 struct SqlCriteria {
-    QByteArray where;                                  // "nub_fold(\"Nombre\") = ? AND ..."
+    QByteArray where; // "nub_fold(\"Nombre\") = ? AND ..."
     std::vector<std::variant<qint64, QByteArray>> binds; // one per "?", in order (texts in UTF-8)
 };
 

@@ -18,24 +18,18 @@ DbStatus failure(DbError error, const QString &path)
 {
     QString text;
     switch (error) {
-    case DbError::FileMissing:
-        text = QStringLiteral("No se encuentra el archivo de la base de datos:");
-        break;
+    case DbError::FileMissing: text = QStringLiteral("No se encuentra el archivo de la base de datos:"); break;
     case DbError::WrongPassword:
         text = QStringLiteral("La contraseña no abre la base de datos, o el archivo está dañado:");
         break;
     case DbError::NotADatabase:
         text = QStringLiteral("El archivo no es una base de datos de Nubrovel, o está dañado:");
         break;
-    case DbError::InUse:
-        text = QStringLiteral("La base de datos está abierta en otro programa:");
-        break;
+    case DbError::InUse: text = QStringLiteral("La base de datos está abierta en otro programa:"); break;
     case DbError::ReadOnly:
         text = QStringLiteral("No se puede abrir el archivo de la base de datos para leer y escribir:");
         break;
-    default:
-        text = QStringLiteral("No se puede abrir la base de datos:");
-        break;
+    default: text = QStringLiteral("No se puede abrir la base de datos:"); break;
     }
     return DbStatus::fail(error, text + QChar('\r') + QDir::toNativeSeparators(path));
 }
@@ -88,8 +82,7 @@ std::shared_ptr<Connection> connect(const QString &path, const QString &password
     // page, so larger pages read the files two to three times faster than the default.
     const QByteArray key = password.toUtf8();
     if (sqlite3_key(conn->db, key.constData(), int(key.size())) != SQLITE_OK
-        || exec(conn->db, "PRAGMA cipher_page_size = 4096") != SQLITE_OK
-        || !collation::registerFunctions(conn->db)) {
+        || exec(conn->db, "PRAGMA cipher_page_size = 4096") != SQLITE_OK || !collation::registerFunctions(conn->db)) {
         status = failure(DbError::NotADatabase, path);
         return nullptr;
     }
@@ -145,7 +138,8 @@ Database::Database(const Database &) = default;
 Database &Database::operator=(const Database &) = default;
 Database::Database(Database &&) noexcept = default;
 Database &Database::operator=(Database &&) noexcept = default;
-Database::Database(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+Database::Database(std::shared_ptr<Connection> conn) : conn_(std::move(conn))
+{ }
 
 Database Database::open(const QString &path, const QString &password, DbStatus &status)
 {
@@ -288,7 +282,8 @@ sqlite3 *Database::handle() const
     return conn_ ? conn_->db : nullptr;
 }
 
-Transaction::Transaction(Database &db) : db_(db), begun_(db.begin()), open_(begun_.ok()) {}
+Transaction::Transaction(Database &db) : db_(db), begun_(db.begin()), open_(begun_.ok())
+{ }
 
 Transaction::~Transaction()
 {

@@ -26,18 +26,18 @@ struct Connection;
 
 enum class DbError {
     None,
-    FileMissing,     // the file does not exist
-    WrongPassword,   // the password does not open it (or the encrypted file is damaged)
-    NotADatabase,    // not a database of this program (foreign or damaged file, a table missing)
-    InUse,           // another program holds the file
-    ReadOnly,        // the file cannot be written
-    Closed,          // the database or the record set is closed
+    FileMissing, // the file does not exist
+    WrongPassword, // the password does not open it (or the encrypted file is damaged)
+    NotADatabase, // not a database of this program (foreign or damaged file, a table missing)
+    InUse, // another program holds the file
+    ReadOnly, // the file cannot be written
+    Closed, // the database or the record set is closed
     NoCurrentRecord, // no current row: before the first, after the last, deleted or gone
-    OutOfRange,      // a position outside the record set
-    UnknownField,    // a field the table does not have, or one that cannot be written
-    BadCriteria,     // empty criteria, or criteria naming a field the table does not have
-    NotEditing,      // Update or SetField without AddNew or Edit
-    WriteFailed,     // the database refused or failed a write: nothing was stored
+    OutOfRange, // a position outside the record set
+    UnknownField, // a field the table does not have, or one that cannot be written
+    BadCriteria, // empty criteria, or criteria naming a field the table does not have
+    NotEditing, // Update or SetField without AddNew or Edit
+    WriteFailed, // the database refused or failed a write: nothing was stored
 };
 
 struct DbStatus {

@@ -57,8 +57,8 @@ std::unique_ptr<RecordSet> RecordSet::open(const Database &db, const QString &ta
 }
 
 RecordSet::RecordSet(std::shared_ptr<Connection> conn, const schema::Table &table)
-    : conn_(std::move(conn)), table_(table), tableSql_(schema::quoted(table.name)),
-      idSql_(schema::quoted(table.idColumn)), seenRows_(conn_->rowsGen), seenData_(conn_->dataGen)
+        : conn_(std::move(conn)), table_(table), tableSql_(schema::quoted(table.name)),
+          idSql_(schema::quoted(table.idColumn)), seenRows_(conn_->rowsGen), seenData_(conn_->dataGen)
 {
     QList<QByteArray> fields;
     for (const QString &f : table.fields)
@@ -134,12 +134,8 @@ void RecordSet::placeAt(Place p)
 {
     onDeleted_ = false;
     switch (p.anchor) {
-    case Anchor::Bof:
-        pos_ = -1;
-        return;
-    case Anchor::Eof:
-        pos_ = int(ids_.size());
-        return;
+    case Anchor::Bof: pos_ = -1; return;
+    case Anchor::Eof: pos_ = int(ids_.size()); return;
     case Anchor::Row: {
         const auto it = std::lower_bound(ids_.begin(), ids_.end(), p.id);
         pos_ = int(it - ids_.begin());
@@ -224,10 +220,9 @@ DbStatus RecordSet::SetAbsolutePosition(int position)
     if (!conn_)
         return closed();
     if (position < 0 || position >= int(ids_.size()))
-        return DbStatus::fail(DbError::OutOfRange,
-                              QStringLiteral("La posición %1 está fuera del conjunto de %2 registros.")
-                                  .arg(position)
-                                  .arg(ids_.size()));
+        return DbStatus::fail(
+            DbError::OutOfRange,
+            QStringLiteral("La posición %1 está fuera del conjunto de %2 registros.").arg(position).arg(ids_.size()));
     moveTo(position);
     return {};
 }
@@ -263,8 +258,8 @@ bool RecordSet::find(const Criteria &criteria, bool forward, qint64 from)
         qWarning("%s", qPrintable(error));
         return false;
     }
-    const QByteArray text = "SELECT " + idSql_ + " FROM " + tableSql_ + " WHERE (" + sql->where + ") AND "
-                            + idSql_ + (forward ? " > ? ORDER BY " : " < ? ORDER BY ") + idSql_
+    const QByteArray text = "SELECT " + idSql_ + " FROM " + tableSql_ + " WHERE (" + sql->where + ") AND " + idSql_
+                            + (forward ? " > ? ORDER BY " : " < ? ORDER BY ") + idSql_
                             + (forward ? " LIMIT 1" : " DESC LIMIT 1");
     qint64 found = 0;
     {
@@ -449,8 +444,8 @@ const QString *RecordSet::currentField(int index)
         const auto *row = currentRow();
         return row ? &row->at(index) : nullptr;
     }
-    Query q(*conn_, "SELECT " + schema::quoted(table_.fields.at(index)) + " FROM " + tableSql_ + " WHERE "
-                        + idSql_ + " = ?");
+    Query q(*conn_,
+            "SELECT " + schema::quoted(table_.fields.at(index)) + " FROM " + tableSql_ + " WHERE " + idSql_ + " = ?");
     q.bind(1, id);
     if (q.step() != SQLITE_ROW)
         return nullptr;
@@ -480,8 +475,9 @@ DbStatus RecordSet::SetField(const QString &name, const QString &value)
         return notEditing();
     const int i = table_.fieldIndex(name);
     if (i < 0 || table_.isIdField(i))
-        return DbStatus::fail(DbError::UnknownField,
-                              QStringLiteral("No se puede escribir el campo %1 de la tabla %2.").arg(name, table_.name));
+        return DbStatus::fail(
+            DbError::UnknownField,
+            QStringLiteral("No se puede escribir el campo %1 de la tabla %2.").arg(name, table_.name));
     buffer_[i] = value;
     assigned_[i] = true;
     return {};

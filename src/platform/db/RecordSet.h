@@ -101,11 +101,11 @@ public:
     // --- Changes --------------------------------------------------------------------------
     enum class EditMode { None, Edit, AddNew };
     EditMode editMode() const { return mode_; }
-    DbStatus AddNew();          // starts a new row, every field empty
-    DbStatus Edit();            // starts changing the current row
-    DbStatus Update();          // stores it; on failure nothing is stored and the edit stays open
-    void CancelUpdate();        // drops the edit
-    DbStatus Delete();          // deletes the current row
+    DbStatus AddNew(); // starts a new row, every field empty
+    DbStatus Edit(); // starts changing the current row
+    DbStatus Update(); // stores it; on failure nothing is stored and the edit stays open
+    void CancelUpdate(); // drops the edit
+    DbStatus Delete(); // deletes the current row
 
 private:
     enum class Anchor { Bof, Eof, Row };
@@ -131,11 +131,11 @@ private:
     std::shared_ptr<dbdetail::Connection> conn_;
     const schema::Table &table_;
     QByteArray tableSql_, idSql_; // quoted names
-    QByteArray selectRow_;        // the fields of one row, by row id
+    QByteArray selectRow_; // the fields of one row, by row id
 
     std::vector<qint64> ids_; // the table's row ids, ascending
-    int pos_ = 0;             // -1 before the first row, ids_.size() after the last
-    bool onDeleted_ = false;  // the current row was deleted; pos_ is where it stood
+    int pos_ = 0; // -1 before the first row, ids_.size() after the last
+    bool onDeleted_ = false; // the current row was deleted; pos_ is where it stood
     qint64 deletedId_ = 0;
     quint64 seenRows_ = 0, seenData_ = 0;
 

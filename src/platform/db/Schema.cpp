@@ -43,8 +43,7 @@ QStringList Table::createStatements() const
     for (const QString &c : columns())
         defs << (c == idColumn ? QString::fromLatin1(quoted(c)) + " INTEGER PRIMARY KEY AUTOINCREMENT"
                                : QString::fromLatin1(quoted(c)) + " TEXT NOT NULL DEFAULT ''");
-    return QStringList{"CREATE TABLE " + QString::fromLatin1(quoted(name)) + " (" + defs.join(", ") + ")"}
-           + indexes;
+    return QStringList{"CREATE TABLE " + QString::fromLatin1(quoted(name)) + " (" + defs.join(", ") + ")"} + indexes;
 }
 
 QByteArray quoted(const QString &identifier)
@@ -64,35 +63,143 @@ const Table &TblPacientes()
 {
     static const Table t = make(
         "TblPacientes",
-        {"Doctor", "Nombre", "Apellidos", "FIngreso", "Registro", "Procedencia", "FNac",
-         "MotivoConsulta", "PContacto", "DocIden", "Telefono", "Email", "Direccion", "Ciudad",
-         "Estado", "Observaciones", "Historial", "CrecimientoPrediccion", "CrecimientoVelocidad",
-         "CrecimientoTalla", "CrecimientoPeso", "CrecimientoCefalico", "CrecimientoBranquial",
-         "CrecimientoSistolica", "CrecimientoDiastolica", "CrecimientoIMC", "CrecimientoTallaEdad",
-         "CrecimientoPesoTalla", "CrecimientoPesoEdad", "CrecimientoCefalicoEdad",
-         "CrecimientoBranquialEdad", "CrecimientoSistEdadTalla", "CrecimientoDiasEdadTalla",
-         "CrecimientoPatron", "CrecimientoAcumulativo", "Perinatal", "Personal", "Familia",
-         "ProfPContacto", "DiagnosticoAntro", "EstaturaPadre", "EstaturaMadre", "EstaturaPaciente",
-         "PotencialGen", "DesarrolloPsicomotor", "RendimientoAcademico", "InteraccionSocial",
-         "ExamenGral", "Sintomas", "Subjetivo", "Objetivo", "Dermografismo", "Analisis",
-         "Enfermedad", "PlanTrabajo", "Diagnostico", "Tratamiento", "Evolucion", "FCitaControl",
-         "HFAnalisis", "HLeucocitos", "HHemoglobina", "HHematocrito", "HVolumen", "HSegmentados",
-         "HEosinofilos", "HPlaquetas", "HProtrombina", "HTromboplastina", "HHematologia", "HOrina",
-         "HHeces", "QGlicemia", "QUrea", "QCreatinina", "QSodio", "QPotasio", "QCloro", "QCalcio",
-         "QFosforo", "QUrico", "QPh", "QPCO2", "QHCO3", "QGap", "QAlbumina", "QColesterol",
-         "QTrigliceridos", "QBilirrubinaT", "QBilirrubinaD", "QASTO", "QComplementosC3", "QVDRL",
-         "QTasaFiltracion", "QAST", "QALT", "QLDH", "QCPK", "QHBsAG", "QVIH", "QIgMToxo",
-         "QSerologia", "QFuncional", "ConductaBlanco", "AntConductual", "ConductaBMedico",
-         "Consecuencias", "Frecuencia", "LugarHora", "CPContacto", "Comunicacion",
-         "AmbienteEscolar", "PlanTrabajo1", "TerapiaIntrafamiliar", "Evolucion1",
-         "ConductaOperativa", "TipoPaciente", "TipoContacto", "Estudios", "ClimaFamiliar",
-         "HDensidad", "HPh", "HLeucocituria", "HNitrito", "HProteinuria", "HHematuria",
-         "HBacterias", "HCilindros", "HCristales", "QPCR", "Campo6", "Genero", "Fotografia"},
+        {"Doctor",
+         "Nombre",
+         "Apellidos",
+         "FIngreso",
+         "Registro",
+         "Procedencia",
+         "FNac",
+         "MotivoConsulta",
+         "PContacto",
+         "DocIden",
+         "Telefono",
+         "Email",
+         "Direccion",
+         "Ciudad",
+         "Estado",
+         "Observaciones",
+         "Historial",
+         "CrecimientoPrediccion",
+         "CrecimientoVelocidad",
+         "CrecimientoTalla",
+         "CrecimientoPeso",
+         "CrecimientoCefalico",
+         "CrecimientoBranquial",
+         "CrecimientoSistolica",
+         "CrecimientoDiastolica",
+         "CrecimientoIMC",
+         "CrecimientoTallaEdad",
+         "CrecimientoPesoTalla",
+         "CrecimientoPesoEdad",
+         "CrecimientoCefalicoEdad",
+         "CrecimientoBranquialEdad",
+         "CrecimientoSistEdadTalla",
+         "CrecimientoDiasEdadTalla",
+         "CrecimientoPatron",
+         "CrecimientoAcumulativo",
+         "Perinatal",
+         "Personal",
+         "Familia",
+         "ProfPContacto",
+         "DiagnosticoAntro",
+         "EstaturaPadre",
+         "EstaturaMadre",
+         "EstaturaPaciente",
+         "PotencialGen",
+         "DesarrolloPsicomotor",
+         "RendimientoAcademico",
+         "InteraccionSocial",
+         "ExamenGral",
+         "Sintomas",
+         "Subjetivo",
+         "Objetivo",
+         "Dermografismo",
+         "Analisis",
+         "Enfermedad",
+         "PlanTrabajo",
+         "Diagnostico",
+         "Tratamiento",
+         "Evolucion",
+         "FCitaControl",
+         "HFAnalisis",
+         "HLeucocitos",
+         "HHemoglobina",
+         "HHematocrito",
+         "HVolumen",
+         "HSegmentados",
+         "HEosinofilos",
+         "HPlaquetas",
+         "HProtrombina",
+         "HTromboplastina",
+         "HHematologia",
+         "HOrina",
+         "HHeces",
+         "QGlicemia",
+         "QUrea",
+         "QCreatinina",
+         "QSodio",
+         "QPotasio",
+         "QCloro",
+         "QCalcio",
+         "QFosforo",
+         "QUrico",
+         "QPh",
+         "QPCO2",
+         "QHCO3",
+         "QGap",
+         "QAlbumina",
+         "QColesterol",
+         "QTrigliceridos",
+         "QBilirrubinaT",
+         "QBilirrubinaD",
+         "QASTO",
+         "QComplementosC3",
+         "QVDRL",
+         "QTasaFiltracion",
+         "QAST",
+         "QALT",
+         "QLDH",
+         "QCPK",
+         "QHBsAG",
+         "QVIH",
+         "QIgMToxo",
+         "QSerologia",
+         "QFuncional",
+         "ConductaBlanco",
+         "AntConductual",
+         "ConductaBMedico",
+         "Consecuencias",
+         "Frecuencia",
+         "LugarHora",
+         "CPContacto",
+         "Comunicacion",
+         "AmbienteEscolar",
+         "PlanTrabajo1",
+         "TerapiaIntrafamiliar",
+         "Evolucion1",
+         "ConductaOperativa",
+         "TipoPaciente",
+         "TipoContacto",
+         "Estudios",
+         "ClimaFamiliar",
+         "HDensidad",
+         "HPh",
+         "HLeucocituria",
+         "HNitrito",
+         "HProteinuria",
+         "HHematuria",
+         "HBacterias",
+         "HCilindros",
+         "HCristales",
+         "QPCR",
+         "Campo6",
+         "Genero",
+         "Fotografia"},
         kHiddenId,
         {"CREATE INDEX \"IxPacientesBusqueda\" ON \"TblPacientes\" "
          "(\"_Id\", \"Nombre\", \"Apellidos\", \"Registro\", \"Telefono\", \"TipoPaciente\")",
-         "CREATE INDEX \"IxPacientesNombre\" ON \"TblPacientes\" (" + fold("Nombre") + ", "
-             + fold("Apellidos") + ")",
+         "CREATE INDEX \"IxPacientesNombre\" ON \"TblPacientes\" (" + fold("Nombre") + ", " + fold("Apellidos") + ")",
          "CREATE INDEX \"IxPacientesRegistro\" ON \"TblPacientes\" (" + fold("Registro") + ")",
          "CREATE INDEX \"IxPacientesTipo\" ON \"TblPacientes\" (" + fold("TipoPaciente") + ")"});
     return t;
@@ -109,8 +216,8 @@ const Table &TblAgenda()
 const Table &TblEnfermedades()
 {
     static const Table t = make(
-        "TblEnfermedades", {"Enfermedad", "SignosSintomas", "Diagnostico", "Tratamiento", "Observaciones"},
-        kHiddenId, {"CREATE INDEX \"IxEnfermedadesBusqueda\" ON \"TblEnfermedades\" (\"_Id\", \"Enfermedad\")"});
+        "TblEnfermedades", {"Enfermedad", "SignosSintomas", "Diagnostico", "Tratamiento", "Observaciones"}, kHiddenId,
+        {"CREATE INDEX \"IxEnfermedadesBusqueda\" ON \"TblEnfermedades\" (\"_Id\", \"Enfermedad\")"});
     return t;
 }
 
@@ -118,8 +225,8 @@ const Table &TblVademecum()
 {
     static const Table t = make(
         "TblVademecum",
-        {"Medicamento", "PrincipioActivo", "MecanismoAccion", "IndiTerapeuticas", "Posologia",
-         "Contraindicaciones", "Advertencias", "InsuHepatica", "Interacciones", "Embarazo", "Observaciones"},
+        {"Medicamento", "PrincipioActivo", "MecanismoAccion", "IndiTerapeuticas", "Posologia", "Contraindicaciones",
+         "Advertencias", "InsuHepatica", "Interacciones", "Embarazo", "Observaciones"},
         kHiddenId, {"CREATE INDEX \"IxVademecumBusqueda\" ON \"TblVademecum\" (\"_Id\", \"Medicamento\")"});
     return t;
 }
@@ -127,16 +234,14 @@ const Table &TblVademecum()
 const Table &TblDatos()
 {
     static const Table t = make(
-        "TblDatos",
-        {"Id", "FFact", "NFact", "NomFact", "NRegistro", "TelFact", "Concepto", "Total", "Anulada"},
+        "TblDatos", {"Id", "FFact", "NFact", "NomFact", "NRegistro", "TelFact", "Concepto", "Total", "Anulada"},
         QStringLiteral("Id"), {});
     return t;
 }
 
 const std::vector<const Table *> &tablasPrincipales()
 {
-    static const std::vector<const Table *> t{&TblPacientes(), &TblAgenda(), &TblEnfermedades(),
-                                              &TblVademecum()};
+    static const std::vector<const Table *> t{&TblPacientes(), &TblAgenda(), &TblEnfermedades(), &TblVademecum()};
     return t;
 }
 

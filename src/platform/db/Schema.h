@@ -16,9 +16,9 @@ namespace schema {
 
 struct Table {
     QString name;
-    QStringList fields;    // the record's fields in their order
-    QString idColumn;      // the row id column ("Id" in TblDatos, "_Id" elsewhere)
-    QStringList indexes;   // the CREATE INDEX statements of the table
+    QStringList fields; // the record's fields in their order
+    QString idColumn; // the row id column ("Id" in TblDatos, "_Id" elsewhere)
+    QStringList indexes; // the CREATE INDEX statements of the table
     QHash<QString, int> lookup; // field name, as spelt and folded -> index in `fields`
 
     // Index of a field in `fields`, letter case ignored; -1 when the table has none.

@@ -4,7 +4,7 @@
 
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(QDateTime t = QDateTime(QDate(2012, 3, 15), QTime(10, 30))) : t_(t) {}
+    explicit FixedClock(QDateTime t = QDateTime(QDate(2012, 3, 15), QTime(10, 30))) : t_(t) { }
     QDateTime ahora() const override { return t_; }
     void fijar(const QDateTime &t) { t_ = t; }
     void avanzar(qint64 seconds) { t_ = t_.addSecs(seconds); }

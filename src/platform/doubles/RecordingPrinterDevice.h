@@ -23,13 +23,13 @@ public:
     struct Op {
         enum Kind { Text, Picture, NewPage, EndDoc };
         Kind kind = Text;
-        int document = 1;     // 1 for the first document
-        int page = 1;         // the page it is on (NewPage: the page it starts)
-        double x = 0, y = 0;  // Text, Picture
-        double w = 0, h = 0;  // Picture
-        QString text;         // Text
-        PrinterFont font;     // Text
-        QSize pixels;         // Picture: the picture's own size
+        int document = 1; // 1 for the first document
+        int page = 1; // the page it is on (NewPage: the page it starts)
+        double x = 0, y = 0; // Text, Picture
+        double w = 0, h = 0; // Picture
+        QString text; // Text
+        PrinterFont font; // Text
+        QSize pixels; // Picture: the picture's own size
         bool automatic = false; // NewPage: a page break of print()
         Orientation orientation = Portrait; // every op: the orientation in force
     };

@@ -15,9 +15,8 @@ QString describe(ScriptedDialogs::Kind kind, const QString &title, const QString
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs()
-    : onProblem_([](const QString &what) { qCritical("ScriptedDialogs: %s", qPrintable(what)); })
-{
-}
+        : onProblem_([](const QString &what) { qCritical("ScriptedDialogs: %s", qPrintable(what)); })
+{ }
 
 QString ScriptedDialogs::kindName(Kind kind)
 {

@@ -52,9 +52,9 @@ public:
     const Shown &last() const; // the last dialog shown (an empty record when none)
     QStringList texts() const; // the texts of every dialog shown, in order
     bool allUsed() const { return script_.isEmpty(); }
-    QString unused() const;    // a description of the expectations left, for a test message
+    QString unused() const; // a description of the expectations left, for a test message
     const QStringList &problems() const { return problems_; }
-    void clear();              // forgets the script, what was shown and the problems
+    void clear(); // forgets the script, what was shown and the problems
 
     // Called with each dialog as it is shown, before it is answered: a test can look
     // at the window as the user sees it behind the dialog.
@@ -88,8 +88,7 @@ private:
         std::optional<int> copies;
     };
 
-    static Expectation expectation(Kind kind, const QString &title = QString(),
-                                   const QString &text = QString());
+    static Expectation expectation(Kind kind, const QString &title = QString(), const QString &text = QString());
     ScriptedDialogs &expect(Expectation e);
     // Records the dialog and takes the next expectation; nothing when it does not
     // match (the problem is reported).

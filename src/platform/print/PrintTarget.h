@@ -6,6 +6,6 @@
 
 struct PrintTarget {
     QString printerName; // "" for the default printer
-    QString outputFile;  // a PDF file instead of a printer, when not empty
-    QPageSize pageSize;  // invalid: the printer's own paper
+    QString outputFile; // a PDF file instead of a printer, when not empty
+    QPageSize pageSize; // invalid: the printer's own paper
 };

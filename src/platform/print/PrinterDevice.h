@@ -117,7 +117,7 @@ protected:
     // Ends a begun document; false when it failed.
     virtual bool finish() = 0;
     // endDoc() on a document that never began.
-    virtual void finishEmpty() {}
+    virtual void finishEmpty() { }
 
 private:
     bool ready(); // begins the document and starts pending pages; false when failed

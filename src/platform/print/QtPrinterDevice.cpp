@@ -34,8 +34,7 @@ QString QtPrinterDevice::outputFileFor(int document) const
         return file;
     const QFileInfo info(file);
     const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    return info.path() + QStringLiteral("/") + info.completeBaseName()
-           + QStringLiteral(" (%1)").arg(document) + suffix;
+    return info.path() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(" (%1)").arg(document) + suffix;
 }
 
 QPrinter &QtPrinterDevice::device() const
@@ -60,8 +59,7 @@ QPrinter &QtPrinterDevice::device() const
 
 void QtPrinterDevice::applyOrientation() const
 {
-    printer_->setPageOrientation(orientation() == Landscape ? QPageLayout::Landscape
-                                                            : QPageLayout::Portrait);
+    printer_->setPageOrientation(orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 double QtPrinterDevice::pageWidth() const
@@ -123,8 +121,7 @@ double QtPrinterDevice::textHeight() const
 bool QtPrinterDevice::begin()
 {
     QPrinter &p = device();
-    if (target().outputFile.isEmpty() && target().printerName.isEmpty()
-        && QPrinterInfo::defaultPrinter().isNull())
+    if (target().outputFile.isEmpty() && target().printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
         return false;
     if (!target().outputFile.isEmpty())
         p.setOutputFileName(outputFileFor(documentsDone_ + 1));

@@ -15,7 +15,7 @@
 
 class IniFile {
 public:
-    explicit IniFile(QString path = QString()) : path_(std::move(path)) {}
+    explicit IniFile(QString path = QString()) : path_(std::move(path)) { }
 
     const QString &ruta() const { return path_; }
     void fijarRuta(const QString &path) { path_ = path; }

@@ -5,15 +5,12 @@ const QString kGroup = QStringLiteral("3AFE6EF");
 }
 
 UserStore::UserStore()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Nubrovel"), QStringLiteral("A9F2E5")))
-{
-}
+        : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QStringLiteral("Nubrovel"), QStringLiteral("A9F2E5")))
+{ }
 
-UserStore::UserStore(const QString &file)
-    : settings_(std::make_unique<QSettings>(file, QSettings::IniFormat))
-{
-}
+UserStore::UserStore(const QString &file) : settings_(std::make_unique<QSettings>(file, QSettings::IniFormat))
+{ }
 
 QString UserStore::leer(const QString &key, const QString &def) const
 {

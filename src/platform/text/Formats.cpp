@@ -29,9 +29,8 @@ std::optional<QDate> leerFecha(const QString &text)
 
 QString nombreMes(int month)
 {
-    static const char *const names[] = {"enero", "febrero", "marzo", "abril", "mayo", "junio",
-                                        "julio", "agosto", "septiembre", "octubre",
-                                        "noviembre", "diciembre"};
+    static const char *const names[] = {"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                        "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
     if (month < 1 || month > 12)
         return QString();
     return QString::fromUtf8(names[month - 1]);
@@ -39,8 +38,7 @@ QString nombreMes(int month)
 
 QString nombreDiaSemana(int day)
 {
-    static const char *const names[] = {"lunes", "martes", "miércoles", "jueves",
-                                        "viernes", "sábado", "domingo"};
+    static const char *const names[] = {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"};
     if (day < 1 || day > 7)
         return QString();
     return QString::fromUtf8(names[day - 1]);

@@ -19,13 +19,19 @@ std::optional<QDate> leerFecha(const QString &text);
 QString fechaLarga(const QDate &d);
 // The same without the weekday: "5 de marzo de 2012" (the day without a leading zero).
 QString diaMesAnho(const QDate &d);
-QString nombreMes(int month);     // "enero" .. "diciembre"
+QString nombreMes(int month); // "enero" .. "diciembre"
 QString nombreDiaSemana(int day); // 1 = "lunes" .. 7 = "domingo"
 
 // Whole numbers with leading zeros: "0000000000" and "00000000".
 QString ceros(qint64 value, int digits);
-inline QString registro(qint64 value) { return ceros(value, 10); }
-inline QString numeroFactura(qint64 value) { return ceros(value, 8); }
+inline QString registro(qint64 value)
+{
+    return ceros(value, 10);
+}
+inline QString numeroFactura(qint64 value)
+{
+    return ceros(value, 8);
+}
 
 // Rounds a decimal text ("-12.345", "0.125") to the given places, half away from
 // zero, working on the digits themselves so no binary fraction spoils a half.

@@ -5,12 +5,31 @@ namespace {
 QChar fold(QChar c)
 {
     switch (c.unicode()) {
-    case u'á': case u'à': case u'â': case u'ä': case u'ã': case u'å': return u'a';
-    case u'é': case u'è': case u'ê': case u'ë': return u'e';
-    case u'í': case u'ì': case u'î': case u'ï': return u'i';
-    case u'ó': case u'ò': case u'ô': case u'ö': case u'õ': return u'o';
-    case u'ú': case u'ù': case u'û': case u'ü': return u'u';
-    case u'ý': case u'ÿ': return u'y';
+    case u'á':
+    case u'à':
+    case u'â':
+    case u'ä':
+    case u'ã':
+    case u'å': return u'a';
+    case u'é':
+    case u'è':
+    case u'ê':
+    case u'ë': return u'e';
+    case u'í':
+    case u'ì':
+    case u'î':
+    case u'ï': return u'i';
+    case u'ó':
+    case u'ò':
+    case u'ô':
+    case u'ö':
+    case u'õ': return u'o';
+    case u'ú':
+    case u'ù':
+    case u'û':
+    case u'ü': return u'u';
+    case u'ý':
+    case u'ÿ': return u'y';
     case u'ç': return u'c';
     default: return c;
     }

@@ -8,7 +8,7 @@ namespace {
 
 class ListShown : public QObject {
 public:
-    ListShown(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
+    ListShown(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) { }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Show)

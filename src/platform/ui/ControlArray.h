@@ -16,10 +16,10 @@
 // controls first.
 #include <QEvent>
 #include <QObject>
-#include <vector>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace controlarray {
 // Passes the events of the members to one handler with the member's index.
@@ -27,7 +27,8 @@ class EventRelay : public QObject {
 public:
     using Handler = std::function<bool(int, QEvent *)>;
     EventRelay(std::function<int(QObject *)> indexOf, Handler handler)
-        : indexOf_(std::move(indexOf)), handler_(std::move(handler)) {}
+            : indexOf_(std::move(indexOf)), handler_(std::move(handler))
+    { }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -85,8 +86,8 @@ public:
     // returns true to stop the event there.
     void onEvent(controlarray::EventRelay::Handler handler)
     {
-        relays_.push_back(std::make_unique<controlarray::EventRelay>(
-            [this](QObject *o) { return indexOf(o); }, std::move(handler)));
+        relays_.push_back(
+            std::make_unique<controlarray::EventRelay>([this](QObject *o) { return indexOf(o); }, std::move(handler)));
         for (const auto &[i, c] : members_)
             c->installEventFilter(relays_.back().get());
     }

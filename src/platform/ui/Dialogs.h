@@ -26,11 +26,12 @@
 struct FileDialogSpec {
     FileDialogSpec(QString title_ = QString(), QString filter_ = QString(), QString folder_ = QString(),
                    QString fileName_ = QString())
-        : title(std::move(title_)), filter(std::move(filter_)), folder(std::move(folder_)),
-          fileName(std::move(fileName_)) {}
+            : title(std::move(title_)), filter(std::move(filter_)), folder(std::move(folder_)),
+              fileName(std::move(fileName_))
+    { }
     QString title;
-    QString filter;   // "JPEG|*.jpg|BMP|*.bmp": description and pattern, in pairs
-    QString folder;   // the folder it opens in
+    QString filter; // "JPEG|*.jpg|BMP|*.bmp": description and pattern, in pairs
+    QString folder; // the folder it opens in
     QString fileName; // the proposed file name (save dialogs)
 };
 
@@ -44,7 +45,7 @@ public:
     enum Option {
         NoOptions = 0,
         Critical = 0x1, // the critical icon instead of the information icon
-        Help = 0x2,     // a help button, which opens the help
+        Help = 0x2, // a help button, which opens the help
     };
     Q_DECLARE_FLAGS(Options, Option)
 

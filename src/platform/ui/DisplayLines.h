@@ -16,7 +16,7 @@
 class QPlainTextEdit;
 
 struct DisplayLine {
-    int start = 0;  // offset of the line's first character
+    int start = 0; // offset of the line's first character
     int length = 0; // characters on the line, the paragraph's line break excluded
     bool operator==(const DisplayLine &) const = default;
 };

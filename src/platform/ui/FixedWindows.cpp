@@ -17,8 +17,8 @@ void setUpFixedWindow(QWidget *window, const QString &name, const QString &capti
     window->setWindowTitle(caption);
     window->setFont(designFont());
     window->setFixedSize(size);
-    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
-                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
 }
 
 QLabel *addBackgroundPicture(QWidget *window, const QImage &picture)

@@ -72,10 +72,10 @@ void HoverFrame::paintEvent(QPaintEvent *)
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-ImageButtons::ImageButtons(QObject *parent) : QObject(parent) {}
+ImageButtons::ImageButtons(QObject *parent) : QObject(parent)
+{ }
 
-ImageButton *ImageButtons::addButton(int index, QWidget *parent, const TwipsRect &rect,
-                                     const QString &tooltip)
+ImageButton *ImageButtons::addButton(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip)
 {
     auto *button = new ImageButton(index, parent);
     button->setGeometry(rect.px());
@@ -95,8 +95,7 @@ ImageButton *ImageButtons::addButton(int index, QWidget *parent, const TwipsRect
     return button;
 }
 
-ImageButton *ImageButtons::addWithoutFrame(int index, QWidget *parent, const TwipsRect &rect,
-                                           const QString &tooltip)
+ImageButton *ImageButtons::addWithoutFrame(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip)
 {
     return addButton(index, parent, rect, tooltip);
 }

@@ -85,8 +85,7 @@ public:
     // A button with a hover frame; its accessible name is the tooltip's text.
     ImageButton *add(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
     // A button that shows no frame and leaves highlighted() alone.
-    ImageButton *addWithoutFrame(int index, QWidget *parent, const TwipsRect &rect,
-                                 const QString &tooltip);
+    ImageButton *addWithoutFrame(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
     // The colour of the frames added from now on (black at first).
     void setFrameColor(const QColor &color) { frameColor_ = color; }
     void setFrameRect(int index, const TwipsRect &rect);

@@ -26,7 +26,7 @@ class Layout {
 public:
     static constexpr int kNoIndex = -1;
 
-    Layout(std::initializer_list<Place> places) : places_(places) {}
+    Layout(std::initializer_list<Place> places) : places_(places) { }
 
     // The place of a control; nothing when the table has none.
     const Place *find(const char *name, int index = kNoIndex) const;

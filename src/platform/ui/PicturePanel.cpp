@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-PicturePanel::PicturePanel(QWidget *parent) : QWidget(parent) {}
+PicturePanel::PicturePanel(QWidget *parent) : QWidget(parent)
+{ }
 
 void PicturePanel::setPicture(const QImage &picture)
 {

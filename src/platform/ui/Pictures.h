@@ -19,7 +19,7 @@ QImage loadPicture(const QString &path);
 // over and over, such as the default pictures of patients.
 class PictureCache {
 public:
-    explicit PictureCache(int capacity = 16) : capacity_(capacity) {}
+    explicit PictureCache(int capacity = 16) : capacity_(capacity) { }
     QImage load(const QString &path);
 
 private:

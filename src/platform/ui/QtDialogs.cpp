@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-QtDialogs::QtDialogs(std::function<QString()> rutaApp) : rutaApp_(std::move(rutaApp)) {}
+QtDialogs::QtDialogs(std::function<QString()> rutaApp) : rutaApp_(std::move(rutaApp))
+{ }
 
 QWidget *QtDialogs::parentWindow()
 {
@@ -42,8 +43,8 @@ void QtDialogs::message(const QString &title, const QString &text, Options optio
 
 bool QtDialogs::question(const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, title, displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, parentWindow());
+    QMessageBox box(QMessageBox::Information, title, displayText(text), QMessageBox::Yes | QMessageBox::No,
+                    parentWindow());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
@@ -52,8 +53,7 @@ bool QtDialogs::question(const QString &title, const QString &text)
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<QString> QtDialogs::input(const QString &title, const QString &prompt,
-                                        const QString &defaultText)
+std::optional<QString> QtDialogs::input(const QString &title, const QString &prompt, const QString &defaultText)
 {
     QInputDialog dlg(parentWindow());
     dlg.setWindowTitle(title);
@@ -121,8 +121,8 @@ std::optional<QString> QtDialogs::pickFolder(const QString &start)
 {
     if (folderPicker_)
         return folderPicker_(start);
-    const QString dir = QFileDialog::getExistingDirectory(parentWindow(),
-                                                          QStringLiteral("Seleccione una carpeta"), start);
+    const QString dir = QFileDialog::getExistingDirectory(parentWindow(), QStringLiteral("Seleccione una carpeta"),
+                                                          start);
     if (dir.isEmpty())
         return std::nullopt;
     return dir;

@@ -10,7 +10,8 @@ constexpr int kIdRole = Qt::UserRole + 1;
 
 } // namespace
 
-SortedList::SortedList(QWidget *parent) : QListWidget(parent) {}
+SortedList::SortedList(QWidget *parent) : QListWidget(parent)
+{ }
 
 int SortedList::add(const QString &text, qint64 id)
 {

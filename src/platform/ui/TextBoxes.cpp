@@ -1,9 +1,9 @@
 #include "platform/ui/TextBoxes.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QAbstractScrollArea>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTimer>
@@ -31,7 +31,7 @@ public:
 
 class EnterKey : public QObject {
 public:
-    EnterKey(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
+    EnterKey(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) { }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
@@ -49,7 +49,7 @@ private:
 
 class DoubleClick : public QObject {
 public:
-    DoubleClick(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) {}
+    DoubleClick(std::function<void()> action, QObject *parent) : QObject(parent), action_(std::move(action)) { }
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() != QEvent::MouseButtonDblClick)

@@ -19,7 +19,7 @@ void typeInto(QWidget *box, QChar c)
 
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QWidget *box, TypedKeyFilter filter) : QObject(box), box_(box), filter_(std::move(filter)) {}
+    KeyFilter(QWidget *box, TypedKeyFilter filter) : QObject(box), box_(box), filter_(std::move(filter)) { }
 
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -47,19 +47,14 @@ std::optional<QChar> typedChar(const QKeyEvent *e)
 {
     const int key = e->key();
     switch (key) {
-    case Qt::Key_Backspace:
-        return kBackspaceChar;
+    case Qt::Key_Backspace: return kBackspaceChar;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(13);
-    case Qt::Key_Escape:
-        return QChar(27);
+    case Qt::Key_Enter: return QChar(13);
+    case Qt::Key_Escape: return QChar(27);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return std::nullopt;
-    default:
-        break;
+    case Qt::Key_Delete: return std::nullopt;
+    default: break;
     }
     const Qt::KeyboardModifiers mods = e->modifiers();
     if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)) {

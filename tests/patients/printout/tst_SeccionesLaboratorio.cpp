@@ -90,7 +90,7 @@ private slots:
     void notesStartBelowTheLowestValue()
     {
         FichaImpresa f = fichaVacia();
-        f.datos[64].valor.texto = "250000";   // "Plaquetas:", bottom row
+        f.datos[64].valor.texto = "250000"; // "Plaquetas:", bottom row
         f.combos[12].valor.texto = "Ninguno"; // "Cristales:", printed after it, higher up
         f.datos[67].valor.texto = "Sin alteraciones en la serie roja ni en la blanca.";
         f.datos[68].valor.texto = "Normal";

@@ -29,11 +29,9 @@ QStringList imprimir(const FichaImpresa &f, const OpcionesImpresion &o)
 // Row r of the vaccination list with its four dose lines.
 QStringList filaVacunas(const QString &titulo, const QStringList &fechas = {"?", "?", "?", "?"})
 {
-    return {titulo,
-            "Fecha 1a. dosis: " + fechas[0], "",
-            "Fecha 2a. dosis: " + fechas[1], "",
-            "Fecha 3a. dosis: " + fechas[2], "",
-            "Fecha dosis de refuerzo: " + fechas[3], ""};
+    return {titulo, "Fecha 1a. dosis: " + fechas[0], "", "Fecha 2a. dosis: " + fechas[1],
+            "",     "Fecha 3a. dosis: " + fechas[2], "", "Fecha dosis de refuerzo: " + fechas[3],
+            ""};
 }
 
 } // namespace
@@ -55,13 +53,27 @@ private slots:
 
         RecordingPrinterDevice p;
         ImprimirFicha(p, f, o, kHoy);
-        QCOMPARE(p.lines(), QStringList({"Fecha (date): martes, 20 de marzo de 2012", "",
-                                         "Tipo de paciente - Especialidad:", "Pediatría", "",
-                                         "Registro - No. Historial:", "0000000012", "",
-                                         "Apellidos, Nombre del paciente:", ", Ana", "",
-                                         "Edad:", "7 años", "",
-                                         "Género (sex):", "Mujer (Female)", "",
-                                         "Historial clínico acumulativo - resumen:", "Asma leve.", "Control anual", ""}));
+        QCOMPARE(p.lines(), QStringList({"Fecha (date): martes, 20 de marzo de 2012",
+                                         "",
+                                         "Tipo de paciente - Especialidad:",
+                                         "Pediatría",
+                                         "",
+                                         "Registro - No. Historial:",
+                                         "0000000012",
+                                         "",
+                                         "Apellidos, Nombre del paciente:",
+                                         ", Ana",
+                                         "",
+                                         "Edad:",
+                                         "7 años",
+                                         "",
+                                         "Género (sex):",
+                                         "Mujer (Female)",
+                                         "",
+                                         "Historial clínico acumulativo - resumen:",
+                                         "Asma leve.",
+                                         "Control anual",
+                                         ""}));
         QVERIFY(p.pictures().isEmpty());
         QCOMPARE(p.orientation(), PrinterDevice::Portrait);
         QVERIFY(p.endDoc());
@@ -76,10 +88,14 @@ private slots:
     {
         QTest::addColumn<QString>("genero");
         QTest::addColumn<QString>("impreso");
-        QTest::newRow("Hombre") << "Hombre" << "Hombre (Male)";
-        QTest::newRow("Mujer") << "Mujer" << "Mujer (Female)";
-        QTest::newRow("empty") << "" << "Mujer (Female)";
-        QTest::newRow("lower case") << "hombre" << "Mujer (Female)";
+        QTest::newRow("Hombre") << "Hombre"
+                                << "Hombre (Male)";
+        QTest::newRow("Mujer") << "Mujer"
+                               << "Mujer (Female)";
+        QTest::newRow("empty") << ""
+                               << "Mujer (Female)";
+        QTest::newRow("lower case") << "hombre"
+                                    << "Mujer (Female)";
     }
     void genderIsMaleOnlyForExactlyHombre()
     {
@@ -118,10 +134,8 @@ private slots:
         f.datos[10].valor.texto = " ";
         f.datos[16].valor.texto = "Sin antecedentes";
         QCOMPARE(imprimir(f, solo({Personal})),
-                 QStringList({"Doctor (a) del paciente:", "Dra. Ruiz", "",
-                              "Motivo de la consulta:", "Fiebre", "", "",
-                              "Parentesco:", "Madre", "",
-                              "Teléfono:", " ", "",
+                 QStringList({"Doctor (a) del paciente:", "Dra. Ruiz", "", "Motivo de la consulta:", "Fiebre", "", "",
+                              "Parentesco:", "Madre", "", "Teléfono:", " ", "",
                               "Historial clínico acumulativo - resumen:", "Sin antecedentes", ""}));
     }
 
@@ -147,8 +161,8 @@ private slots:
         f.combos[2].valor.texto = "Primaria";
         f.datos[38].valor.texto = "1,80";
         QCOMPARE(imprimir(f, solo({Familia})),
-                 QStringList({"Profesión de la persona de contacto:", "Maestra", "", "Estudios realizados:",
-                              "Primaria", "", "Clima familiar:", "Bueno", "", "Estatura padre:", "1,80", ""}));
+                 QStringList({"Profesión de la persona de contacto:", "Maestra", "", "Estudios realizados:", "Primaria",
+                              "", "Clima familiar:", "Bueno", "", "Estatura padre:", "1,80", ""}));
     }
 
     void emptyHistoryPrintsTheWholeVaccinationList()
@@ -173,10 +187,9 @@ private slots:
         f.datos[55].valor.texto = "Estable";
         RecordingPrinterDevice p;
         const QStringList lineas = imprimir(f, solo({Historia, Familia}), p);
-        QCOMPARE(lineas.mid(0, 12), QStringList({"Enfermedad actual (EA), examen general:", "Tos", "",
-                                                 "Evolución:", "Estable", "",
-                                                 "Fecha del próximo control:", "20/04/2012", "",
-                                                 "DATOS SOBRE LAS VACUNAS", "", ""}));
+        QCOMPARE(lineas.mid(0, 12),
+                 QStringList({"Enfermedad actual (EA), examen general:", "Tos", "", "Evolución:", "Estable", "",
+                              "Fecha del próximo control:", "20/04/2012", "", "DATOS SOBRE LAS VACUNAS", "", ""}));
         QCOMPARE(lineas.mid(21, 9), filaVacunas("POLIO ORAL", {"?", "02/03/2011", "?", "?"}));
         QCOMPARE(lineas.mid(12 + 13 * 9), QStringList({"OTRAS:", "Gripe 2011", "", "Evolución:", "Mejor", ""}));
 

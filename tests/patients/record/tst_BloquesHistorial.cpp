@@ -16,7 +16,7 @@ std::array<QString, 8> medidas(const QString &talla, const QString &peso)
 {
     std::array<QString, 8> m;
     m[2] = talla; // box 19
-    m[3] = peso;  // box 20
+    m[3] = peso; // box 20
     return m;
 }
 
@@ -25,31 +25,22 @@ std::array<QString, 8> medidas(const QString &talla, const QString &peso)
 class TestBloquesHistorial : public QObject {
     Q_OBJECT
 private slots:
-    void header()
-    {
-        QCOMPARE(CabeceraModificado(kInicio), kCabecera);
-    }
+    void header() { QCOMPARE(CabeceraModificado(kInicio), kCabecera); }
 
     void firstHistoryBlockByteForByte()
     {
         const std::array<QString, 5> consulta{"Fiebre alta", "Tos", "Gripe", "Viral", "Reposo"};
-        const QString esperado = kCabecera
-            + "ENFERMEDAD ACTUAL (EA), examen general: \r\nFiebre alta\r\n\r\n"
-            + QString::fromUtf8("SÍNTOMAS: \r\nTos\r\n\r\n")
-            + "ENFERMEDAD: \r\nGripe\r\n"
-            + QString::fromUtf8("DIAGNÓSTICO: \r\nViral\r\n")
-            + "TRATAMIENTO: \r\nReposo\r\n"
-            + kReglaHistorial;
+        const QString esperado = kCabecera + "ENFERMEDAD ACTUAL (EA), examen general: \r\nFiebre alta\r\n\r\n"
+                                 + QString::fromUtf8("SÍNTOMAS: \r\nTos\r\n\r\n") + "ENFERMEDAD: \r\nGripe\r\n"
+                                 + QString::fromUtf8("DIAGNÓSTICO: \r\nViral\r\n") + "TRATAMIENTO: \r\nReposo\r\n"
+                                 + kReglaHistorial;
         const QString primero = NuevoHistorial("", consulta, kInicio);
         QCOMPARE(primero, esperado);
         // Saving again unchanged adds nothing.
         QCOMPARE(NuevoHistorial(primero, consulta, kInicio), primero);
     }
 
-    void emptyHistoryAlwaysGetsABlock()
-    {
-        QCOMPARE(NuevoHistorial("", {}, kInicio), kCabecera + kReglaHistorial);
-    }
+    void emptyHistoryAlwaysGetsABlock() { QCOMPARE(NuevoHistorial("", {}, kInicio), kCabecera + kReglaHistorial); }
 
     void onlyTheNewSectionIsAdded()
     {
@@ -80,12 +71,9 @@ private slots:
         std::array<QString, 8> m = medidas("1,84", "74,3");
         m[0] = QString::fromUtf8("Normal");
         m[5] = "12";
-        const QString esperado = kCabecera
-            + QString::fromUtf8("Predicción: Normal\r\n")
-            + "Talla (m. ej.1,84): 1,84\r\n"
-            + "Peso (Kg ej.74,3): 74,3\r\n"
-            + "Branquial: 12\r\n"
-            + kReglaCrecimiento;
+        const QString esperado = kCabecera + QString::fromUtf8("Predicción: Normal\r\n")
+                                 + "Talla (m. ej.1,84): 1,84\r\n" + "Peso (Kg ej.74,3): 74,3\r\n" + "Branquial: 12\r\n"
+                                 + kReglaCrecimiento;
         const QString primero = NuevoCrecimiento("", m, kInicio);
         QCOMPARE(primero, esperado);
         QCOMPARE(NuevoCrecimiento(primero, m, kInicio), primero);
@@ -94,8 +82,8 @@ private slots:
         const std::array<QString, 8> despues = medidas("1,86", "74,3");
         const QString segundo = NuevoCrecimiento(primero, despues, QDate(2012, 4, 2));
         QCOMPARE(segundo, QString::fromUtf8("Modificado el: lunes, 2 de abril de 2012\r\n\r\n")
-                              + "Talla (m. ej.1,84): 1,86\r\nPeso (Kg ej.74,3): 74,3\r\n"
-                              + kReglaCrecimiento + primero);
+                              + "Talla (m. ej.1,84): 1,86\r\nPeso (Kg ej.74,3): 74,3\r\n" + kReglaCrecimiento
+                              + primero);
         // Back to the measures of the first visit: that block already occurs.
         QCOMPARE(NuevoCrecimiento(segundo, m, kInicio), segundo);
     }

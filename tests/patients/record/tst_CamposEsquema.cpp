@@ -9,10 +9,7 @@
 class TestCamposEsquema : public QObject {
     Q_OBJECT
 private slots:
-    void fieldMapMatchesTable()
-    {
-        QCOMPARE(ficha::nombresCampos(), schema::TblPacientes().fields);
-    }
+    void fieldMapMatchesTable() { QCOMPARE(ficha::nombresCampos(), schema::TblPacientes().fields); }
 };
 
 NUBROVEL_TEST(TestCamposEsquema)

@@ -45,13 +45,11 @@ private slots:
         QTest::addColumn<int>("forma");
         QTest::addColumn<QString>("etiqueta");
         auto row = [](int n, const char *campo, Control c, int i, Hoja h, Forma f, const char *e) {
-            QTest::newRow(campo) << n << QString(campo) << int(c) << i << int(h) << int(f)
-                                 << QString::fromUtf8(e);
+            QTest::newRow(campo) << n << QString(campo) << int(c) << i << int(h) << int(f) << QString::fromUtf8(e);
         };
         row(1, "Doctor", Control::TxtDatos, 0, Hoja::PicPaciente, Forma::Texto, "Doctor (a) del paciente:");
         row(4, "FIngreso", Control::TxtDatos, 3, Hoja::PicPaciente, Forma::Fecha, "Fecha 1a. consulta:");
-        row(5, "Registro", Control::TxtDatos, 4, Hoja::PicPaciente, Forma::NumeroRegistro,
-            "Registro - No. Historial:");
+        row(5, "Registro", Control::TxtDatos, 4, Hoja::PicPaciente, Forma::NumeroRegistro, "Registro - No. Historial:");
         row(17, "Historial", Control::TxtDatos, 16, Hoja::PicPaciente, Forma::Largo,
             "Historial clínico acumulativo - resumen:");
         row(26, "CrecimientoIMC", Control::TxtDatos, 25, Hoja::PicCrecimiento, Forma::Calculado, "IMC:");
@@ -112,8 +110,7 @@ private slots:
     void comboItems()
     {
         QCOMPARE(itemsCmbDatos(0), QStringList({"Seleccione especialidad..."}));
-        QCOMPARE(itemsCmbDatos(1),
-                 QStringList({"Seleccione uno...", "Padre", "Madre", "Hermano", "Tutor", "Otro"}));
+        QCOMPARE(itemsCmbDatos(1), QStringList({"Seleccione uno...", "Padre", "Madre", "Hermano", "Tutor", "Otro"}));
         QCOMPARE(itemsCmbDatos(12).size(), 8);
         QCOMPARE(itemsCmbDatos(12).at(3), QString("Acido úrico"));
         QCOMPARE(itemsCmbDatos(13).last(), QString("0.8"));

@@ -48,8 +48,8 @@ private slots:
         c.dosis[7] = "05/03/2010";
         c.dosis[0] = "01/02/2009";
         c.otras = "Gripe\r\n2011";
-        QCOMPARE(EmpaquetarVacunas(c), titulosPorDefectoEmpaquetados()
-                     + "|00|01/02/2009|07|05/03/2010|52|Gripe\r\n2011");
+        QCOMPARE(EmpaquetarVacunas(c),
+                 titulosPorDefectoEmpaquetados() + "|00|01/02/2009|07|05/03/2010|52|Gripe\r\n2011");
     }
 
     void emptyFieldGivesDefaults()
@@ -61,8 +61,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("titulos"); // rows 0.. changed, the rest default
         QTest::addColumn<QString>("otras");
-        QTest::newRow("seventeen characters and empty title")
-            << QStringList({"MENINGOCOCO CONJU", ""}) << QString();
+        QTest::newRow("seventeen characters and empty title") << QStringList({"MENINGOCOCO CONJU", ""}) << QString();
         QTest::newRow("title imitating a dose and a title record")
             << QStringList({"X|03|99/99/9999", "\\\\08\\\\05FALSO"}) << QString();
         QTest::newRow("title imitating the free text") << QStringList({"A|52|B"}) << QString();
@@ -111,8 +110,7 @@ private slots:
     void damagedRecordDoesNotLoseTheRest()
     {
         // Row 1's length is not a number; the records after it are still read.
-        const QString t = titulo(0, "BCG") + "\\\\04\\\\x3DTP" + titulo(2, "POLIO")
-            + "|05|05/05/2005|52|nota";
+        const QString t = titulo(0, "BCG") + "\\\\04\\\\x3DTP" + titulo(2, "POLIO") + "|05|05/05/2005|52|nota";
         const CartillaVacunas c = DesempaquetarVacunas(t, titulosAnteriores());
         QCOMPARE(c.titulos[0], QString("BCG"));
         QCOMPARE(c.titulos[1], QString("ANTERIOR 1"));

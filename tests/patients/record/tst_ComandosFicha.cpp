@@ -19,8 +19,7 @@ private slots:
         QTest::newRow("last, not highest") << QStringList({"100", "41"}) << "42";
         QTest::newRow("last unreadable") << QStringList({"7", "12", "x"}) << "13";
         QTest::newRow("nothing readable") << QStringList({"x"}) << "1";
-        QTest::newRow("highest at the limit")
-            << QStringList({"1", "2", "4", "9999999999", "9999999999"}) << "3";
+        QTest::newRow("highest at the limit") << QStringList({"1", "2", "4", "9999999999", "9999999999"}) << "3";
     }
     void nextRecordNumber()
     {
@@ -39,8 +38,7 @@ private slots:
 
     void newPatientValues()
     {
-        const ValoresNuevo v =
-            ValoresPacienteNuevo("Dra. Núñez", "42", QDate(2012, 3, 5), "Ciudad", "Estado");
+        const ValoresNuevo v = ValoresPacienteNuevo("Dra. Núñez", "42", QDate(2012, 3, 5), "Ciudad", "Estado");
         QCOMPARE(v.doctor, QString("Dra. Núñez"));
         QCOMPARE(v.registro, QString("42"));
         QCOMPARE(v.ingreso, QString("05/03/2012"));
@@ -62,8 +60,7 @@ private slots:
                               + "de la ficha del paciente que elimine." + cr + cr
                               + "¿Desea eliminar este paciente?:" + cr + cr + "Ana O'Brien");
         QCOMPARE(kNoSePuedeEliminar, Mensaje({"No se puede eliminar", "No existen datos guardados"}));
-        QCOMPARE(kEliminacionCancelada,
-                 Mensaje({"Operación cancelada", "No se ha eliminado la ficha del paciente."}));
+        QCOMPARE(kEliminacionCancelada, Mensaje({"Operación cancelada", "No se ha eliminado la ficha del paciente."}));
     }
 };
 

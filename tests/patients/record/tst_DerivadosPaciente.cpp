@@ -13,21 +13,36 @@ private slots:
         QTest::addColumn<QString>("nacimiento");
         QTest::addColumn<QString>("edad");
         // Today is the start-up date 15/03/2012 (2012 is a leap year).
-        QTest::newRow("born today") << "15/03/2012" << "0 m 0 d";
-        QTest::newRow("born tomorrow") << "16/03/2012" << "?";
-        QTest::newRow("empty") << "" << "?";
-        QTest::newRow("short form") << "1/2/2003" << "?";
-        QTest::newRow("not a calendar day") << "31/02/2010" << "?";
-        QTest::newRow("same month") << "02/03/2012" << "0 m 13 d";
-        QTest::newRow("one month, day not reached") << "20/02/2012" << "0 m 24 d";
-        QTest::newRow("one month, day reached") << "10/02/2012" << "1 m 5 d";
-        QTest::newRow("two months, day reached") << "10/01/2012" << "2 m 5 d";
-        QTest::newRow("born on the 31st") << "31/12/2011" << "2 m 15 d";
-        QTest::newRow("729 days") << "17/03/2010" << "23 m 27 d";
-        QTest::newRow("730 days, birthday to come") << "16/03/2010" << "1";
-        QTest::newRow("day before birthday") << "16/03/1970" << "41";
-        QTest::newRow("birthday") << "15/03/1970" << "42";
-        QTest::newRow("birth month later") << "01/04/1970" << "41";
+        QTest::newRow("born today") << "15/03/2012"
+                                    << "0 m 0 d";
+        QTest::newRow("born tomorrow") << "16/03/2012"
+                                       << "?";
+        QTest::newRow("empty") << ""
+                               << "?";
+        QTest::newRow("short form") << "1/2/2003"
+                                    << "?";
+        QTest::newRow("not a calendar day") << "31/02/2010"
+                                            << "?";
+        QTest::newRow("same month") << "02/03/2012"
+                                    << "0 m 13 d";
+        QTest::newRow("one month, day not reached") << "20/02/2012"
+                                                    << "0 m 24 d";
+        QTest::newRow("one month, day reached") << "10/02/2012"
+                                                << "1 m 5 d";
+        QTest::newRow("two months, day reached") << "10/01/2012"
+                                                 << "2 m 5 d";
+        QTest::newRow("born on the 31st") << "31/12/2011"
+                                          << "2 m 15 d";
+        QTest::newRow("729 days") << "17/03/2010"
+                                  << "23 m 27 d";
+        QTest::newRow("730 days, birthday to come") << "16/03/2010"
+                                                    << "1";
+        QTest::newRow("day before birthday") << "16/03/1970"
+                                             << "41";
+        QTest::newRow("birthday") << "15/03/1970"
+                                  << "42";
+        QTest::newRow("birth month later") << "01/04/1970"
+                                           << "41";
     }
     void ageText()
     {
@@ -41,14 +56,30 @@ private slots:
         QTest::addColumn<QString>("edad");
         QTest::addColumn<QString>("mujer");
         QTest::addColumn<QString>("hombre");
-        QTest::newRow("unknown") << "?" << "icocamara.jpg" << "icocamara.jpg";
-        QTest::newRow("months") << "0 m 0 d" << "iconinababy.jpg" << "iconinobaby.jpg";
-        QTest::newRow("8") << "8" << "iconinababy.jpg" << "iconinobaby.jpg";
-        QTest::newRow("9") << "9" << "iconinha.jpg" << "iconinho.jpg";
-        QTest::newRow("16") << "16" << "iconinha.jpg" << "iconinho.jpg";
-        QTest::newRow("17") << "17" << "icompaciente.jpg" << "icopaciente.jpg";
-        QTest::newRow("50") << "50" << "icompaciente.jpg" << "icopaciente.jpg";
-        QTest::newRow("51") << "51" << "icoanciana.jpg" << "icoanciano.jpg";
+        QTest::newRow("unknown") << "?"
+                                 << "icocamara.jpg"
+                                 << "icocamara.jpg";
+        QTest::newRow("months") << "0 m 0 d"
+                                << "iconinababy.jpg"
+                                << "iconinobaby.jpg";
+        QTest::newRow("8") << "8"
+                           << "iconinababy.jpg"
+                           << "iconinobaby.jpg";
+        QTest::newRow("9") << "9"
+                           << "iconinha.jpg"
+                           << "iconinho.jpg";
+        QTest::newRow("16") << "16"
+                            << "iconinha.jpg"
+                            << "iconinho.jpg";
+        QTest::newRow("17") << "17"
+                            << "icompaciente.jpg"
+                            << "icopaciente.jpg";
+        QTest::newRow("50") << "50"
+                            << "icompaciente.jpg"
+                            << "icopaciente.jpg";
+        QTest::newRow("51") << "51"
+                            << "icoanciana.jpg"
+                            << "icoanciano.jpg";
     }
     void defaultPicture()
     {

@@ -13,9 +13,9 @@ private slots:
     void dateChecks_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<ResultadoFecha>("normal");      // ValidarFecha, calendar closed
-        QTest::addColumn<ResultadoFecha>("silenciosa");  // ValidarFecha, calendar open
-        QTest::addColumn<ResultadoFecha>("vacuna");      // ValidarFechaVacuna
+        QTest::addColumn<ResultadoFecha>("normal"); // ValidarFecha, calendar closed
+        QTest::addColumn<ResultadoFecha>("silenciosa"); // ValidarFecha, calendar open
+        QTest::addColumn<ResultadoFecha>("vacuna"); // ValidarFechaVacuna
         const auto ok = ResultadoFecha::Aceptada;
         const auto no = ResultadoFecha::Rechazada;
         const auto vacia = ResultadoFecha::VaciadaSinMensaje;

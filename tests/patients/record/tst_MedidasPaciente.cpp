@@ -24,25 +24,80 @@ private slots:
         QTest::addColumn<QString>("tallaLuego");
         QTest::addColumn<QString>("pesoLuego");
         QTest::addColumn<QString>("imc");
-        QTest::newRow("rounded once") << "1,84" << "74,3" << "1,84" << "74,3" << "21,95";
-        QTest::newRow("leading comma") << ",5" << "20" << "0,5" << "20" << "80,00";
-        QTest::newRow("both leading commas") << ",5" << ",5" << "0,5" << "0,5" << "2,00";
-        QTest::newRow("exact half rounds up") << "2" << "0,1" << "2" << "0,1" << "0,03";
-        QTest::newRow("pasted dots") << "1.84" << "74.3" << "1.84" << "74.3" << "21,95";
-        QTest::newRow("blanks around") << " 1,84 " << "74,3" << " 1,84 " << "74,3" << "21,95";
-        QTest::newRow("height zero") << "0" << "20" << "0" << "20" << kNinguno;
-        QTest::newRow("height 0,00") << "0,00" << "20" << "0,00" << "20" << kNinguno;
-        QTest::newRow("weight zero") << "1,84" << "0" << "1,84" << "0" << kNinguno;
-        QTest::newRow("height empty") << "" << "20" << "" << "20" << kNinguno;
-        QTest::newRow("weight empty") << ",5" << "" << ",5" << "" << kNinguno;
-        QTest::newRow("height blank") << "   " << "20" << "   " << "20" << kNinguno;
-        QTest::newRow("pasted letters") << "1,84 m" << "74,3" << "1,84 m" << "74,3" << kNinguno;
-        QTest::newRow("two commas") << "1,8,4" << "74,3" << "1,8,4" << "74,3" << kNinguno;
-        QTest::newRow("comma alone") << "," << "74,3" << "0," << "74,3" << kNinguno;
-        QTest::newRow("huge pasted number")
-            << "1" << "123456789012345678901234567890123" << "1"
-            << "123456789012345678901234567890123" << kNinguno;
-        QTest::newRow("tiny height") << "0,000000000001" << "1" << "0,000000000001" << "1"
+        QTest::newRow("rounded once") << "1,84"
+                                      << "74,3"
+                                      << "1,84"
+                                      << "74,3"
+                                      << "21,95";
+        QTest::newRow("leading comma") << ",5"
+                                       << "20"
+                                       << "0,5"
+                                       << "20"
+                                       << "80,00";
+        QTest::newRow("both leading commas") << ",5"
+                                             << ",5"
+                                             << "0,5"
+                                             << "0,5"
+                                             << "2,00";
+        QTest::newRow("exact half rounds up") << "2"
+                                              << "0,1"
+                                              << "2"
+                                              << "0,1"
+                                              << "0,03";
+        QTest::newRow("pasted dots") << "1.84"
+                                     << "74.3"
+                                     << "1.84"
+                                     << "74.3"
+                                     << "21,95";
+        QTest::newRow("blanks around") << " 1,84 "
+                                       << "74,3"
+                                       << " 1,84 "
+                                       << "74,3"
+                                       << "21,95";
+        QTest::newRow("height zero") << "0"
+                                     << "20"
+                                     << "0"
+                                     << "20" << kNinguno;
+        QTest::newRow("height 0,00") << "0,00"
+                                     << "20"
+                                     << "0,00"
+                                     << "20" << kNinguno;
+        QTest::newRow("weight zero") << "1,84"
+                                     << "0"
+                                     << "1,84"
+                                     << "0" << kNinguno;
+        QTest::newRow("height empty") << ""
+                                      << "20"
+                                      << ""
+                                      << "20" << kNinguno;
+        QTest::newRow("weight empty") << ",5"
+                                      << ""
+                                      << ",5"
+                                      << "" << kNinguno;
+        QTest::newRow("height blank") << "   "
+                                      << "20"
+                                      << "   "
+                                      << "20" << kNinguno;
+        QTest::newRow("pasted letters") << "1,84 m"
+                                        << "74,3"
+                                        << "1,84 m"
+                                        << "74,3" << kNinguno;
+        QTest::newRow("two commas") << "1,8,4"
+                                    << "74,3"
+                                    << "1,8,4"
+                                    << "74,3" << kNinguno;
+        QTest::newRow("comma alone") << ","
+                                     << "74,3"
+                                     << "0,"
+                                     << "74,3" << kNinguno;
+        QTest::newRow("huge pasted number") << "1"
+                                            << "123456789012345678901234567890123"
+                                            << "1"
+                                            << "123456789012345678901234567890123" << kNinguno;
+        QTest::newRow("tiny height") << "0,000000000001"
+                                     << "1"
+                                     << "0,000000000001"
+                                     << "1"
                                      << "1000000000000000000000000,00";
     }
     void bodyMassIndex()
@@ -66,15 +121,32 @@ private slots:
         QTest::addColumn<QString>("padreLuego");
         QTest::addColumn<QString>("potencial");
         QTest::addColumn<QString>("limite");
-        QTest::newRow("man") << "1,80" << "1,65" << 1 << "1,80" << "1,79" << "Límite H: ±10 cm";
-        QTest::newRow("woman") << "1,80" << "1,65" << 0 << "1,80" << "1,66" << "Límite M: ±9 cm";
-        QTest::newRow("exact half") << "1,705" << "1,70" << 1 << "1,705" << "1,77" << "Límite H: ±10 cm";
-        QTest::newRow("leading comma") << ",9" << "1,6" << 0 << "0,9" << "1,19" << "Límite M: ±9 cm";
-        QTest::newRow("no gender yet") << "1,80" << "1,65" << -1 << "1,80" << kNinguno << kNinguno;
-        QTest::newRow("father zero") << "0" << "1,65" << 1 << "0" << kNinguno << kNinguno;
-        QTest::newRow("father empty") << "" << "1,65" << 1 << "" << kNinguno << kNinguno;
-        QTest::newRow("father blank") << "  " << "1,65" << 1 << "  " << kNinguno << kNinguno;
-        QTest::newRow("pasted text") << "uno" << "1,65" << 0 << "uno" << kNinguno << kNinguno;
+        QTest::newRow("man") << "1,80"
+                             << "1,65" << 1 << "1,80"
+                             << "1,79"
+                             << "Límite H: ±10 cm";
+        QTest::newRow("woman") << "1,80"
+                               << "1,65" << 0 << "1,80"
+                               << "1,66"
+                               << "Límite M: ±9 cm";
+        QTest::newRow("exact half") << "1,705"
+                                    << "1,70" << 1 << "1,705"
+                                    << "1,77"
+                                    << "Límite H: ±10 cm";
+        QTest::newRow("leading comma") << ",9"
+                                       << "1,6" << 0 << "0,9"
+                                       << "1,19"
+                                       << "Límite M: ±9 cm";
+        QTest::newRow("no gender yet") << "1,80"
+                                       << "1,65" << -1 << "1,80" << kNinguno << kNinguno;
+        QTest::newRow("father zero") << "0"
+                                     << "1,65" << 1 << "0" << kNinguno << kNinguno;
+        QTest::newRow("father empty") << ""
+                                      << "1,65" << 1 << "" << kNinguno << kNinguno;
+        QTest::newRow("father blank") << "  "
+                                      << "1,65" << 1 << "  " << kNinguno << kNinguno;
+        QTest::newRow("pasted text") << "uno"
+                                     << "1,65" << 0 << "uno" << kNinguno << kNinguno;
     }
     void targetHeight()
     {

@@ -72,23 +72,28 @@ private slots:
         const QString esp = "Pediatría";
         const QString ph = "Seleccione especialidad...";
         const int ninguno = int(FocoRechazo::Ninguno);
-        QTest::newRow("all wrong: number first") << true << "" << ph << false << "" << "" << kRegistroVacio.texto
-                                                 << int(FocoRechazo::Registro);
-        QTest::newRow("blank number") << false << "   " << esp << true << "Ana" << "Ruiz" << kRegistroVacio.texto
-                                      << int(FocoRechazo::Registro);
-        QTest::newRow("number too long") << false << "12345678901" << ph << true << "Ana" << "Ruiz"
-                                         << kRegistroNoValido.texto << int(FocoRechazo::Registro);
-        QTest::newRow("number zero") << false << "0" << esp << true << "Ana" << "Ruiz" << kRegistroNoValido.texto
-                                     << int(FocoRechazo::Registro);
-        QTest::newRow("placeholder specialty") << true << "5" << ph << false << "" << "" << kSinEspecialidad.texto
-                                               << int(FocoRechazo::Especialidad);
-        QTest::newRow("no gender, new") << true << "5" << esp << false << "" << "" << kSinGenero.texto << ninguno;
-        QTest::newRow("no gender, stored") << false << "5" << esp << false << "Ana" << "Ruiz" << "" << ninguno;
-        QTest::newRow("blank name") << true << "5" << esp << true << "  " << "Ruiz" << kSinNombre.texto
-                                    << int(FocoRechazo::Nombre);
-        QTest::newRow("no surnames") << true << "5" << esp << true << "Ana" << "" << kSinNombre.texto
-                                     << int(FocoRechazo::Apellidos);
-        QTest::newRow("accepted") << true << "005" << esp << true << " Ana " << "O'Brien " << "" << ninguno;
+        QTest::newRow("all wrong: number first") << true << "" << ph << false << ""
+                                                 << "" << kRegistroVacio.texto << int(FocoRechazo::Registro);
+        QTest::newRow("blank number") << false << "   " << esp << true << "Ana"
+                                      << "Ruiz" << kRegistroVacio.texto << int(FocoRechazo::Registro);
+        QTest::newRow("number too long") << false << "12345678901" << ph << true << "Ana"
+                                         << "Ruiz" << kRegistroNoValido.texto << int(FocoRechazo::Registro);
+        QTest::newRow("number zero") << false << "0" << esp << true << "Ana"
+                                     << "Ruiz" << kRegistroNoValido.texto << int(FocoRechazo::Registro);
+        QTest::newRow("placeholder specialty") << true << "5" << ph << false << ""
+                                               << "" << kSinEspecialidad.texto << int(FocoRechazo::Especialidad);
+        QTest::newRow("no gender, new") << true << "5" << esp << false << ""
+                                        << "" << kSinGenero.texto << ninguno;
+        QTest::newRow("no gender, stored") << false << "5" << esp << false << "Ana"
+                                           << "Ruiz"
+                                           << "" << ninguno;
+        QTest::newRow("blank name") << true << "5" << esp << true << "  "
+                                    << "Ruiz" << kSinNombre.texto << int(FocoRechazo::Nombre);
+        QTest::newRow("no surnames") << true << "5" << esp << true << "Ana"
+                                     << "" << kSinNombre.texto << int(FocoRechazo::Apellidos);
+        QTest::newRow("accepted") << true << "005" << esp << true << " Ana "
+                                  << "O'Brien "
+                                  << "" << ninguno;
     }
     void refusalsInOrder()
     {

@@ -5,8 +5,8 @@
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 class TestActivarEdicion : public QObject {

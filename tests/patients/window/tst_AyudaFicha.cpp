@@ -59,9 +59,8 @@ private slots:
             if (ficha::campoDeTxtDatos(i)->forma == ficha::Forma::Largo)
                 largas << i;
         }
-        QCOMPARE(largas, QList<int>({7,   15,  16,  32,  33,  34,  35,  37,  42,  45,  46,  47,
-                                     48,  49,  50,  51,  52,  53,  54,  55,  67,  68,  100, 101,
-                                     102, 103, 104, 107, 108, 110, 111, 112, 113, 114}));
+        QCOMPARE(largas, QList<int>({7,  15, 16, 32, 33, 34,  35,  37,  42,  45,  46,  47,  48,  49,  50,  51,  52,
+                                     53, 54, 55, 67, 68, 100, 101, 102, 103, 104, 107, 108, 110, 111, 112, 113, 114}));
     }
 
     void informationIconOverALongBoxInViewMode()
@@ -200,8 +199,9 @@ private slots:
         QCOMPARE(esVisible(w->TxtLupa), abre);
         if (!abre)
             return;
-        QCOMPARE(boxText(w->TxtLupa), "«Motivo de la consulta»\r\n" + QString(115, '-') + "\r\n"
-                                          "Dolor abdominal\r\ndesde ayer");
+        QCOMPARE(boxText(w->TxtLupa), "«Motivo de la consulta»\r\n" + QString(115, '-')
+                                          + "\r\n"
+                                            "Dolor abdominal\r\ndesde ayer");
         QVERIFY(w->TxtLupa->isReadOnly());
     }
 

@@ -22,15 +22,14 @@ private slots:
         QTest::addColumn<bool>("lloro");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("cried: no complication line") << true << perinatalSi();
-        QTest::newRow("did not cry")
-            << false
-            << QStringLiteral("{Gesta: 2\r\n"
-                              "Datos sobre el embarazo: A término\r\n"
-                              "Datos sobre el embarazo: Controlado\r\n"
-                              "Peso al nacer en gramos: 3250\r\n"
-                              "Talla al nacer en centrímetros: 50\r\n"
-                              "¿Lloró y respiró al nacer?: No\r\n"
-                              "Complicado con: hipoxia}");
+        QTest::newRow("did not cry") << false
+                                     << QStringLiteral("{Gesta: 2\r\n"
+                                                       "Datos sobre el embarazo: A término\r\n"
+                                                       "Datos sobre el embarazo: Controlado\r\n"
+                                                       "Peso al nacer en gramos: 3250\r\n"
+                                                       "Talla al nacer en centrímetros: 50\r\n"
+                                                       "¿Lloró y respiró al nacer?: No\r\n"
+                                                       "Complicado con: hipoxia}");
     }
     void perinatalBlock()
     {
@@ -72,8 +71,7 @@ private slots:
         QTest::newRow("old block replaced, text below kept")
             << "{A: 1\r\nC: 3}\r\n\r\nNotas libres\r\nsegunda línea" << nuevo + "\r\n\r\nNotas libres\r\nsegunda línea";
         QTest::newRow("old block alone") << "{A: 1}\r\n\r\n" << nuevo + "\r\n\r\n";
-        QTest::newRow("block with bare line feeds")
-            << "{A: 1}\n\nNotas" << nuevo + "\r\n\r\nNotas";
+        QTest::newRow("block with bare line feeds") << "{A: 1}\n\nNotas" << nuevo + "\r\n\r\nNotas";
         QTest::newRow("short separator loses no text") << "{A: 1}\r\nNotas" << nuevo + "\r\n\r\nNotas";
         QTest::newRow("block without separator") << "{A: 1}Notas" << nuevo + "\r\n\r\nNotas";
         QTest::newRow("no block: whole text kept") << "Notas {x} y más" << nuevo + "\r\n\r\nNotas {x} y más";

@@ -48,13 +48,25 @@ QString registroMostrado(FrmPacientes &w)
 // Cardiología: 12, 5, 1203, 7; Pediatría: 112, 30; "Neumología" (removed): 44.
 void pacientes(PacientesFixture &f)
 {
-    f.anadir({{"Registro", "12"}, {"Nombre", "Ana"}, {"Apellidos", "García López"}, {"Telefono", "555 1234"},
+    f.anadir({{"Registro", "12"},
+              {"Nombre", "Ana"},
+              {"Apellidos", "García López"},
+              {"Telefono", "555 1234"},
               {"TipoPaciente", "Cardiología"}});
-    f.anadir({{"Registro", "112"}, {"Nombre", "Luis"}, {"Apellidos", "Pérez"}, {"Telefono", "600 0000"},
+    f.anadir({{"Registro", "112"},
+              {"Nombre", "Luis"},
+              {"Apellidos", "Pérez"},
+              {"Telefono", "600 0000"},
               {"TipoPaciente", "Pediatría"}});
-    f.anadir({{"Registro", "5"}, {"Nombre", "Seán"}, {"Apellidos", "O'Brien"}, {"Telefono", "555 9876"},
+    f.anadir({{"Registro", "5"},
+              {"Nombre", "Seán"},
+              {"Apellidos", "O'Brien"},
+              {"Telefono", "555 9876"},
               {"TipoPaciente", "Cardiología"}});
-    f.anadir({{"Registro", "1203"}, {"Nombre", "Marta"}, {"Apellidos", "GARCÍA"}, {"Telefono", "700"},
+    f.anadir({{"Registro", "1203"},
+              {"Nombre", "Marta"},
+              {"Apellidos", "GARCÍA"},
+              {"Telefono", "700"},
               {"TipoPaciente", "Cardiología"}});
     f.anadir({{"Registro", "44"}, {"Nombre", "Eva"}, {"Apellidos", "Ruiz, de la"}, {"TipoPaciente", "Neumología"}});
     f.anadir({{"Registro", "7"}, {"Nombre", "Pablo"}, {"Apellidos", "Zamora"}, {"TipoPaciente", "Cardiología"}});
@@ -109,7 +121,8 @@ private slots:
         QTest::newRow("telephone") << 2 << "555"
                                    << QStringList{"0000000012 | García López, Ana", "0000000005 | O'Brien, Seán"};
         QTest::newRow("a quote is looked for") << 1 << "o'b" << QStringList{"0000000005 | O'Brien, Seán"};
-        QTest::newRow("a removed specialty is listed too") << 1 << "ruiz" << QStringList{"0000000044 | Ruiz, de la, Eva"};
+        QTest::newRow("a removed specialty is listed too")
+            << 1 << "ruiz" << QStringList{"0000000044 | Ruiz, de la, Eva"};
     }
     void searchesEverySpecialty()
     {

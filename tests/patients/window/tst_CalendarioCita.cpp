@@ -54,8 +54,8 @@ QStringList citas(AppState &app)
     if (rs.RecordCount() == 0)
         return filas;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        filas << QStringList{rs.Field("FCita"), rs.Field("Paciente"), rs.Field("Contacto"), rs.Field("Telefono")}
-                     .join('|');
+        filas << QStringList{rs.Field("FCita"), rs.Field("Paciente"), rs.Field("Contacto"), rs.Field("Telefono")}.join(
+            '|');
     }
     return filas;
 }
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(recibidas, (QStringList{"Ana", "Pérez O'Neill", "Luis Pérez", "600 111 222"}));
         // A cancel empties the box, even of the date it held.
         QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), reservar ? QString("05/03/2012") : QString());
-        QCOMPARE(citas(f.app()), reservar ? QStringList{"05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222"}
-                                          : QStringList());
+        QCOMPARE(citas(f.app()),
+                 reservar ? QStringList{"05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222"} : QStringList());
         QVERIFY(f.app().Operacion.isEmpty());
         QVERIFY(f.app().ResultadoCita.isEmpty());
         QVERIFY(esVisible(w->PicGuardar));
@@ -173,9 +173,12 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("apellidos");
-        QTest::newRow("no first name") << "" << "Pérez";
-        QTest::newRow("no surnames") << "Ana" << "";
-        QTest::newRow("blank first name") << "   " << "Pérez";
+        QTest::newRow("no first name") << ""
+                                       << "Pérez";
+        QTest::newRow("no surnames") << "Ana"
+                                     << "";
+        QTest::newRow("blank first name") << "   "
+                                          << "Pérez";
     }
     void bookingNeedsBothNames()
     {
@@ -219,9 +222,8 @@ private slots:
         QLabel *enlace = w->LblDatosPaciente[5];
         QCOMPARE(enlace->text(), QString("Fecha próxima consulta: 20/04/2012"));
 
-        EnAgenda enAgenda(w.get(), [](FrmAgenda &agenda) {
-            QTest::mouseDClick(controlAgenda(agenda, "ImgSel(1)"), Qt::LeftButton);
-        });
+        EnAgenda enAgenda(
+            w.get(), [](FrmAgenda &agenda) { QTest::mouseDClick(controlAgenda(agenda, "ImgSel(1)"), Qt::LeftButton); });
         QTest::mouseClick(enlace, Qt::LeftButton);
         QVERIFY(enAgenda.abierta);
         QVERIFY(esVisible(w->PicGuardar));

@@ -11,9 +11,9 @@
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <QLabel>
 #include <QtTest>
 
 using namespace ficha;
@@ -28,15 +28,11 @@ QMap<QString, QString> fichaCompleta()
     for (const CampoPaciente &campo : camposPaciente()) {
         const QString n = campo.campo();
         switch (campo.forma) {
-        case Forma::Largo:
-            c[n] = n + QStringLiteral(" línea 1\r\nlínea 2 «") + n + QStringLiteral("»\r\n");
-            break;
+        case Forma::Largo: c[n] = n + QStringLiteral(" línea 1\r\nlínea 2 «") + n + QStringLiteral("»\r\n"); break;
         case Forma::ListaOEscrita:
             c[n] = campo.indice % 2 ? itemsCmbDatos(campo.indice).last() : QStringLiteral("escrito ") + n;
             break;
-        default:
-            c[n] = n + QStringLiteral(" ñ");
-            break;
+        default: c[n] = n + QStringLiteral(" ñ"); break;
         }
     }
     c["Registro"] = "42";
@@ -116,14 +112,19 @@ private slots:
     void valuesOutsideTheListsAndLongNames()
     {
         PacientesFixture f;
-        f.anadir({{"Registro", "12345678901"}, {"Nombre", QString(30, 'N')}, {"Apellidos", QString(30, 'A')},
-                  {"TipoPaciente", "cardiología"}, {"TipoContacto", "Vecino"}, {"Genero", ""}});
+        f.anadir({{"Registro", "12345678901"},
+                  {"Nombre", QString(30, 'N')},
+                  {"Apellidos", QString(30, 'A')},
+                  {"TipoPaciente", "cardiología"},
+                  {"TipoContacto", "Vecino"},
+                  {"Genero", ""}});
         auto w = f.abrir();
         QCOMPARE(w->LblTotal->text(), QString("1 de 1"));
         QCOMPARE(boxText(w->TxtDatos[4]), QString("12345678901")); // longer than ten digits: whole
         QCOMPARE(w->CmbDatos[0]->currentText(), QString("Cardiología"));
         QCOMPARE(w->CmbDatos[1]->currentText(), placeholderParentesco());
-        QCOMPARE(w->LblDatosPaciente[1]->text(), ("Nombre: " + QString(30, 'N') + ' ' + QString(30, 'A')).left(50) + "...");
+        QCOMPARE(w->LblDatosPaciente[1]->text(),
+                 ("Nombre: " + QString(30, 'N') + ' ' + QString(30, 'A')).left(50) + "...");
         QCOMPARE(w->LblDatosPaciente[3]->text(), QString("Género: "));
         QVERIFY(esVisible(w->ImgGenero[1]) && !esVisible(w->ImgGenero[0]));
         QCOMPARE(w->LblLimite->text(), QString("Límite H: ±10 cm"));
@@ -136,20 +137,62 @@ private slots:
         QTest::addColumn<QString>("genero");
         QTest::addColumn<QString>("edad");
         QTest::addColumn<QString>("imagen");
-        QTest::newRow("born on the start-up date") << "15/03/2012" << "Hombre" << "0 m 0 d" << "iconinobaby.jpg";
-        QTest::newRow("born the day after") << "16/03/2012" << "Mujer" << "?" << "icocamara.jpg";
-        QTest::newRow("no birth date") << "" << "Mujer" << "?" << "icocamara.jpg";
-        QTest::newRow("not a date") << "31/02/2010" << "Hombre" << "?" << "icocamara.jpg";
-        QTest::newRow("730 days") << "16/03/2010" << "Mujer" << "1" << "iconinababy.jpg";
-        QTest::newRow("729 days") << "17/03/2010" << "Hombre" << "23 m 27 d" << "iconinobaby.jpg";
-        QTest::newRow("born on the 31st") << "31/12/2011" << "Mujer" << "2 m 15 d" << "iconinababy.jpg";
-        QTest::newRow("day before the birthday") << "16/03/1995" << "Mujer" << "16" << "iconinha.jpg";
-        QTest::newRow("woman of 17") << "15/03/1995" << "Mujer" << "17" << "icompaciente.jpg";
-        QTest::newRow("woman of 51") << "15/03/1961" << "Mujer" << "51" << "icoanciana.jpg";
-        QTest::newRow("man of 50") << "16/03/1961" << "Hombre" << "50" << "icopaciente.jpg";
-        QTest::newRow("man of 8") << "15/03/2004" << "Hombre" << "8" << "iconinobaby.jpg";
-        QTest::newRow("man of 9") << "15/03/2003" << "Hombre" << "9" << "iconinho.jpg";
-        QTest::newRow("no gender: a man") << "15/03/1971" << "" << "41" << "icopaciente.jpg";
+        QTest::newRow("born on the start-up date") << "15/03/2012"
+                                                   << "Hombre"
+                                                   << "0 m 0 d"
+                                                   << "iconinobaby.jpg";
+        QTest::newRow("born the day after") << "16/03/2012"
+                                            << "Mujer"
+                                            << "?"
+                                            << "icocamara.jpg";
+        QTest::newRow("no birth date") << ""
+                                       << "Mujer"
+                                       << "?"
+                                       << "icocamara.jpg";
+        QTest::newRow("not a date") << "31/02/2010"
+                                    << "Hombre"
+                                    << "?"
+                                    << "icocamara.jpg";
+        QTest::newRow("730 days") << "16/03/2010"
+                                  << "Mujer"
+                                  << "1"
+                                  << "iconinababy.jpg";
+        QTest::newRow("729 days") << "17/03/2010"
+                                  << "Hombre"
+                                  << "23 m 27 d"
+                                  << "iconinobaby.jpg";
+        QTest::newRow("born on the 31st") << "31/12/2011"
+                                          << "Mujer"
+                                          << "2 m 15 d"
+                                          << "iconinababy.jpg";
+        QTest::newRow("day before the birthday") << "16/03/1995"
+                                                 << "Mujer"
+                                                 << "16"
+                                                 << "iconinha.jpg";
+        QTest::newRow("woman of 17") << "15/03/1995"
+                                     << "Mujer"
+                                     << "17"
+                                     << "icompaciente.jpg";
+        QTest::newRow("woman of 51") << "15/03/1961"
+                                     << "Mujer"
+                                     << "51"
+                                     << "icoanciana.jpg";
+        QTest::newRow("man of 50") << "16/03/1961"
+                                   << "Hombre"
+                                   << "50"
+                                   << "icopaciente.jpg";
+        QTest::newRow("man of 8") << "15/03/2004"
+                                  << "Hombre"
+                                  << "8"
+                                  << "iconinobaby.jpg";
+        QTest::newRow("man of 9") << "15/03/2003"
+                                  << "Hombre"
+                                  << "9"
+                                  << "iconinho.jpg";
+        QTest::newRow("no gender: a man") << "15/03/1971"
+                                          << ""
+                                          << "41"
+                                          << "icopaciente.jpg";
     }
     void ageAndDefaultPicture()
     {
@@ -177,12 +220,20 @@ private slots:
         const QString ruta = f.t.ruta("Fotografias/0000000001/foto.png");
         QVERIFY(foto.save(ruta));
         f.anadir({{"Registro", "1"}, {"TipoPaciente", "Cardiología"}, {"FNac", "01/01/1980"}, {"Fotografia", ruta}});
-        f.anadir({{"Registro", "2"}, {"TipoPaciente", "Cardiología"}, {"FNac", "01/01/1980"},
+        f.anadir({{"Registro", "2"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"FNac", "01/01/1980"},
                   {"Fotografia", f.t.ruta("Fotografias/0000000002/borrada.jpg")}});
         // A stored default picture counts as no photo: the picture follows the age and sex.
-        f.anadir({{"Registro", "3"}, {"TipoPaciente", "Cardiología"}, {"FNac", "01/01/1980"}, {"Genero", "Mujer"},
+        f.anadir({{"Registro", "3"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"FNac", "01/01/1980"},
+                  {"Genero", "Mujer"},
                   {"Fotografia", f.t.ruta("icopaciente.jpg")}});
-        f.anadir({{"Registro", "4"}, {"TipoPaciente", "Cardiología"}, {"FNac", "01/01/1980"}, {"Fotografia", "icobaby.jpg"}});
+        f.anadir({{"Registro", "4"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"FNac", "01/01/1980"},
+                  {"Fotografia", "icobaby.jpg"}});
         auto w = f.abrir();
         QCOMPARE(w->RutaFoto, ruta);
         QCOMPARE(w->ImgFoto->picture().size(), QSize(30, 20));

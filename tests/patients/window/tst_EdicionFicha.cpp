@@ -51,17 +51,26 @@ private slots:
         QTest::addColumn<QString>("despues");
         QTest::addColumn<bool>("edicion");
         const int nada = int(Qt::NoModifier);
-        QTest::newRow("date digits and slashes") << 6 << "" << "12/1a2-/2012x" << nada << "12/12/2012" << true;
-        QTest::newRow("date full") << 3 << "12/12/2012" << "1/" << nada << "12/12/2012" << true;
-        QTest::newRow("date enter") << 56 << "1" << "\r" << nada << "1" << true;
-        QTest::newRow("number digits only") << 4 << "" << "12a3/4" << nada << "1234" << true;
-        QTest::newRow("number fifteen digits") << 4 << "" << "123456789012345" << nada << "123456789012345" << true;
-        QTest::newRow("decimal dot becomes comma") << 19 << "" << "1.84" << nada << "1,84" << true;
-        QTest::newRow("decimal one comma") << 20 << "74" << ",3.,x" << nada << "74,3" << true;
-        QTest::newRow("decimal parents") << 38 << "" << "-1.8" << nada << "1,8" << true;
-        QTest::newRow("free text") << 5 << "" << "a./,b" << nada << "a./,b" << true;
-        QTest::newRow("ctrl and shift edit") << 1 << "Ana" << "\x01" << int(Qt::ShiftModifier | Qt::ControlModifier)
-                                             << "Ana" << true;
+        QTest::newRow("date digits and slashes") << 6 << ""
+                                                 << "12/1a2-/2012x" << nada << "12/12/2012" << true;
+        QTest::newRow("date full") << 3 << "12/12/2012"
+                                   << "1/" << nada << "12/12/2012" << true;
+        QTest::newRow("date enter") << 56 << "1"
+                                    << "\r" << nada << "1" << true;
+        QTest::newRow("number digits only") << 4 << ""
+                                            << "12a3/4" << nada << "1234" << true;
+        QTest::newRow("number fifteen digits") << 4 << ""
+                                               << "123456789012345" << nada << "123456789012345" << true;
+        QTest::newRow("decimal dot becomes comma") << 19 << ""
+                                                   << "1.84" << nada << "1,84" << true;
+        QTest::newRow("decimal one comma") << 20 << "74"
+                                           << ",3.,x" << nada << "74,3" << true;
+        QTest::newRow("decimal parents") << 38 << ""
+                                         << "-1.8" << nada << "1,8" << true;
+        QTest::newRow("free text") << 5 << ""
+                                   << "a./,b" << nada << "a./,b" << true;
+        QTest::newRow("ctrl and shift edit") << 1 << "Ana"
+                                             << "\x01" << int(Qt::ShiftModifier | Qt::ControlModifier) << "Ana" << true;
     }
     void keysAndTriggers()
     {
@@ -209,7 +218,8 @@ private slots:
         Abierta a;
         for (int caja : kCajasFecha) {
             if (!aceptada)
-                a.f.t.dialogs().expectMessage("Fecha incorrecta", "Ha escrito una fecha no válida.\rEl formato es: dd/mm/aaaa");
+                a.f.t.dialogs().expectMessage("Fecha incorrecta",
+                                              "Ha escrito una fecha no válida.\rEl formato es: dd/mm/aaaa");
             pegarYSalir(a.w->TxtDatos[caja], fecha);
             QVERIFY2(a.f.t.dialogs().allUsed(), qPrintable(QString::number(caja)));
             QCOMPARE(boxText(a.w->TxtDatos[caja]), aceptada ? fecha : QString());
@@ -241,14 +251,38 @@ private slots:
         QTest::addColumn<QString>("peso");
         QTest::addColumn<QString>("tallaDespues");
         QTest::addColumn<QString>("imc"); // "x": left as it was
-        QTest::newRow("exact, rounded once") << "1,84" << "74,3" << "1,84" << "21,95";
-        QTest::newRow("leading comma") << ",5" << "20" << "0,5" << "80,00";
-        QTest::newRow("zero height") << "0" << "20" << "0" << "x";
-        QTest::newRow("zero weight") << "1,70" << "0,0" << "1,70" << "x";
-        QTest::newRow("empty height") << "" << "20" << "" << "x";
-        QTest::newRow("blank height") << "   " << "20" << "   " << "x";
-        QTest::newRow("pasted with dots") << "1.84" << "74.3" << "1.84" << "21,95";
-        QTest::newRow("pasted text") << "abc" << "70" << "abc" << "x";
+        QTest::newRow("exact, rounded once") << "1,84"
+                                             << "74,3"
+                                             << "1,84"
+                                             << "21,95";
+        QTest::newRow("leading comma") << ",5"
+                                       << "20"
+                                       << "0,5"
+                                       << "80,00";
+        QTest::newRow("zero height") << "0"
+                                     << "20"
+                                     << "0"
+                                     << "x";
+        QTest::newRow("zero weight") << "1,70"
+                                     << "0,0"
+                                     << "1,70"
+                                     << "x";
+        QTest::newRow("empty height") << ""
+                                      << "20"
+                                      << ""
+                                      << "x";
+        QTest::newRow("blank height") << "   "
+                                      << "20"
+                                      << "   "
+                                      << "x";
+        QTest::newRow("pasted with dots") << "1.84"
+                                          << "74.3"
+                                          << "1.84"
+                                          << "21,95";
+        QTest::newRow("pasted text") << "abc"
+                                     << "70"
+                                     << "abc"
+                                     << "x";
         QTest::newRow("pasted huge") << QString(40, '9') << "70" << QString(40, '9') << "x";
     }
     void bodyMassIndex()
@@ -287,13 +321,34 @@ private slots:
         QTest::addColumn<QString>("madre");
         QTest::addColumn<QString>("potencial");
         QTest::addColumn<QString>("limite");
-        QTest::newRow("man") << "Hombre" << -1 << "1,80" << "1,65" << "1,79" << "Límite H: ±10 cm";
-        QTest::newRow("woman") << "Mujer" << -1 << "1,80" << "1,65" << "1,66" << "Límite M: ±9 cm";
-        QTest::newRow("picked counts once saved") << "Mujer" << 1 << "1,80" << "1,65" << "1,66" << "Límite M: ±9 cm";
-        QTest::newRow("leading comma") << "Hombre" << -1 << ",9" << ",9" << "0,96" << "Límite H: ±10 cm";
-        QTest::newRow("zero") << "Hombre" << -1 << "0" << "1,65" << "x" << "";
-        QTest::newRow("empty") << "Hombre" << -1 << "" << "1,65" << "x" << "";
-        QTest::newRow("pasted text") << "Mujer" << -1 << "1,80" << "alta" << "x" << "";
+        QTest::newRow("man") << "Hombre" << -1 << "1,80"
+                             << "1,65"
+                             << "1,79"
+                             << "Límite H: ±10 cm";
+        QTest::newRow("woman") << "Mujer" << -1 << "1,80"
+                               << "1,65"
+                               << "1,66"
+                               << "Límite M: ±9 cm";
+        QTest::newRow("picked counts once saved") << "Mujer" << 1 << "1,80"
+                                                  << "1,65"
+                                                  << "1,66"
+                                                  << "Límite M: ±9 cm";
+        QTest::newRow("leading comma") << "Hombre" << -1 << ",9"
+                                       << ",9"
+                                       << "0,96"
+                                       << "Límite H: ±10 cm";
+        QTest::newRow("zero") << "Hombre" << -1 << "0"
+                              << "1,65"
+                              << "x"
+                              << "";
+        QTest::newRow("empty") << "Hombre" << -1 << ""
+                               << "1,65"
+                               << "x"
+                               << "";
+        QTest::newRow("pasted text") << "Mujer" << -1 << "1,80"
+                                     << "alta"
+                                     << "x"
+                                     << "";
     }
     void targetHeight()
     {

@@ -89,7 +89,8 @@ private slots:
     void oldBlockReplacedTextBelowKept()
     {
         PacientesFixture f;
-        auto w = editando(f, QString(), "{Sostén cefálico: 3 meses\r\nSonrisa social: }\r\n\r\nNotas libres\r\n{segunda}");
+        auto w = editando(f, QString(),
+                          "{Sostén cefálico: 3 meses\r\nSonrisa social: }\r\n\r\nNotas libres\r\n{segunda}");
         QTest::mouseClick(w->ImgEditar[1], Qt::LeftButton);
         QVERIFY(!esVisible(w->FraEditar[0]) && esVisible(w->FraEditar[1]));
         escribir(w->Editores.TxtDPsico, {"2m", "6 sem"});
@@ -175,8 +176,11 @@ private slots:
     void blocksAreSavedAndCancelClosesTheForms()
     {
         PacientesFixture f;
-        const qint64 ana = f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Ruiz"},
-                                     {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"},
+        const qint64 ana = f.anadir({{"Registro", "1"},
+                                     {"Nombre", "Ana"},
+                                     {"Apellidos", "Ruiz"},
+                                     {"TipoPaciente", "Cardiología"},
+                                     {"Genero", "Mujer"},
                                      {"Perinatal", "Parto normal.\r\n"},
                                      {"Personal", "{Eruptivas: x}\r\n\r\nAlergias:\r\n- polen"}});
         auto w = edicion::abrirActiva(f);

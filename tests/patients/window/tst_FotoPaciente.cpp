@@ -1,8 +1,8 @@
 // The photo frame: linking a picture file (copied into the patient's folder under
 // Fotografias), a second link, removal, and every refusal.
+#include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/CopiaFoto.h"
-#include "patients/record/CamposPaciente.h"
 #include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
 #include "support/TestRegistry.h"
@@ -163,13 +163,20 @@ private slots:
     {
         QTest::addColumn<QString>("registro");
         QTest::addColumn<QString>("carpeta");
-        QTest::newRow("as stored") << "42" << "Fotografias/0000000042";
-        QTest::newRow("as shown") << "0000000042" << "Fotografias/0000000042";
-        QTest::newRow("longer than ten digits") << "123456789012" << "Fotografias/123456789012";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("a path") << "../42" << "";
-        QTest::newRow("blanks") << " 42" << "";
-        QTest::newRow("a sign") << "-42" << "";
+        QTest::newRow("as stored") << "42"
+                                   << "Fotografias/0000000042";
+        QTest::newRow("as shown") << "0000000042"
+                                  << "Fotografias/0000000042";
+        QTest::newRow("longer than ten digits") << "123456789012"
+                                                << "Fotografias/123456789012";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("a path") << "../42"
+                                << "";
+        QTest::newRow("blanks") << " 42"
+                                << "";
+        QTest::newRow("a sign") << "-42"
+                                << "";
     }
     void thePatientsFolder()
     {

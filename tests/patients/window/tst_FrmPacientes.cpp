@@ -72,13 +72,12 @@ private slots:
         f.app().EscribirIni("TipoPaciente", "T5", ""); // an empty value is a free slot
         pacientesMezclados(f);
         auto w = f.abrir();
-        QCOMPARE(itemsVisibles(*w),
-                 QStringList({"Cardiología*", "Orientación", "---", "Gestionar especialidades"}));
-        QCOMPARE(itemsCombo(w->CmbDatos[0]),
-                 QStringList({"Seleccione especialidad...", "Cardiología", "Orientación"}));
+        QCOMPARE(itemsVisibles(*w), QStringList({"Cardiología*", "Orientación", "---", "Gestionar especialidades"}));
+        QCOMPARE(itemsCombo(w->CmbDatos[0]), QStringList({"Seleccione especialidad...", "Cardiología", "Orientación"}));
         QCOMPARE(w->EspecialidadMarcada(), 0);
         QCOMPARE(w->LblTotal->text(), QString("1 de 3"));
-        QCOMPARE(w->windowTitle(), QString("Nubrovel - Pacientes - Patients   |   Hoy es: jueves, 15 de marzo de 2012"));
+        QCOMPARE(w->windowTitle(),
+                 QString("Nubrovel - Pacientes - Patients   |   Hoy es: jueves, 15 de marzo de 2012"));
         QVERIFY(esVisible(w->PicPaciente));
         QVERIFY(w->MuestraPaciente());
     }
@@ -394,11 +393,10 @@ private slots:
         pacientesMezclados(f);
         f.app().Operacion = "CitaPaciente";
         f.app().Parametro1 = (Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "D'Souza")).text();
-        f.t.dialogs().expectMessage("No se puede mostrar la ficha.",
-                                    "No se encuentra la ficha del paciente.\r"
-                                    "Es posible que haya concertado una cita\r"
-                                    "con este paciente sin haber añadido la\r"
-                                    "ficha antes de crear la cita en la agenda.");
+        f.t.dialogs().expectMessage("No se puede mostrar la ficha.", "No se encuentra la ficha del paciente.\r"
+                                                                     "Es posible que haya concertado una cita\r"
+                                                                     "con este paciente sin haber añadido la\r"
+                                                                     "ficha antes de crear la cita en la agenda.");
         auto w = f.abrir();
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(w->LblTotal->text() + " " + registroMostrado(*w), QString("1 de 3 0000000001"));

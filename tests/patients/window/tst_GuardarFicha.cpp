@@ -235,8 +235,13 @@ private slots:
     void historyAndGrowthBlocksByteForByte()
     {
         PacientesFixture f;
-        f.anadir({{"Registro", "5"}, {"Nombre", "Eva"}, {"Apellidos", "Gil"}, {"TipoPaciente", "Cardiología"},
-                  {"Genero", "Mujer"}, {"Historial", "Antiguo\r\n"}, {"CrecimientoAcumulativo", "Crece\r\n"}});
+        f.anadir({{"Registro", "5"},
+                  {"Nombre", "Eva"},
+                  {"Apellidos", "Gil"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Genero", "Mujer"},
+                  {"Historial", "Antiguo\r\n"},
+                  {"CrecimientoAcumulativo", "Crece\r\n"}});
         auto w = abrirActiva(f);
         f.t.clock().fijar(QDateTime(QDate(2012, 4, 2), QTime(9, 0))); // the day of the save, not the start
         escribir(w->TxtDatos[5], "x");
@@ -305,13 +310,22 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<int>("foco"); // TxtDatos index, -1 the specialty box, -2 none
-        QTest::newRow("number empty") << "" << true << 1 << "Ana" << "El número de registro no puede estar en blanco." << 4;
-        QTest::newRow("number zero") << "000" << true << 1 << "Ana" << "El número de registro no es válido." << 4;
-        QTest::newRow("number 11 digits") << "12345678901" << true << 1 << "Ana" << "El número de registro no es válido." << 4;
-        QTest::newRow("number pasted letters") << "12a" << true << 1 << "Ana" << "El número de registro no es válido." << 4;
-        QTest::newRow("no specialty") << "8" << false << 1 << "Ana" << "Debe seleccionar una especialidad - tipo de paciente." << -1;
-        QTest::newRow("no gender") << "8" << true << -1 << "Ana" << "Debe seleccionar un género. Haga clic sobre la imagen\rpara seleccionar si el paciente es hombre o mujer." << -2;
-        QTest::newRow("blank name") << "8" << true << 1 << "   " << "Introduzca el nombre y los apellidos del paciente" << 1;
+        QTest::newRow("number empty") << "" << true << 1 << "Ana"
+                                      << "El número de registro no puede estar en blanco." << 4;
+        QTest::newRow("number zero") << "000" << true << 1 << "Ana"
+                                     << "El número de registro no es válido." << 4;
+        QTest::newRow("number 11 digits") << "12345678901" << true << 1 << "Ana"
+                                          << "El número de registro no es válido." << 4;
+        QTest::newRow("number pasted letters") << "12a" << true << 1 << "Ana"
+                                               << "El número de registro no es válido." << 4;
+        QTest::newRow("no specialty") << "8" << false << 1 << "Ana"
+                                      << "Debe seleccionar una especialidad - tipo de paciente." << -1;
+        QTest::newRow("no gender") << "8" << true << -1 << "Ana"
+                                   << "Debe seleccionar un género. Haga clic sobre la imagen\rpara seleccionar si el "
+                                      "paciente es hombre o mujer."
+                                   << -2;
+        QTest::newRow("blank name") << "8" << true << 1 << "   "
+                                    << "Introduzca el nombre y los apellidos del paciente" << 1;
     }
     void checksBeforeTheDatabase()
     {
@@ -353,7 +367,10 @@ private slots:
         setBoxText(w->PicVacunas->TxtVacunas[0], "01/01/2011");
         setBoxText(w->PicVacunas->TxtVacunas[5], "31/06/2011");
         setBoxText(w->PicVacunas->TxtVacunas[51], "1/1/2011");
-        f.t.dialogs().expectMessage("Fecha incorrecta").expectMessage("Fecha incorrecta").expectMessage("Fecha incorrecta");
+        f.t.dialogs()
+            .expectMessage("Fecha incorrecta")
+            .expectMessage("Fecha incorrecta")
+            .expectMessage("Fecha incorrecta");
         dobleClic(w->ImgSel[12]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(!editando(*w));
@@ -370,7 +387,9 @@ private slots:
         auto w = abrirActiva(f);
         nuevo(*w, "Otro", "Nombre");
         setBoxText(w->TxtDatos[caja::Registro], "0007");
-        f.t.dialogs().expectMessage(kNoSePuedeGuardar, "Ya existe un paciente con ese número de registro.\rCambie el número y vuelva a guardar.");
+        f.t.dialogs().expectMessage(
+            kNoSePuedeGuardar,
+            "Ya existe un paciente con ese número de registro.\rCambie el número y vuelva a guardar.");
         dobleClic(w->ImgSel[12]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(w->TxtDatos[caja::Registro]->hasFocus());
@@ -398,7 +417,9 @@ private slots:
         w->CmdMas_Click(); // patient 7
         escribir(w->TxtDatos[caja::Registro], "3");
         setBoxText(w->TxtDatos[caja::Registro], "0003");
-        f.t.dialogs().expectMessage(kNoSePuedeGuardar, "Ya existe otro paciente con ese número de registro.\rCambie el número y vuelva a guardar.");
+        f.t.dialogs().expectMessage(
+            kNoSePuedeGuardar,
+            "Ya existe otro paciente con ese número de registro.\rCambie el número y vuelva a guardar.");
         dobleClic(w->ImgSel[12]);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("0000000007"));
@@ -449,7 +470,8 @@ private slots:
         PacientesFixture f;
         f.paciente(3, "Cardiología");
         auto w = abrirActiva(f);
-        QVERIFY(sql(f, "CREATE TRIGGER lleno BEFORE INSERT ON TblPacientes BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        QVERIFY(
+            sql(f, "CREATE TRIGGER lleno BEFORE INSERT ON TblPacientes BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
         nuevo(*w, "Leo", "Sanz");
         setBoxText(w->TxtDatos[caja::ExamenGral], "Fiebre");
         f.t.dialogs().expectMessage(kNoSePuedeGuardar);
@@ -469,7 +491,8 @@ private slots:
         QCOMPARE(f.rs().RecordCount(), 2);
 
         // An edited patient whose update is refused keeps its stored record.
-        QVERIFY(sql(f, "CREATE TRIGGER bloqueado BEFORE UPDATE ON TblPacientes BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+        QVERIFY(sql(
+            f, "CREATE TRIGGER bloqueado BEFORE UPDATE ON TblPacientes BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
         escribir(w->TxtDatos[caja::Nombre], "Mar");
         f.t.dialogs().expectMessage(kNoSePuedeGuardar);
         dobleClic(w->ImgSel[12]);
@@ -492,7 +515,8 @@ private slots:
         w->CmdMas_Click(); // patient 7
         f.rs().MoveFirst(); // another window moved the shared record set
 
-        f.t.dialogs().expectQuestion("Confirme que desea eliminar el paciente", false)
+        f.t.dialogs()
+            .expectQuestion("Confirme que desea eliminar el paciente", false)
             .expectMessage("Operación cancelada", "No se ha eliminado la ficha del paciente.");
         dobleClic(w->ImgSel[11]);
         QVERIFY(f.t.dialogs().allUsed());
@@ -513,7 +537,8 @@ private slots:
         dobleClic(w->ImgSel[11]);
         QVERIFY(esVisible(w->ImgNoDatos));
         QCOMPARE(f.rs().RecordCount(), 1);
-        f.t.dialogs().expectMessage("No se puede continuar", "No existen datos guardados.")
+        f.t.dialogs()
+            .expectMessage("No se puede continuar", "No existen datos guardados.")
             .expectMessage("No se puede eliminar", "No existen datos guardados");
         dobleClic(w->ImgSel[11]);
         QVERIFY(f.t.dialogs().allUsed());

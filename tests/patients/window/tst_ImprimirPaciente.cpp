@@ -38,10 +38,17 @@ void clic(QWidget *w)
 // A patient with something on every kind of sheet.
 void anadirAna(PacientesFixture &f)
 {
-    f.anadir({{"Registro", "12"}, {"Nombre", "Ana"}, {"Apellidos", "García López"},
-              {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"}, {"FNac", "10/01/2005"},
-              {"Doctor", "Dra. Ruiz"}, {"TipoContacto", "Madre"}, {"Historial", "Asma leve.\r\nControl anual."},
-              {"HLeucocitos", "7500"}, {"QFuncional", "Función renal conservada."}});
+    f.anadir({{"Registro", "12"},
+              {"Nombre", "Ana"},
+              {"Apellidos", "García López"},
+              {"TipoPaciente", "Cardiología"},
+              {"Genero", "Mujer"},
+              {"FNac", "10/01/2005"},
+              {"Doctor", "Dra. Ruiz"},
+              {"TipoContacto", "Madre"},
+              {"Historial", "Asma leve.\r\nControl anual."},
+              {"HLeucocitos", "7500"},
+              {"QFuncional", "Función renal conservada."}});
 }
 
 } // namespace
@@ -110,17 +117,15 @@ private slots:
         RecordingPrinterDevice &p = f.t.printer();
         QCOMPARE(p.documents(), 1);
         const QStringList lineas = p.lines(1);
-        QCOMPARE(lineas.mid(0, 17), QStringList({"Fecha (date): martes, 20 de marzo de 2012", "",
-                                                 "Tipo de paciente - Especialidad:", "Cardiología", "",
-                                                 "Registro - No. Historial:", "0000000012", "",
-                                                 "Apellidos, Nombre del paciente:", "García López, Ana", "",
-                                                 "Edad:", w->LblEdad->text(), "",
-                                                 "Género (sex):", "Mujer (Female)", ""}));
-        QCOMPARE(lineas.mid(17), QStringList({"Doctor (a) del paciente:", "Dra. Ruiz", "",
-                                              "Fecha de nacimiento:", "10/01/2005", "",
-                                              "Parentesco:", "Madre", "",
-                                              "Historial clínico acumulativo - resumen:", "Asma leve.",
-                                              "Control anual.", ""}));
+        QCOMPARE(lineas.mid(0, 17),
+                 QStringList({"Fecha (date): martes, 20 de marzo de 2012", "", "Tipo de paciente - Especialidad:",
+                              "Cardiología", "", "Registro - No. Historial:", "0000000012", "",
+                              "Apellidos, Nombre del paciente:", "García López, Ana", "", "Edad:", w->LblEdad->text(),
+                              "", "Género (sex):", "Mujer (Female)", ""}));
+        QCOMPARE(lineas.mid(17),
+                 QStringList({"Doctor (a) del paciente:", "Dra. Ruiz", "", "Fecha de nacimiento:", "10/01/2005", "",
+                              "Parentesco:", "Madre", "", "Historial clínico acumulativo - resumen:", "Asma leve.",
+                              "Control anual.", ""}));
         // The header in the window's looks: captions dark red, values bold black, the
         // specialty dark blue.
         const QList<Op> t = p.texts(1);
@@ -196,21 +201,43 @@ private slots:
         f.t.dialogs().expectPrint(1);
         QTest::mouseClick(w->ImgSel[kImprimir], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
-        QCOMPARE(f.t.printer().lines(1),
-                 QStringList({"Fecha (date): jueves, 15 de marzo de 2012", "",
-                              "Tipo de paciente - Especialidad:", "Cardiología", "",
-                              "Registro - No. Historial:", "0000000012", "",
-                              "Apellidos, Nombre del paciente:", "García López, Ana María", "",
-                              "Edad:", "7", "",
-                              "Género (sex):", "Hombre (Male)", "",
-                              "Doctor (a) del paciente:", "Dr. Gil", "",
-                              "Fecha de nacimiento:", "10/01/2005", "",
-                              "Parentesco:", "Madre", "",
-                              "Historial clínico acumulativo - resumen:",
-                              "Modificado el: jueves, 15 de marzo de 2012", "",
-                              "ENFERMEDAD ACTUAL (EA), examen general: ", "Fiebre", "",
-                              QString(115, '-'), "",
-                              "Asma leve.", "Control anual.", ""}));
+        QCOMPARE(f.t.printer().lines(1), QStringList({"Fecha (date): jueves, 15 de marzo de 2012",
+                                                      "",
+                                                      "Tipo de paciente - Especialidad:",
+                                                      "Cardiología",
+                                                      "",
+                                                      "Registro - No. Historial:",
+                                                      "0000000012",
+                                                      "",
+                                                      "Apellidos, Nombre del paciente:",
+                                                      "García López, Ana María",
+                                                      "",
+                                                      "Edad:",
+                                                      "7",
+                                                      "",
+                                                      "Género (sex):",
+                                                      "Hombre (Male)",
+                                                      "",
+                                                      "Doctor (a) del paciente:",
+                                                      "Dr. Gil",
+                                                      "",
+                                                      "Fecha de nacimiento:",
+                                                      "10/01/2005",
+                                                      "",
+                                                      "Parentesco:",
+                                                      "Madre",
+                                                      "",
+                                                      "Historial clínico acumulativo - resumen:",
+                                                      "Modificado el: jueves, 15 de marzo de 2012",
+                                                      "",
+                                                      "ENFERMEDAD ACTUAL (EA), examen general: ",
+                                                      "Fiebre",
+                                                      "",
+                                                      QString(115, '-'),
+                                                      "",
+                                                      "Asma leve.",
+                                                      "Control anual.",
+                                                      ""}));
     }
 };
 

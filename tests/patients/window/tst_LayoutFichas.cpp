@@ -8,10 +8,10 @@
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
-#include <cstring>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QtTest>
+#include <cstring>
 
 using namespace ficha;
 using namespace fichas;
@@ -30,8 +30,8 @@ private slots:
             for (const char *n : {txt ? "TxtDatos" : "CmbDatos", txt ? "LblDatos" : "LblCmbDatos"}) {
                 const Place *p = l.find(n, campo.indice);
                 QVERIFY2(p, qPrintable(QString("%1(%2)").arg(n).arg(campo.indice)));
-                porHoja[campo.hoja].push_back({QString("%1(%2)").arg(n).arg(campo.indice),
-                                               QRect(p->left, p->top, p->width, p->height)});
+                porHoja[campo.hoja].push_back(
+                    {QString("%1(%2)").arg(n).arg(campo.indice), QRect(p->left, p->top, p->width, p->height)});
             }
         }
         for (const auto &[hoja, rects] : porHoja) {
@@ -70,7 +70,8 @@ private slots:
         }
         const Place &main = principal.at("PicMain");
         for (const Place &p : principal.places()) {
-            if (std::strcmp(p.name, "FrmPacientes") && std::strcmp(p.name, "PicMain") && std::strcmp(p.name, "PicReloj"))
+            if (std::strcmp(p.name, "FrmPacientes") && std::strcmp(p.name, "PicMain")
+                && std::strcmp(p.name, "PicReloj"))
                 QVERIFY2(QRect(0, 0, main.width, main.height).contains(QRect(p.left, p.top, p.width, p.height)),
                          qPrintable(QString("%1(%2)").arg(p.name).arg(p.index)));
         }

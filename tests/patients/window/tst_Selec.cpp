@@ -6,9 +6,9 @@
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "catalogues/VentanaPrueba.h"
-#include "patients/window/EdicionVentana.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/EdicionVentana.h"
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelSelec.h"
 #include "platform/ui/BoxText.h"
@@ -121,7 +121,10 @@ private slots:
     void medicinesFromThePicker()
     {
         Selec f;
-        f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Ruiz"}, {"TipoPaciente", "Cardiología"},
+        f.anadir({{"Registro", "1"},
+                  {"Nombre", "Ana"},
+                  {"Apellidos", "Ruiz"},
+                  {"TipoPaciente", "Cardiología"},
                   {"Tratamiento", "miércoles, 14 de marzo de 2012\r\nIbuprofeno\r\n«1 cada 6 h»\r\n" + kRegla}});
         f.paciente(2, "Cardiología");
         f.medicina("Paracetamol", "1 cada 8 h");
@@ -155,8 +158,8 @@ private slots:
         f.t.clock().fijar(QDateTime(QDate(2012, 3, 16), QTime(0, 5)));
         QTest::mouseClick(p->CmdAceptar, Qt::LeftButton);
         QVERIFY(!esVisible(p) && !esVisible(p->LstSelec));
-        QCOMPARE(caja(*w, Tratamiento),
-                 kViernes + "Amoxicilina\r\n«500 mg cada 8 h»\r\n" + kRegla + "Paracetamol\r\n«1 cada 8 h»\r\n" + kRegla);
+        QCOMPARE(caja(*w, Tratamiento), kViernes + "Amoxicilina\r\n«500 mg cada 8 h»\r\n" + kRegla
+                                            + "Paracetamol\r\n«1 cada 8 h»\r\n" + kRegla);
         QVERIFY(editando(*w));
         QCOMPARE(f.rs().AbsolutePosition(), posicion);
         QCOMPARE(w->PosicionGuardada, posicion);
@@ -179,7 +182,10 @@ private slots:
     {
         Selec f;
         // The diseases box is on today already; the diagnoses box holds another day.
-        f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Ruiz"}, {"TipoPaciente", "Cardiología"},
+        f.anadir({{"Registro", "1"},
+                  {"Nombre", "Ana"},
+                  {"Apellidos", "Ruiz"},
+                  {"TipoPaciente", "Cardiología"},
                   {"Enfermedad", kJueves + "Gripe\r\n" + kRegla + "reposo"},
                   {"Diagnostico", "notas antiguas"}});
         f.enfermedad("Gripe", "Clínico");
@@ -354,8 +360,11 @@ private slots:
     {
         QFETCH(bool, medicinas);
         Selec f;
-        f.anadir({{"Registro", "1"}, {"TipoPaciente", "Cardiología"}, {"Enfermedad", "Asma"},
-                  {"Diagnostico", "Espirometría"}, {"Tratamiento", "Reposo"}});
+        f.anadir({{"Registro", "1"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Enfermedad", "Asma"},
+                  {"Diagnostico", "Espirometría"},
+                  {"Tratamiento", "Reposo"}});
         f.medicina("Ibuprofeno", "1 cada 6 h");
         f.enfermedad("Gripe", "Clínico");
         auto w = f.abrirHistoria();
@@ -382,8 +391,11 @@ private slots:
     void pickedEntriesAreSavedByteForByte()
     {
         Selec f;
-        const qint64 ana = f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Ruiz"},
-                                     {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"},
+        const qint64 ana = f.anadir({{"Registro", "1"},
+                                     {"Nombre", "Ana"},
+                                     {"Apellidos", "Ruiz"},
+                                     {"TipoPaciente", "Cardiología"},
+                                     {"Genero", "Mujer"},
                                      {"Historial", "Antes\r\n"}});
         f.enfermedad("Gripe", "Clínico\r\ny analítica");
         f.medicina("Ibuprofeno", "1 cada 6 h");
@@ -444,7 +456,8 @@ private slots:
             if (a->isVisible() && !a->isSeparator())
                 menu << a->text() + (a->isChecked() ? "*" : "");
         }
-        QCOMPARE(menu, QStringList({"Cardiología", "Neurología", "Orientación", "Pediatría*", "Gestionar especialidades"}));
+        QCOMPARE(menu,
+                 QStringList({"Cardiología", "Neurología", "Orientación", "Pediatría*", "Gestionar especialidades"}));
         QCOMPARE(w->CmbDatos[0]->count(), 5);
         QCOMPARE(w->CmbDatos[0]->currentText(), QString("Pediatría"));
         QCOMPARE(w->LblTotal->text(), QString("1 de 2"));

@@ -67,12 +67,12 @@ void abrirPanel(FrmPacientes &w)
 
 // What the user sees of the vaccination sheet while a message is up.
 struct Vista {
-    bool resumen = false;    // the summary sheet
-    bool panel = false;      // the vaccination panel
+    bool resumen = false; // the summary sheet
+    bool panel = false; // the vaccination panel
     bool calendario = false;
     Destino destino;
     QWidget *foco = nullptr;
-    QStringList cajas;       // the texts of the dose boxes watched
+    QStringList cajas; // the texts of the dose boxes watched
 };
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
     {
         QTest::addColumn<QString>("valor"); // [Ayuda] Vacunas; "-" for none
         QTest::addColumn<bool>("pregunta");
-        QTest::addColumn<bool>("otraVez");  // the answer
+        QTest::addColumn<bool>("otraVez"); // the answer
         QTest::addColumn<QString>("despues");
         QTest::newRow("never set, keep it") << "-" << true << true << "-";
         QTest::newRow("Si, switch it off") << "Si" << true << false << "No";
@@ -140,10 +140,10 @@ private slots:
 
     void renamingARow_data()
     {
-        QTest::addColumn<int>("conFecha");          // the dose box (0..3) holding a date; -1 none
+        QTest::addColumn<int>("conFecha"); // the dose box (0..3) holding a date; -1 none
         QTest::addColumn<std::optional<QString>>("respuesta");
-        QTest::addColumn<bool>("confirma");         // the answer to the confirmation, when asked
-        QTest::addColumn<QString>("titulo");        // the row title afterwards
+        QTest::addColumn<bool>("confirma"); // the answer to the confirmation, when asked
+        QTest::addColumn<QString>("titulo"); // the row title afterwards
         const std::optional<QString> acwy = QString("   meningococo conjugado acwy");
         QTest::newRow("no dates: no question") << -1 << acwy << false << "MENINGOCOCO CONJU";
         QTest::newRow("a date in the booster, confirmed") << 3 << acwy << true << "MENINGOCOCO CONJU";
@@ -174,10 +174,9 @@ private slots:
                                         "¿Desea continuar?");
         QTest::mouseClick(h.titulo(fila), Qt::LeftButton);
         QVERIFY(h.dialogos().allUsed());
-        QCOMPARE(h.dialogos().shown().first().text,
-                 QString("Introduzca el nuevo nombre de la vacuna.\r\r"
-                         "Recuerde: si la vacuna que está modificando\r"
-                         "contiene fechas guardadas éstas se reiniciarán"));
+        QCOMPARE(h.dialogos().shown().first().text, QString("Introduzca el nuevo nombre de la vacuna.\r\r"
+                                                            "Recuerde: si la vacuna que está modificando\r"
+                                                            "contiene fechas guardadas éstas se reiniciarán"));
 
         const bool cambiado = titulo != "HAEMOPHILUS";
         QCOMPARE(h.titulo(fila)->text(), titulo);
@@ -194,8 +193,9 @@ private slots:
         PanelAbierto h;
         setBoxText(h.caja(4), "05/03/2010");
         for (const QString nombre : {"polio | b", "dtp \\ c"}) {
-            h.dialogos().expectInput("DTP", nombre).expectMessage(kNombreVacunaNoValido.titulo,
-                                                                  kNombreVacunaNoValido.texto);
+            h.dialogos()
+                .expectInput("DTP", nombre)
+                .expectMessage(kNombreVacunaNoValido.titulo, kNombreVacunaNoValido.texto);
             QTest::mouseClick(h.titulo(1), Qt::LeftButton);
         }
         QVERIFY(h.dialogos().allUsed());
@@ -450,8 +450,9 @@ private slots:
         abrirPanel(*w);
         PanelVacunas &p = *w->PicVacunas;
 
-        f.t.dialogs().expectInput("POLIO", QString("meningococo b")).expectInput("TRIVALENTE VIRAL",
-                                                                                QString("  vacunación covid-19 xx"));
+        f.t.dialogs()
+            .expectInput("POLIO", QString("meningococo b"))
+            .expectInput("TRIVALENTE VIRAL", QString("  vacunación covid-19 xx"));
         QTest::mouseClick(p.LblVacunas[36], Qt::LeftButton);
         QTest::mouseClick(p.LblVacunas[48], Qt::LeftButton);
         edicion::escribir(p.TxtVacunas[0], "02/07/1992");
@@ -514,8 +515,11 @@ private slots:
         f.app().EscribirIni("Ayuda", "Vacunas", "No");
         CartillaVacunas guardada = cartillaPorDefecto();
         guardada.dosis[3] = "01/01/2010";
-        const qint64 ana = f.anadir({{"Registro", "1"}, {"Nombre", "Ana"}, {"Apellidos", "Pérez"},
-                                     {"TipoPaciente", "Cardiología"}, {"Genero", "Mujer"},
+        const qint64 ana = f.anadir({{"Registro", "1"},
+                                     {"Nombre", "Ana"},
+                                     {"Apellidos", "Pérez"},
+                                     {"TipoPaciente", "Cardiología"},
+                                     {"Genero", "Mujer"},
                                      {"Campo6", EmpaquetarVacunas(guardada)}});
         auto w = edicion::abrirActiva(f);
         PanelVacunas &p = *w->PicVacunas;
@@ -526,9 +530,9 @@ private slots:
 
         QList<Vista> vistas;
         f.t.dialogs().setOnShown([&](const ScriptedDialogs::Shown &) {
-            vistas << Vista{esVisible(w->PicResumen), esVisible(w->PicVacunas), esVisible(w->PicCalendario),
-                            w->PicCalendario->destino, QApplication::focusWidget(),
-                            {boxText(p.TxtVacunas[7]), boxText(p.TxtVacunas[20])}};
+            vistas << Vista{esVisible(w->PicResumen),    esVisible(w->PicVacunas),
+                            esVisible(w->PicCalendario), w->PicCalendario->destino,
+                            QApplication::focusWidget(), {boxText(p.TxtVacunas[7]), boxText(p.TxtVacunas[20])}};
         });
         f.t.dialogs()
             .expectMessage(kFechaIncorrecta.titulo, kFechaIncorrecta.texto)

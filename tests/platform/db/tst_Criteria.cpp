@@ -41,7 +41,8 @@ private slots:
 
     void parseAcceptsLooserSpelling()
     {
-        const auto c = Criteria::parse(u"  instr( Apellidos , 'x' ) <> 0 and cint(NFact)=cint('7') AND FCita='01/02/2012'");
+        const auto c = Criteria::parse(
+            u"  instr( Apellidos , 'x' ) <> 0 and cint(NFact)=cint('7') AND FCita='01/02/2012'");
         QVERIFY(c);
         QCOMPARE(c->text(), QString("InStr(Apellidos,'x')<>0 AND CInt(NFact) = CInt('7') AND FCita = '01/02/2012'"));
     }
@@ -49,9 +50,9 @@ private slots:
     void parseRefuses_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *t : {"", "Nombre", "Nombre = 'x", "Nombre = 'a' OR Apellidos = 'b'",
-                              "InStr(Apellidos,'x')<>1", "Nombre = 'a'; DROP TABLE TblPacientes",
-                              "Nombre = 'a' AND", "CInt(NFact) = 12", "Nombre <> 'a'", "'a' = Nombre"})
+        for (const char *t : {"", "Nombre", "Nombre = 'x", "Nombre = 'a' OR Apellidos = 'b'", "InStr(Apellidos,'x')<>1",
+                              "Nombre = 'a'; DROP TABLE TblPacientes", "Nombre = 'a' AND", "CInt(NFact) = 12",
+                              "Nombre <> 'a'", "'a' = Nombre"})
             QTest::newRow(t) << QString::fromUtf8(t);
     }
 
@@ -71,7 +72,8 @@ private slots:
         QTest::newRow("blanks and sign") << " -5 " << std::optional<qint64>(-5);
         QTest::newRow("plus") << "+7" << std::optional<qint64>(7);
         QTest::newRow("largest") << "9223372036854775807" << std::optional<qint64>(Q_INT64_C(9223372036854775807));
-        QTest::newRow("smallest") << "-9223372036854775808" << std::optional<qint64>(std::numeric_limits<qint64>::min());
+        QTest::newRow("smallest") << "-9223372036854775808"
+                                  << std::optional<qint64>(std::numeric_limits<qint64>::min());
         for (const char *t : {"", " ", "12a", "1.5", "-", "9223372036854775808", "١٢"})
             QTest::newRow(t) << QString::fromUtf8(t) << std::optional<qint64>();
     }
@@ -96,14 +98,20 @@ private slots:
         QTest::newRow("other alphabets") << p << "Nombre = 'ΔΉΜΗΤΡΑ'" << QStringList{"Παπαδοπούλου"};
         QTest::newRow("no injection") << p << "Nombre = 'x'' OR ''1''=''1'" << QStringList{};
         QTest::newRow("instr upper accented") << e << "InStr(Enfermedad,'ÁCIDO')<>0" << QStringList{"ácido úrico alto"};
-        QTest::newRow("instr apostrophe") << e << "InStr(Enfermedad,'crohn''s')<>0" << QStringList{"Enfermedad de Crohn's"};
-        QTest::newRow("instr empty text") << e << "InStr(Enfermedad,'')<>0"
-                                          << QStringList{"ácido úrico alto", "Enfermedad de Crohn's", "Asma"};
-        QTest::newRow("cint leading zeros") << "TblDatos" << "CInt(NFact) = CInt('012')" << QStringList{"00000012"};
-        QTest::newRow("cint not a number") << "TblDatos" << "CInt(NFact) = CInt('abc')" << QStringList{};
-        QTest::newRow("number on id") << "TblDatos" << "Id = 2" << QStringList{"abc"};
-        QTest::newRow("text on id") << "TblDatos" << "Id = '03'" << QStringList{"-3"};
-        QTest::newRow("number on text") << "TblDatos" << "NFact = 12" << QStringList{"00000012"};
+        QTest::newRow("instr apostrophe")
+            << e << "InStr(Enfermedad,'crohn''s')<>0" << QStringList{"Enfermedad de Crohn's"};
+        QTest::newRow("instr empty text")
+            << e << "InStr(Enfermedad,'')<>0" << QStringList{"ácido úrico alto", "Enfermedad de Crohn's", "Asma"};
+        QTest::newRow("cint leading zeros") << "TblDatos"
+                                            << "CInt(NFact) = CInt('012')" << QStringList{"00000012"};
+        QTest::newRow("cint not a number") << "TblDatos"
+                                           << "CInt(NFact) = CInt('abc')" << QStringList{};
+        QTest::newRow("number on id") << "TblDatos"
+                                      << "Id = 2" << QStringList{"abc"};
+        QTest::newRow("text on id") << "TblDatos"
+                                    << "Id = '03'" << QStringList{"-3"};
+        QTest::newRow("number on text") << "TblDatos"
+                                        << "NFact = 12" << QStringList{"00000012"};
     }
 
     void matching()
@@ -114,9 +122,8 @@ private slots:
         DbFixture f({&schema::TblPacientes(), &schema::TblEnfermedades(), &schema::TblDatos()});
         Transaction t(f.db);
         auto pacientes = f.open("TblPacientes");
-        for (const auto &[nombre, apellidos] : {std::pair<QString, QString>{"Seán", "O'Brien"},
-                                                {"Sean", "Obrien"},
-                                                {"Δήμητρα", "Παπαδοπούλου"}}) {
+        for (const auto &[nombre, apellidos] :
+             {std::pair<QString, QString>{"Seán", "O'Brien"}, {"Sean", "Obrien"}, {"Δήμητρα", "Παπαδοπούλου"}}) {
             pacientes->AddNew();
             pacientes->SetField("Nombre", nombre);
             pacientes->SetField("Apellidos", apellidos);
@@ -131,7 +138,9 @@ private slots:
         const auto c = Criteria::parse(criteria);
         QVERIFY(c);
         RecordSet &rs = table == "TblPacientes" ? *pacientes : table == "TblEnfermedades" ? *enfermedades : *datos;
-        const QString field = table == "TblPacientes" ? "Apellidos" : table == "TblEnfermedades" ? "Enfermedad" : "NFact";
+        const QString field = table == "TblPacientes"      ? "Apellidos"
+                              : table == "TblEnfermedades" ? "Enfermedad"
+                                                           : "NFact";
         QCOMPARE(found(rs, *c, field), expected);
     }
 

@@ -15,17 +15,14 @@ void make(Make what, const QString &path)
 {
     QFile f(path);
     switch (what) {
-    case Make::Nothing:
-        return;
+    case Make::Nothing: return;
     case Make::Ours: {
         DbStatus s;
         Database::create(path, kClavePrueba, schema::tablasPrincipales(), s);
         QVERIFY(s);
         return;
     }
-    case Make::Empty:
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        return;
+    case Make::Empty: QVERIFY(f.open(QIODevice::WriteOnly)); return;
     case Make::Text:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Esto no es una base de datos.\n");
@@ -45,9 +42,7 @@ void make(Make what, const QString &path)
         sqlite3_close(db);
         return;
     }
-    case Make::Folder:
-        QVERIFY(QDir().mkpath(path));
-        return;
+    case Make::Folder: QVERIFY(QDir().mkpath(path)); return;
     }
 }
 

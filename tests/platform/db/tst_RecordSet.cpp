@@ -45,9 +45,9 @@ QString state(RecordSet &rs)
 
 QString status(const DbStatus &s)
 {
-    static const char *const names[] = {"ok", "FileMissing", "WrongPassword", "NotADatabase", "InUse",
-                                        "ReadOnly", "Closed", "NoCurrentRecord", "OutOfRange", "UnknownField",
-                                        "BadCriteria", "NotEditing", "WriteFailed"};
+    static const char *const names[] = {"ok",          "FileMissing", "WrongPassword",   "NotADatabase", "InUse",
+                                        "ReadOnly",    "Closed",      "NoCurrentRecord", "OutOfRange",   "UnknownField",
+                                        "BadCriteria", "NotEditing",  "WriteFailed"};
     return QString::fromLatin1(names[int(s.error)]);
 }
 
@@ -59,117 +59,169 @@ struct Case {
 
 const Case cases[] = {
     {"opens on the first row", [](RecordSet &rs) { return state(rs); }, "0 Asma"},
-    {"move last", [](RecordSet &rs) { rs.MoveLast(); return state(rs); }, "4 Eccema"},
-    {"move next past the last", [](RecordSet &rs) { rs.MoveLast(); rs.MoveNext(); return state(rs); }, "-1 eof"},
-    {"move previous before the first", [](RecordSet &rs) { rs.MovePrevious(); return state(rs); }, "-1 bof"},
-    {"move next after eof stays", [](RecordSet &rs) {
+    {"move last",
+     [](RecordSet &rs) {
+         rs.MoveLast();
+         return state(rs);
+     },
+     "4 Eccema"},
+    {"move next past the last",
+     [](RecordSet &rs) {
+         rs.MoveLast();
+         rs.MoveNext();
+         return state(rs);
+     },
+     "-1 eof"},
+    {"move previous before the first",
+     [](RecordSet &rs) {
+         rs.MovePrevious();
+         return state(rs);
+     },
+     "-1 bof"},
+    {"move next after eof stays",
+     [](RecordSet &rs) {
          rs.MoveLast();
          rs.MoveNext();
          const bool moved = rs.MoveNext();
          return QString::number(moved) + ' ' + state(rs);
-     }, "0 -1 eof"},
-    {"find first and next", [](RecordSet &rs) {
+     },
+     "0 -1 eof"},
+    {"find first and next",
+     [](RecordSet &rs) {
          rs.FindFirst(grupoA);
          rs.FindNext(grupoA);
          return state(rs);
-     }, "2 Catarro"},
-    {"failed find next stays on the last found", [](RecordSet &rs) {
+     },
+     "2 Catarro"},
+    {"failed find next stays on the last found",
+     [](RecordSet &rs) {
          rs.FindFirst(grupoA);
-         while (rs.FindNext(grupoA)) {
-         }
+         while (rs.FindNext(grupoA)) { }
          return state(rs);
-     }, "4 Eccema nomatch"},
-    {"find last and previous, case ignored", [](RecordSet &rs) {
+     },
+     "4 Eccema nomatch"},
+    {"find last and previous, case ignored",
+     [](RecordSet &rs) {
          rs.FindLast(grupoB);
          const QString last = state(rs);
          rs.FindPrevious(grupoB);
          rs.FindPrevious(grupoB);
          return last + " | " + state(rs);
-     }, "3 Dengue | 1 Bronquitis nomatch"},
-    {"failed find first leaves the row", [](RecordSet &rs) {
+     },
+     "3 Dengue | 1 Bronquitis nomatch"},
+    {"failed find first leaves the row",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(3);
          rs.FindFirst(Criteria::eq("Enfermedad", "Zika"));
          return state(rs);
-     }, "3 Dengue nomatch"},
-    {"a successful find clears no match", [](RecordSet &rs) {
+     },
+     "3 Dengue nomatch"},
+    {"a successful find clears no match",
+     [](RecordSet &rs) {
          rs.FindFirst(Criteria::eq("Enfermedad", "Zika"));
          rs.FindFirst(grupoB);
          return state(rs);
-     }, "1 Bronquitis"},
-    {"count matches without moving, and the place of a row among them", [](RecordSet &rs) {
+     },
+     "1 Bronquitis"},
+    {"count matches without moving, and the place of a row among them",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(2);
          const qint64 catarro = rs.Bookmark();
          rs.SetAbsolutePosition(1);
          return QString::number(rs.Count(grupoA)) + ' ' + QString::number(rs.Count(grupoA, catarro)) + ' '
                 + QString::number(rs.Count(grupoB, catarro)) + ' '
                 + QString::number(rs.Count(Criteria::eq("Enfermedad", "Zika"))) + ' ' + state(rs);
-     }, "3 2 1 0 1 Bronquitis"},
-    {"list the matches in table order with their row ids, without moving", [](RecordSet &rs) {
+     },
+     "3 2 1 0 1 Bronquitis"},
+    {"list the matches in table order with their row ids, without moving",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(3);
          QStringList lines;
          for (const auto &row : rs.List(Criteria::instr("Enfermedad", "C"), {"Diagnostico", "Enfermedad"}))
              lines << QString::number(row.id) + ':' + row.values.join('/');
          return lines.join(' ') + " | " + state(rs);
-     }, "3:A/Catarro 5:A/Eccema | 3 Dengue"},
-    {"list every row, or none", [](RecordSet &rs) {
+     },
+     "3:A/Catarro 5:A/Eccema | 3 Dengue"},
+    {"list every row, or none",
+     [](RecordSet &rs) {
          QStringList names;
          for (const auto &row : rs.ListAll({"Enfermedad"}))
              names << row.values.value(0);
-         return names.join(' ') + " | " + QString::number(rs.List(Criteria::eq("Enfermedad", "Zika"), {}).size())
-                + ' ' + QString::number(rs.ListAll({"Nombre"}).size());
-     }, "Asma Bronquitis Catarro Dengue Eccema | 0 0"},
-    {"find next from bof starts at the first", [](RecordSet &rs) {
+         return names.join(' ') + " | " + QString::number(rs.List(Criteria::eq("Enfermedad", "Zika"), {}).size()) + ' '
+                + QString::number(rs.ListAll({"Nombre"}).size());
+     },
+     "Asma Bronquitis Catarro Dengue Eccema | 0 0"},
+    {"find next from bof starts at the first",
+     [](RecordSet &rs) {
          rs.MovePrevious();
          rs.FindNext(grupoA);
          return state(rs);
-     }, "0 Asma"},
-    {"find previous from eof starts at the last", [](RecordSet &rs) {
+     },
+     "0 Asma"},
+    {"find previous from eof starts at the last",
+     [](RecordSet &rs) {
          rs.MoveLast();
          rs.MoveNext();
          rs.FindPrevious(grupoA);
          return state(rs);
-     }, "4 Eccema"},
-    {"set position out of range", [](RecordSet &rs) {
+     },
+     "4 Eccema"},
+    {"set position out of range",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(2);
          const QString above = status(rs.SetAbsolutePosition(5));
          const QString below = status(rs.SetAbsolutePosition(-1));
          return above + ", " + below + ", " + state(rs);
-     }, "OutOfRange, OutOfRange, 2 Catarro"},
-    {"delete leaves no current row", [](RecordSet &rs) {
+     },
+     "OutOfRange, OutOfRange, 2 Catarro"},
+    {"delete leaves no current row",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(2);
          const QString s = status(rs.Delete());
          return s + ' ' + QString::number(rs.RecordCount()) + ' ' + state(rs) + ' ' + QString::number(rs.Bookmark());
-     }, "ok 4 -1 0"},
-    {"move next after delete goes to the following row", [](RecordSet &rs) {
+     },
+     "ok 4 -1 0"},
+    {"move next after delete goes to the following row",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(2);
          rs.Delete();
          rs.MoveNext();
          return state(rs);
-     }, "2 Dengue"},
-    {"move previous after delete goes to the row before", [](RecordSet &rs) {
+     },
+     "2 Dengue"},
+    {"move previous after delete goes to the row before",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(2);
          rs.Delete();
          rs.MovePrevious();
          return state(rs);
-     }, "1 Bronquitis"},
-    {"find next after delete searches after it", [](RecordSet &rs) {
+     },
+     "1 Bronquitis"},
+    {"find next after delete searches after it",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(2);
          rs.Delete();
          rs.FindNext(grupoA);
          return state(rs);
-     }, "3 Eccema"},
-    {"delete of the last row then move next", [](RecordSet &rs) {
+     },
+     "3 Eccema"},
+    {"delete of the last row then move next",
+     [](RecordSet &rs) {
          rs.MoveLast();
          rs.Delete();
          const QString eof = rs.Eof() ? "eof" : "not eof";
          rs.MoveNext();
          return eof + " | " + state(rs);
-     }, "not eof | -1 eof"},
-    {"delete twice fails the second time", [](RecordSet &rs) {
+     },
+     "not eof | -1 eof"},
+    {"delete twice fails the second time",
+     [](RecordSet &rs) {
          rs.Delete();
          return status(rs.Delete());
-     }, "NoCurrentRecord"},
-    {"add new goes last, current row stays", [](RecordSet &rs) {
+     },
+     "NoCurrentRecord"},
+    {"add new goes last, current row stays",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(1);
          rs.AddNew();
          rs.SetField("Enfermedad", "Fiebre");
@@ -177,63 +229,82 @@ const Case cases[] = {
          const QString before = state(rs);
          rs.SetBookmark(rs.LastModified());
          return before + " | " + state(rs) + ' ' + QString::number(rs.RecordCount());
-     }, "1 Bronquitis | 5 Fiebre 6"},
-    {"add new from eof stays at eof", [](RecordSet &rs) {
+     },
+     "1 Bronquitis | 5 Fiebre 6"},
+    {"add new from eof stays at eof",
+     [](RecordSet &rs) {
          rs.MoveLast();
          rs.MoveNext();
          rs.AddNew();
          rs.Update();
          return state(rs);
-     }, "-1 eof"},
-    {"field while adding is the new value", [](RecordSet &rs) {
+     },
+     "-1 eof"},
+    {"field while adding is the new value",
+     [](RecordSet &rs) {
          rs.AddNew();
          rs.SetField("Enfermedad", "Gripe");
          return rs.Field("enfermedad") + ' ' + rs.Field("Diagnostico") + '.';
-     }, "Gripe ."},
-    {"cancel update of a new row", [](RecordSet &rs) {
+     },
+     "Gripe ."},
+    {"cancel update of a new row",
+     [](RecordSet &rs) {
          rs.AddNew();
          rs.SetField("Enfermedad", "Gripe");
          rs.CancelUpdate();
          return QString::number(rs.RecordCount()) + ' ' + state(rs);
-     }, "5 0 Asma"},
-    {"edit and update", [](RecordSet &rs) {
+     },
+     "5 0 Asma"},
+    {"edit and update",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(3);
          rs.Edit();
          rs.SetField("Diagnostico", "C");
          const QString s = status(rs.Update());
          return s + ' ' + state(rs) + ' ' + rs.Field("Diagnostico") + ' ' + QString::number(rs.LastModified());
-     }, "ok 3 Dengue C 4"},
-    {"moving drops an edit", [](RecordSet &rs) {
+     },
+     "ok 3 Dengue C 4"},
+    {"moving drops an edit",
+     [](RecordSet &rs) {
          rs.Edit();
          rs.SetField("Enfermedad", "Otra");
          rs.MoveNext();
          rs.MovePrevious();
          const QString s = status(rs.Update());
          return state(rs) + ' ' + s;
-     }, "0 Asma NotEditing"},
+     },
+     "0 Asma NotEditing"},
     {"set field without edit", [](RecordSet &rs) { return status(rs.SetField("Enfermedad", "x")); }, "NotEditing"},
-    {"set unknown field", [](RecordSet &rs) {
+    {"set unknown field",
+     [](RecordSet &rs) {
          rs.Edit();
          return status(rs.SetField("Nombre", "x"));
-     }, "UnknownField"},
-    {"edit without current row", [](RecordSet &rs) {
+     },
+     "UnknownField"},
+    {"edit without current row",
+     [](RecordSet &rs) {
          rs.MovePrevious();
          return status(rs.Edit());
-     }, "NoCurrentRecord"},
-    {"bookmark round trip", [](RecordSet &rs) {
+     },
+     "NoCurrentRecord"},
+    {"bookmark round trip",
+     [](RecordSet &rs) {
          rs.SetAbsolutePosition(3);
          const qint64 b = rs.Bookmark();
          rs.MoveFirst();
          const QString s = status(rs.SetBookmark(b));
          return s + ' ' + state(rs);
-     }, "ok 3 Dengue"},
-    {"bookmark of a deleted row", [](RecordSet &rs) {
+     },
+     "ok 3 Dengue"},
+    {"bookmark of a deleted row",
+     [](RecordSet &rs) {
          const qint64 b = rs.Bookmark();
          rs.Delete();
          rs.MoveLast();
          const QString s = status(rs.SetBookmark(b));
          return s + ' ' + state(rs);
-     }, "NoCurrentRecord 3 Eccema"},
+     },
+     "NoCurrentRecord 3 Eccema"},
 };
 
 } // namespace

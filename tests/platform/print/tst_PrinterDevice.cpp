@@ -1,5 +1,5 @@
-#include "platform/print/QtPrinterDevice.h"
 #include "platform/doubles/RecordingPrinterDevice.h"
+#include "platform/print/QtPrinterDevice.h"
 #include "support/TestRegistry.h"
 
 #include <QLabel>
@@ -152,14 +152,12 @@ private slots:
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QMap<QString, QPointF> words;
-        static const QRegularExpression word(
-            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
+        static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
         for (auto it = word.globalMatch(html); it.hasNext();) {
             const auto m = it.next();
             words.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
         }
-        QVERIFY2(words.contains("Señora") && words.contains("Ñúñez") && words.contains("Camión"),
-                 qPrintable(html));
+        QVERIFY2(words.contains("Señora") && words.contains("Ñúñez") && words.contains("Camión"), qPrintable(html));
         // Twips are points × 20, from the top-left corner of the printable area.
         const QPointF origin = p.printableOffset() / 20.0;
         const QPointF first = words["Señora"] - origin;

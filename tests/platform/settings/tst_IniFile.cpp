@@ -30,16 +30,35 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "Doctor" << "Nombre" << "Ana Pérez";
-        QTest::newRow("other letter case") << "dOCTOR" << "nombre" << "Ana Pérez";
-        QTest::newRow("blanks around") << "Doctor" << "NCitas" << "12";
-        QTest::newRow("quoted") << "Doctor" << "Ciudad" << " Sevilla ";
-        QTest::newRow("empty value is empty") << "Doctor" << "Vacia" << "";
-        QTest::newRow("missing key") << "Doctor" << "Nada" << "def";
-        QTest::newRow("missing section") << "Nada" << "Nombre" << "def";
-        QTest::newRow("comment is no key") << "Doctor" << ";Oculta" << "def";
-        QTest::newRow("first of two sections") << "BackUp" << "Modo" << "1";
-        QTest::newRow("long value whole") << "Paciente" << "Ruta" << QString(120, 'x');
+        QTest::newRow("plain") << "Doctor"
+                               << "Nombre"
+                               << "Ana Pérez";
+        QTest::newRow("other letter case") << "dOCTOR"
+                                           << "nombre"
+                                           << "Ana Pérez";
+        QTest::newRow("blanks around") << "Doctor"
+                                       << "NCitas"
+                                       << "12";
+        QTest::newRow("quoted") << "Doctor"
+                                << "Ciudad"
+                                << " Sevilla ";
+        QTest::newRow("empty value is empty") << "Doctor"
+                                              << "Vacia"
+                                              << "";
+        QTest::newRow("missing key") << "Doctor"
+                                     << "Nada"
+                                     << "def";
+        QTest::newRow("missing section") << "Nada"
+                                         << "Nombre"
+                                         << "def";
+        QTest::newRow("comment is no key") << "Doctor"
+                                           << ";Oculta"
+                                           << "def";
+        QTest::newRow("first of two sections") << "BackUp"
+                                               << "Modo"
+                                               << "1";
+        QTest::newRow("long value whole") << "Paciente"
+                                          << "Ruta" << QString(120, 'x');
     }
     void reading()
     {
@@ -50,7 +69,7 @@ private slots:
         const QString path = fileWith(dir, "; settings\r\n[Doctor]\r\nNombre=Ana P\xc3\xa9rez\r\n"
                                            "  NCitas =  12  \r\nCiudad=\" Sevilla \"\r\nVacia=\r\n"
                                            ";Oculta=1\r\n[BackUp]\r\nModo=1\r\n[Paciente]\r\nRuta="
-                                           + QByteArray(120, 'x') + "\r\n[BackUp]\r\nModo=2\r\n");
+                                               + QByteArray(120, 'x') + "\r\n[BackUp]\r\nModo=2\r\n");
         QCOMPARE(IniFile(path).leer(section, key, "def"), expected);
     }
 
@@ -66,12 +85,12 @@ private slots:
         const QString path = fileWith(dir, "; comentario\r\n[Doctor]\r\nNombre=Ana\r\nNCitas=6\r\n\r\n"
                                            "[Ayuda]\r\n; otro\r\nMCitas=Si\r\n");
         IniFile ini(path);
-        QVERIFY(ini.escribir("doctor", "ncitas", "12"));      // replaced in place
-        QVERIFY(ini.escribir("Doctor", "Ciudad", "Cádiz"));   // appended to its section
-        QVERIFY(ini.escribir("BackUp", "Modo", "1"));         // new section at the end
-        QCOMPARE(bytesOf(path),
-                 QByteArray("; comentario\r\n[Doctor]\r\nNombre=Ana\r\nNCitas=12\r\nCiudad=C\xc3\xa1" "diz\r\n\r\n"
-                            "[Ayuda]\r\n; otro\r\nMCitas=Si\r\n\r\n[BackUp]\r\nModo=1\r\n"));
+        QVERIFY(ini.escribir("doctor", "ncitas", "12")); // replaced in place
+        QVERIFY(ini.escribir("Doctor", "Ciudad", "Cádiz")); // appended to its section
+        QVERIFY(ini.escribir("BackUp", "Modo", "1")); // new section at the end
+        QCOMPARE(bytesOf(path), QByteArray("; comentario\r\n[Doctor]\r\nNombre=Ana\r\nNCitas=12\r\nCiudad=C\xc3\xa1"
+                                           "diz\r\n\r\n"
+                                           "[Ayuda]\r\n; otro\r\nMCitas=Si\r\n\r\n[BackUp]\r\nModo=1\r\n"));
         QCOMPARE(ini.leer("Doctor", "Ciudad", ""), QString("Cádiz"));
     }
 
@@ -97,7 +116,8 @@ private slots:
     void readsWindows1252File()
     {
         QTemporaryDir dir;
-        const QString path = fileWith(dir, "[Doctor]\r\nNombre=Jos\xe9 Pe\xf1" "a\r\n");
+        const QString path = fileWith(dir, "[Doctor]\r\nNombre=Jos\xe9 Pe\xf1"
+                                           "a\r\n");
         QCOMPARE(IniFile(path).leer("Doctor", "Nombre", ""), QString("José Peña"));
     }
 };

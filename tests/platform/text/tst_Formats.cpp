@@ -24,10 +24,7 @@ private slots:
         QCOMPARE(formats::diaMesAnho(date), expected.mid(expected.indexOf(", ") + 2));
     }
 
-    void shortDate()
-    {
-        QCOMPARE(formats::fecha(QDate(2012, 3, 5)), QString("05/03/2012"));
-    }
+    void shortDate() { QCOMPARE(formats::fecha(QDate(2012, 3, 5)), QString("05/03/2012")); }
 
     void readDate_data()
     {
@@ -56,13 +53,20 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("twoPlaces");
         QTest::addColumn<QString>("grouped");
-        QTest::newRow("grouping") << 1234.5 << "1234,50" << "1.234,50";
-        QTest::newRow("half up") << 0.125 << "0,13" << "0,13";
-        QTest::newRow("binary half") << 1.005 << "1,01" << "1,01";
-        QTest::newRow("negative half") << -2.675 << "-2,68" << "-2,68";
-        QTest::newRow("zero") << 0.0 << "0,00" << "0,00";
-        QTest::newRow("millions") << 1234567.891 << "1234567,89" << "1.234.567,89";
-        QTest::newRow("carry") << 999.999 << "1000,00" << "1.000,00";
+        QTest::newRow("grouping") << 1234.5 << "1234,50"
+                                  << "1.234,50";
+        QTest::newRow("half up") << 0.125 << "0,13"
+                                 << "0,13";
+        QTest::newRow("binary half") << 1.005 << "1,01"
+                                     << "1,01";
+        QTest::newRow("negative half") << -2.675 << "-2,68"
+                                       << "-2,68";
+        QTest::newRow("zero") << 0.0 << "0,00"
+                              << "0,00";
+        QTest::newRow("millions") << 1234567.891 << "1234567,89"
+                                  << "1.234.567,89";
+        QTest::newRow("carry") << 999.999 << "1000,00"
+                               << "1.000,00";
     }
     void numbers()
     {

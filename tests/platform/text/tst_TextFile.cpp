@@ -25,7 +25,9 @@ private slots:
         const QString path = dir.filePath("Pie.nvl");
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Calle Espa\xf1" "a \x80 \x93" "ok\x94\r\n");
+        f.write("Calle Espa\xf1"
+                "a \x80 \x93"
+                "ok\x94\r\n");
         f.close();
         QCOMPARE(textfile::leer(path).value_or(QString()), QString("Calle España € “ok”\r\n"));
     }
@@ -33,8 +35,10 @@ private slots:
     // A UTF-8 file with one line typed in Windows-1252 keeps the accents of both.
     void mixedLinesKeepTheirOwnAccents()
     {
-        QCOMPARE(textfile::decodificar("\xEF\xBB\xBFNombre=Dr. Mu\xC3\xB1oz\r\nCiudad=M\xE9rida\r\nPa\xC3\xADs=Espa\xC3\xB1" "a"),
-                 QString("Nombre=Dr. Muñoz\r\nCiudad=Mérida\r\nPaís=España"));
+        QCOMPARE(
+            textfile::decodificar("\xEF\xBB\xBFNombre=Dr. Mu\xC3\xB1oz\r\nCiudad=M\xE9rida\r\nPa\xC3\xADs=Espa\xC3\xB1"
+                                  "a"),
+            QString("Nombre=Dr. Muñoz\r\nCiudad=Mérida\r\nPaís=España"));
     }
 
     void missingFileIsNothing()

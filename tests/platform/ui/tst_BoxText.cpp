@@ -26,8 +26,8 @@ private slots:
         box.setPlainText("Reposo relativo\nHidratación");
         selectAllOnDoubleClick(&box);
         // Sent straight to the viewport, so no mouse state is left for later tests.
-        QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(box.viewport(), &doble);
         QCOMPARE(box.textCursor().selectedText(), QString("Reposo relativo\u2029Hidratación"));
     }

@@ -84,10 +84,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("CR") << "a\rb" << "a\nb";
-        QTest::newRow("empty line") << "a\r\rb" << "a\n\nb";
-        QTest::newRow("CR LF") << "a\r\nb" << "a\nb";
-        QTest::newRow("plain") << "<b>x</b>" << "<b>x</b>";
+        QTest::newRow("CR") << "a\rb"
+                            << "a\nb";
+        QTest::newRow("empty line") << "a\r\rb"
+                                    << "a\n\nb";
+        QTest::newRow("CR LF") << "a\r\nb"
+                               << "a\nb";
+        QTest::newRow("plain") << "<b>x</b>"
+                               << "<b>x</b>";
     }
 
     void displayText()

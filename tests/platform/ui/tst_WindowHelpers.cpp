@@ -35,7 +35,7 @@ private slots:
         auto *label = new QLabel("Opciones", panel);
         label->setGeometry(300, 10, 80, 20);
         ImageButtons ImgSel;
-        ImgSel.add(0, panel, {150, 150, 900, 900}, "Pacientes - Patients");  // 10, 10, 60 × 60 px
+        ImgSel.add(0, panel, {150, 150, 900, 900}, "Pacientes - Patients"); // 10, 10, 60 × 60 px
         ImgSel.add(1, panel, {1500, 150, 900, 900}, "Informes - Reports"); // 100, 10
         ImgSel.addWithoutFrame(5, panel, {3000, 150, 900, 900}, QString())->setAccessibleName("Especialidad");
         ImgSel.addBackground(panel);
@@ -112,9 +112,8 @@ private slots:
         box->setFont(f);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setGeometry(0, 0, 180, 400);
-        const QString paragraph =
-            "Amoxicilina 500 mg cada ocho horas durante siete días, después de las comidas, "
-            "con abundante agua y sin interrumpir el tratamiento.";
+        const QString paragraph = "Amoxicilina 500 mg cada ocho horas durante siete días, después de las comidas, "
+                                  "con abundante agua y sin interrumpir el tratamiento.";
         box->setPlainText(paragraph + "\nParacetamol\n");
 
         // Counted while the box has never been shown.
