@@ -155,8 +155,9 @@ void BM_ContarEspecialidad(benchmark::State &state)
 {
     Programa p(int(state.range(0)));
     FrmPacientes w(p.app);
+    const Criteria cardiologia = Criteria::eq(QStringLiteral("TipoPaciente"), QStringLiteral("Cardiología"));
     for (auto _ : state)
-        w.ContarPacientes();
+        w.ContarPacientes(cardiologia);
 }
 
 // "Apellidos1" is in 1 patient of 10, of 100, of 1,000...: 11,111 lines at 20,000 patients.

@@ -8,12 +8,12 @@ DbStatus actualizarCitaControl(AppState &app, const NombresPaciente &nombres, co
                                const QString &nuevaFecha)
 {
     RecordSet &pacientes = *app.RsPacientes;
-    app.Criterio = criterioPaciente(nombres) && Criteria::eq(QStringLiteral("FCitaControl"), fechaCita);
+    const Criteria paciente = criterioPaciente(nombres) && Criteria::eq(QStringLiteral("FCitaControl"), fechaCita);
     if (pacientes.RecordCount() == 0)
         return {};
     pacientes.MoveLast();
     pacientes.MoveFirst();
-    if (!pacientes.FindFirst(app.Criterio))
+    if (!pacientes.FindFirst(paciente))
         return {};
     DbStatus s = pacientes.Edit();
     if (s)

@@ -43,9 +43,9 @@ Cita leerCita(RecordSet &rs)
 QList<CitaListada> citasDelDia(AppState &app, const QString &fecha)
 {
     RecordSet &rs = *app.RsAgenda;
-    app.Criterio = Criteria::eq(FCita, fecha);
+    const Criteria delDia = Criteria::eq(FCita, fecha);
     QList<CitaListada> citas;
-    for (bool hay = rs.FindFirst(app.Criterio); hay; hay = rs.FindNext(app.Criterio))
+    for (bool hay = rs.FindFirst(delDia); hay; hay = rs.FindNext(delDia))
         citas.append({rs.Field(Paciente), rs.Bookmark()});
     return citas;
 }
@@ -53,9 +53,9 @@ QList<CitaListada> citasDelDia(AppState &app, const QString &fecha)
 int contarCitasDelDia(AppState &app, const QString &fecha)
 {
     RecordSet &rs = *app.RsAgenda;
-    app.Criterio = Criteria::eq(FCita, fecha);
+    const Criteria delDia = Criteria::eq(FCita, fecha);
     int n = 0;
-    for (bool hay = rs.FindFirst(app.Criterio); hay; hay = rs.FindNext(app.Criterio))
+    for (bool hay = rs.FindFirst(delDia); hay; hay = rs.FindNext(delDia))
         ++n;
     return n;
 }
@@ -63,8 +63,8 @@ int contarCitasDelDia(AppState &app, const QString &fecha)
 qint64 otraCitaDelPaciente(AppState &app, const QString &fecha, const QString &paciente, qint64 excluida)
 {
     RecordSet &rs = *app.RsAgenda;
-    app.Criterio = Criteria::eq(FCita, fecha) && Criteria::eq(Paciente, paciente);
-    for (bool hay = rs.FindFirst(app.Criterio); hay; hay = rs.FindNext(app.Criterio)) {
+    const Criteria delPaciente = Criteria::eq(FCita, fecha) && Criteria::eq(Paciente, paciente);
+    for (bool hay = rs.FindFirst(delPaciente); hay; hay = rs.FindNext(delPaciente)) {
         if (rs.Bookmark() != excluida)
             return rs.Bookmark();
     }

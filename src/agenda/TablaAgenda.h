@@ -2,9 +2,8 @@
 // The agenda's work on the table of appointments, through the shared RsAgenda: the
 // appointments of a day, the one-appointment-per-patient-and-day rule, storing and
 // deleting an appointment together with the patient's next check-up date, and the
-// old appointments of the purge. Every find is made with criteria values kept in
-// the shared Criterio; lists carry the row id of each appointment they show, and
-// changes are made on those rows.
+// old appointments of the purge. Every find is made with criteria values; lists
+// carry the row id of each appointment they show, and changes are made on those rows.
 #include "agenda/PacienteCita.h"
 #include "platform/db/Database.h"
 

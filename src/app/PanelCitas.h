@@ -15,7 +15,7 @@
 // A click on a day lists it (Calendario_Click), first offering, while [Ayuda] MCitas
 // is "Si", to list the day at every activation (the tick box ChkMCitas of the options
 // panel, [Doctor] MCitas). A click on a listed appointment leaves Operacion
-// "CitaPaciente" and, in Parametro1, the criteria text of the patient's two names for
+// "CitaPaciente" and, in CriterioPaciente, the criteria of the patient's two names for
 // the patient window, and emits pacientePedido(): the main window opens the patient
 // window and hides; the panel stays open on it. A day without appointments shows two
 // placeholder items and closes by itself 8 seconds later, unless another listing
@@ -74,7 +74,7 @@ public:
     static const QColor kHoyOscuro;
 
 signals:
-    // Operacion and Parametro1 are set: the patient window must open on the patient.
+    // Operacion and CriterioPaciente are set: the patient window must open on the patient.
     void pacientePedido();
 
 protected:

@@ -137,7 +137,7 @@ void PanelCitas::LstCitas_Click()
     app_.Operacion = QStringLiteral("CitaPaciente");
     // The patient is looked for by the two names as values, blanks around them
     // dropped; a text without a comma is all surnames and finds nobody.
-    app_.Parametro1 = agenda::criterioPaciente(agenda::partirPaciente(item->text()).recortados()).text();
+    app_.CriterioPaciente = agenda::criterioPaciente(agenda::partirPaciente(item->text()).recortados());
     emit pacientePedido();
 
     setTimerEnabled(TmrCitas, false);

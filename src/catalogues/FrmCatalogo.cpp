@@ -263,11 +263,11 @@ void FrmCatalogo::buscar()
         mostrarRechazo(d_.textos.busquedaVacia);
         return;
     }
-    app_.Criterio = Criteria::instr(d_.campos[0].columna, buscado);
+    const Criteria contiene = Criteria::instr(d_.campos[0].columna, buscado);
     LstTodas->clear();
     setBoxColor(LstTodas, kColorBusqueda);
     LstTodas->show();
-    if (!rs().FindFirst(app_.Criterio)) {
+    if (!rs().FindFirst(contiene)) {
         mostrarRechazo(d_.textos.sinResultados);
         volverAlMostrado();
         MostrarElemento();
@@ -276,7 +276,7 @@ void FrmCatalogo::buscar()
     }
     do
         LstTodas->add(rs().Field(d_.campos[0].columna), rs().Bookmark());
-    while (rs().FindNext(app_.Criterio));
+    while (rs().FindNext(contiene));
     volverAlMostrado();
     TxtBuscar->setFocus();
     selectAll(TxtBuscar);
@@ -326,9 +326,9 @@ void FrmCatalogo::guardar()
         mostrarRechazo(d_.textos.nombreVacio);
         return;
     }
-    app_.Criterio = Criteria::eq(d_.campos[0].columna, nombre);
+    const Criteria mismoNombre = Criteria::eq(d_.campos[0].columna, nombre);
     if (ElementoNuevo) {
-        if (rs().FindFirst(app_.Criterio)) {
+        if (rs().FindFirst(mismoNombre)) {
             mostrarRechazo(d_.textos.nombreNuevoExiste);
             volverAlMostrado();
             return;
@@ -337,8 +337,7 @@ void FrmCatalogo::guardar()
         return;
     }
     volverAlMostrado();
-    if (nombre != rs().Field(d_.campos[0].columna) && rs().FindFirst(app_.Criterio)
-        && rs().Bookmark() != FilaMostrada) {
+    if (nombre != rs().Field(d_.campos[0].columna) && rs().FindFirst(mismoNombre) && rs().Bookmark() != FilaMostrada) {
         // Another entry has this name, in any letter case.
         mostrarRechazo(d_.textos.nombreOtroExiste);
         volverAlMostrado();

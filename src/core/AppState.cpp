@@ -36,9 +36,7 @@ void AppState::setPrinter(std::unique_ptr<PrinterDevice> printer)
 QString AppState::LeerIni(const QString &section, const QString &key, const QString &def)
 {
     ini_.fijarRuta(ArchivoIni);
-    const QString value = ini_.leer(section, key, def);
-    LargoIni = int(value.size());
-    return value;
+    return ini_.leer(section, key, def);
 }
 
 bool AppState::EscribirIni(const QString &section, const QString &key, const QString &value)

@@ -38,8 +38,7 @@ public:
     void setPrinter(std::unique_ptr<PrinterDevice> printer);
 
     // Settings file access: section, key and default in, value out. Every window
-    // reads and writes its settings this way. LargoIni keeps the length of the
-    // last value read.
+    // reads and writes its settings this way.
     QString LeerIni(const QString &section, const QString &key, const QString &def);
     // False when the value was refused or could not be written.
     bool EscribirIni(const QString &section, const QString &key, const QString &value);
@@ -67,15 +66,14 @@ public:
     std::unique_ptr<RecordSet> RsAgenda;
     std::unique_ptr<RecordSet> RsEnfermedades;
     std::unique_ptr<RecordSet> RsVademecum;
-    Criteria Criterio; // the criteria of the last find
 
-    // --- Loops, user, cross-window protocol --------------------------------------
-    int Indice = 0;
-    int Indice2 = 0;
-    int LargoIni = 0;
+    // --- User, cross-window protocol ------------------------------------------------
     QString NombreDoctor;
     QString Operacion;
     QString ResultadoCita;
+    // With Operacion "CitaPaciente": the patient the patient window opens on, as the
+    // main window's appointments of the day name it.
+    Criteria CriterioPaciente;
     QString Parametro1;
     QString Parametro2;
     QString Parametro3;
@@ -88,14 +86,6 @@ public:
     // --- Printing -------------------------------------------------------------------
     int Copias = 0;
     int ContadorCopias = 0;
-
-    // --- Centred letterhead printing and whole-file texts -----------------------------
-    QString TextoArchivo;
-    qint32 NumLineas = 0;
-    qint32 InicioLinea = 0;
-    qint32 LongLinea = 0;
-    QString TextoLinea;
-    double MitadAncho = 0;
 
 private:
     std::unique_ptr<Clock> clock_;

@@ -64,7 +64,6 @@ private slots:
         QCOMPARE(t.app().LeerIni("Doctor", "Nombre", "x"), QString("x"));
         QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Ana"));
         QCOMPARE(t.app().LeerIni("Doctor", "Nombre", "x"), QString("Ana"));
-        QCOMPARE(t.app().LargoIni, 3);
     }
 
     void transparency()

@@ -168,7 +168,6 @@ private slots:
         QCOMPARE(c.LblFecha->text(), QString("15 de marzo de 2012"));
         QVERIFY(c.PicCitas->isVisible() && c.LblFecha->isVisible());
         QCOMPARE(foreColor(c.LblHoy), PanelCitas::kHoyOscuro);
-        QCOMPARE(p.t.app().Criterio, Criteria::eq("FCita", "15/03/2012"));
         QVERIFY(!c.TmrVolver->isActive() && !c.TmrCitas->isActive());
 
         p.clicDia(QDate(2012, 3, 17));
@@ -407,7 +406,7 @@ private slots:
                                                    "ficha antes de crear la cita en la agenda.");
         p.clicItem(fila);
         QVERIFY(p.t.dialogs().allUsed());
-        QCOMPARE(p.t.app().Criterio, Criteria::eq("Nombre", nombre) && Criteria::eq("Apellidos", apellidos));
+        QCOMPARE(p.t.app().CriterioPaciente, Criteria::eq("Nombre", nombre) && Criteria::eq("Apellidos", apellidos));
         QVERIFY(Principal::pacientes());
         QVERIFY(p.m->isHidden());
         Principal::cerrarPacientes();

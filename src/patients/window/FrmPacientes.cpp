@@ -167,20 +167,18 @@ void FrmPacientes::Form_Activate()
     }
 }
 
-// The patient of an appointment of the day, named in Parametro1 by first name and
-// surnames ("Nombre = '...' AND Apellidos = '...'", quotes doubled within a name).
+// The patient of an appointment of the day, named in CriterioPaciente by first name
+// and surnames. Empty criteria find nobody.
 void FrmPacientes::EncontrarPacienteCita()
 {
-    const std::optional<Criteria> criterio = Criteria::parse(app_.Parametro1);
-    app_.Criterio = criterio.value_or(Criteria());
-    app_.Parametro1.clear();
+    const Criteria &paciente = app_.CriterioPaciente;
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || rs->RecordCount() == 0)
         return;
 
     PosicionGuardada = rs->AbsolutePosition();
     rs->MoveLast();
-    if (!criterio || !rs->FindFirst(app_.Criterio)) {
+    if (!rs->FindFirst(paciente)) {
         app_.dialogs().message(QStringLiteral("No se puede mostrar la ficha."),
                                QStringLiteral("No se encuentra la ficha del paciente.\r"
                                               "Es posible que haya concertado una cita\r"

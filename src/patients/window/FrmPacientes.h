@@ -4,7 +4,7 @@
 // menu and the panels that open over the sheets.
 //
 // Opening it (the main window's "Pacientes" entry, or an appointment's patient with
-// Operacion "CitaPaciente" and Parametro1 set):
+// Operacion "CitaPaciente" and CriterioPaciente set):
 //
 //   auto *w = new FrmPacientes(app);               // loads: first patient of the default specialty
 //   w->setAttribute(Qt::WA_DeleteOnClose);
@@ -51,6 +51,7 @@
 
 class AppState;
 class BarraGuardar;
+class Criteria;
 class PanelBuscar;
 class PanelCalendario;
 class PanelImprimir;
@@ -144,7 +145,8 @@ public:
     void CargarEspecialidades();
     void mnuTipoPaciente_Click(int Index);
     void mnuEspecialidad_Click();
-    void ContarPacientes();
+    // TotalPacientes and the counter for the patients matching `criterio`.
+    void ContarPacientes(const Criteria &criterio);
     void CmdMas_Click();
     void CmdMenos_Click();
     // Shows the patient on which RsPacientes stands (found by name, number...): browsing
@@ -331,7 +333,7 @@ private:
     bool MostrarHoja(int Index);
     void ColocarPaneles();
     void EncontrarPacienteCita();
-    RecordSet *PrepararNavegacion();
+    RecordSet *PrepararNavegacion(Criteria &especialidad);
     void MarcarEspecialidad(const QString &tipoPaciente);
     void EscribirTotal();
     void TerminarPrograma();

@@ -98,13 +98,13 @@ void FrmPacientes::Buscar()
     }
     if (caja < 0)
         return;
-    app_.Criterio = Criteria::instr(QLatin1String(kCamposBuscados[caja]), PicBuscar->TxtBuscar[caja]->text());
+    const Criteria contiene = Criteria::instr(QLatin1String(kCamposBuscados[caja]), PicBuscar->TxtBuscar[caja]->text());
 
     QListWidget *lista = PicBuscar->LstBuscar;
     lista->setUpdatesEnabled(false);
     lista->clear();
     for (const RecordSet::ListedRow &fila : app_.RsPacientes->List(
-             app_.Criterio, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")})) {
+             contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")})) {
         auto *linea = new QListWidgetItem(ficha::RegistroMostrado(fila.values[0]) + QStringLiteral(" | ")
                                           + fila.values[1] + QStringLiteral(", ") + fila.values[2]);
         linea->setData(kFilaPaciente, fila.id);

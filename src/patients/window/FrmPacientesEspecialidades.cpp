@@ -106,8 +106,7 @@ void FrmPacientes::mnuTipoPaciente_Click(int Index)
     ImgSel_Click(menu::kPaciente);
 
     PosicionPaciente = 0;
-    app_.Criterio = criterioEspecialidad(CmbDatos[ficha::caja::Especialidad]->currentText());
-    ContarPacientes();
+    ContarPacientes(criterioEspecialidad(CmbDatos[ficha::caja::Especialidad]->currentText()));
     if (TotalPacientes == 0) {
         PicPaciente->hide();
         ImgNoDatos->show();
@@ -134,17 +133,17 @@ void FrmPacientes::EscribirTotal()
     LblTotal->setText(QStringLiteral("%1 de %2").arg(PosicionPaciente).arg(TotalPacientes));
 }
 
-// The patients matching Criterio, counted in one query. The record set is left on the
-// last of them, as a walk through them would leave it.
-void FrmPacientes::ContarPacientes()
+// The patients matching `criterio`, counted in one query. The record set is left on
+// the last of them, as a walk through them would leave it.
+void FrmPacientes::ContarPacientes(const Criteria &criterio)
 {
     TotalPacientes = 0;
     RecordSet *rs = app_.RsPacientes.get();
     if (rs && rs->RecordCount() > 0) {
         rs->MoveFirst();
-        TotalPacientes = rs->Count(app_.Criterio);
+        TotalPacientes = rs->Count(criterio);
         if (TotalPacientes > 0)
-            rs->FindLast(app_.Criterio);
+            rs->FindLast(criterio);
     }
     if (TotalPacientes > 0)
         EscribirTotal();
@@ -156,9 +155,9 @@ void FrmPacientes::ContarPacientes()
 
 // What next and previous share: they do nothing while a record is edited, the ticked
 // specialty is empty or none is ticked, or the search is open; otherwise the print
-// panel closes and Criterio becomes the ticked specialty. Gives the record set to move,
-// or nullptr when browsing does nothing.
-RecordSet *FrmPacientes::PrepararNavegacion()
+// panel closes and `especialidad` becomes the criteria of the ticked specialty. Gives
+// the record set to move, or nullptr when browsing does nothing.
+RecordSet *FrmPacientes::PrepararNavegacion(Criteria &especialidad)
 {
     if (esVisible(PicGuardar) || esVisible(ImgNoDatos) || esVisible(PicBuscar))
         return nullptr;
@@ -168,24 +167,25 @@ RecordSet *FrmPacientes::PrepararNavegacion()
         return nullptr;
     if (esVisible(PicImprimir))
         PicImprimir->hide();
-    app_.Criterio = criterioEspecialidad(mnuTipoPaciente[marcada]->text());
+    especialidad = criterioEspecialidad(mnuTipoPaciente[marcada]->text());
     return rs;
 }
 
 void FrmPacientes::CmdMas_Click()
 {
-    RecordSet *rs = PrepararNavegacion();
+    Criteria especialidad;
+    RecordSet *rs = PrepararNavegacion(especialidad);
     if (!rs)
         return;
     if (PosicionPaciente >= TotalPacientes)
         PosicionPaciente = 0;
     ++PosicionPaciente;
-    bool encontrado = PosicionPaciente == 1 ? rs->FindFirst(app_.Criterio) : rs->FindNext(app_.Criterio);
+    bool encontrado = PosicionPaciente == 1 ? rs->FindFirst(especialidad) : rs->FindNext(especialidad);
     if (!encontrado) {
         // Another window moved the record set past the specialty's last patient (or
         // removed some): start again from the first.
         PosicionPaciente = 1;
-        encontrado = rs->FindFirst(app_.Criterio);
+        encontrado = rs->FindFirst(especialidad);
     }
     if (!encontrado)
         return;
@@ -195,17 +195,17 @@ void FrmPacientes::CmdMas_Click()
 
 void FrmPacientes::CmdMenos_Click()
 {
-    RecordSet *rs = PrepararNavegacion();
+    Criteria especialidad;
+    RecordSet *rs = PrepararNavegacion(especialidad);
     if (!rs)
         return;
     if (PosicionPaciente <= 1)
         PosicionPaciente = TotalPacientes + 1;
     --PosicionPaciente;
-    bool encontrado = PosicionPaciente == TotalPacientes ? rs->FindLast(app_.Criterio)
-                                                         : rs->FindPrevious(app_.Criterio);
+    bool encontrado = PosicionPaciente == TotalPacientes ? rs->FindLast(especialidad) : rs->FindPrevious(especialidad);
     if (!encontrado) {
         PosicionPaciente = TotalPacientes;
-        encontrado = rs->FindLast(app_.Criterio);
+        encontrado = rs->FindLast(especialidad);
     }
     if (!encontrado)
         return;
@@ -224,9 +224,9 @@ void FrmPacientes::MostrarPacienteEncontrado()
     PosicionGuardada = rs->AbsolutePosition();
     const QString tipo = rs->Field(QStringLiteral("TipoPaciente"));
 
-    app_.Criterio = criterioEspecialidad(tipo);
-    ContarPacientes();
-    PosicionPaciente = rs->Count(app_.Criterio, fila);
+    const Criteria especialidad = criterioEspecialidad(tipo);
+    ContarPacientes(especialidad);
+    PosicionPaciente = rs->Count(especialidad, fila);
     EscribirTotal();
     rs->SetAbsolutePosition(PosicionGuardada);
     // Coming from the empty state of another specialty, the personal sheet comes back

@@ -66,13 +66,11 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
     if (PacienteNuevo) {
         if (rs.RecordCount() == 0)
             return true;
-        app_.Criterio = porNumero;
         if (otroPaciente(rs, porNumero, 0)) {
             dialogs.message(kRegistroExistente.titulo, kRegistroExistente.texto);
             TxtDatos[caja::Registro]->setFocus();
             return false;
         }
-        app_.Criterio = porNombre;
         if (otroPaciente(rs, porNombre, 0)) {
             dialogs.message(kNombreExistente.titulo, kNombreExistente.texto);
             TxtDatos[caja::Nombre]->setFocus();
@@ -90,7 +88,6 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
     const QString apellidos = rs.Field(QStringLiteral("Apellidos"));
 
     if (RegistroCambiado(registro, claves.registro)) {
-        app_.Criterio = porNumero;
         const bool duplicado = otroPaciente(rs, porNumero, FilaMostrada);
         rs.SetBookmark(FilaMostrada);
         if (duplicado) {
@@ -101,7 +98,6 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
         }
     }
     if (NombreCambiado(nombre, apellidos, claves)) {
-        app_.Criterio = porNombre;
         const bool duplicado = otroPaciente(rs, porNombre, FilaMostrada);
         rs.SetBookmark(FilaMostrada);
         if (duplicado) {
@@ -186,10 +182,10 @@ void FrmPacientes::MostrarGuardado(qint64 fila)
         if (elegida)
             mnuTipoPaciente_Click(i); // counts the specialty; browsing waits while editing
     }
-    app_.Criterio = Criteria::eq(QStringLiteral("TipoPaciente"), especialidad);
+    const Criteria deLaEspecialidad = Criteria::eq(QStringLiteral("TipoPaciente"), especialidad);
     if (!elegida)
-        ContarPacientes();
-    PosicionPaciente = rs.Count(app_.Criterio, fila);
+        ContarPacientes(deLaEspecialidad);
+    PosicionPaciente = rs.Count(deLaEspecialidad, fila);
     rs.SetBookmark(fila);
     PosicionGuardada = rs.AbsolutePosition();
     EscribirTotal();

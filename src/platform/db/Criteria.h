@@ -14,9 +14,9 @@
 //
 // text() writes criteria in their textual form ("Nombre = 'O''Brien' AND ...",
 // quotes doubled inside a text) and parse() reads that form back: only the four
-// kinds of part above, joined by AND. They serve tests, debugging and criteria
-// texts kept in settings or handed between windows; no code builds criteria by
-// pasting typed text into such a string.
+// kinds of part above, joined by AND. They serve tests and debugging; windows hand
+// criteria to each other as Criteria values, and no code builds criteria by pasting
+// typed text into such a string.
 #include <QString>
 #include <QStringView>
 #include <optional>

@@ -370,16 +370,14 @@ private slots:
         f.anadir({{"Registro", "4"}, {"Nombre", "Seán"}, {"Apellidos", "O'Brien"}, {"TipoPaciente", "Orientación"}});
         f.paciente(5, "Orientación");
         f.app().Operacion = "CitaPaciente";
-        f.app().Parametro1 = (Criteria::eq("Nombre", "Seán") && Criteria::eq("Apellidos", "O'Brien")).text();
+        f.app().CriterioPaciente = Criteria::eq("Nombre", "Seán") && Criteria::eq("Apellidos", "O'Brien");
         auto w = f.abrir();
         QCOMPARE(f.app().Operacion, QString());
-        QCOMPARE(f.app().Parametro1, QString());
         QCOMPARE(boxText(w->TxtDatos[2]), QString("O'Brien"));
         QCOMPARE(w->LblTotal->text(), QString("3 de 4"));
         QCOMPARE(w->EspecialidadMarcada(), 1);
         QVERIFY(!w->mnuTipoPaciente[0]->isChecked());
         QVERIFY(esVisible(w->ImgOrientIco));
-        QCOMPARE(f.app().Criterio, Criteria::eq("TipoPaciente", "Orientación"));
         QCOMPARE(f.rs().Field("Apellidos"), QString("O'Brien"));
         QCOMPARE(w->PosicionGuardada, 3);
         // Browsing goes on within his specialty.
@@ -392,7 +390,7 @@ private slots:
         PacientesFixture f;
         pacientesMezclados(f);
         f.app().Operacion = "CitaPaciente";
-        f.app().Parametro1 = (Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "D'Souza")).text();
+        f.app().CriterioPaciente = Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "D'Souza");
         f.t.dialogs().expectMessage("No se puede mostrar la ficha.", "No se encuentra la ficha del paciente.\r"
                                                                      "Es posible que haya concertado una cita\r"
                                                                      "con este paciente sin haber añadido la\r"
@@ -408,10 +406,9 @@ private slots:
     {
         PacientesFixture f;
         f.app().Operacion = "CitaPaciente";
-        f.app().Parametro1 = (Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "Ruiz")).text();
+        f.app().CriterioPaciente = Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "Ruiz");
         auto w = f.abrir();
         QCOMPARE(f.app().Operacion, QString());
-        QCOMPARE(f.app().Parametro1, QString());
         QVERIFY(f.t.dialogs().shown().isEmpty());
     }
 
@@ -420,7 +417,7 @@ private slots:
         PacientesFixture f({"Cardiología", "Pediatría"}, QStringLiteral("Pediatría"));
         f.anadir({{"Registro", "9"}, {"Nombre", "Luis"}, {"Apellidos", "Mora"}, {"TipoPaciente", "Cardiología"}});
         f.app().Operacion = "CitaPaciente";
-        f.app().Parametro1 = (Criteria::eq("Nombre", "Luis") && Criteria::eq("Apellidos", "Mora")).text();
+        f.app().CriterioPaciente = Criteria::eq("Nombre", "Luis") && Criteria::eq("Apellidos", "Mora");
         auto w = f.abrir();
         QVERIFY(!esVisible(w->ImgNoDatos));
         QVERIFY(w->PicPaciente->isVisible());

@@ -459,7 +459,7 @@ private slots:
         // Found from an appointment of the day and loaded.
         auto otra = std::make_unique<FrmPacientes>(f.app());
         f.app().Operacion = "CitaPaciente";
-        f.app().Parametro1 = "Nombre = 'Ann' AND Apellidos = 'O''Brien'";
+        f.app().CriterioPaciente = Criteria::parse(u"Nombre = 'Ann' AND Apellidos = 'O''Brien'").value();
         otra->Mostrar();
         QCOMPARE(boxText(otra->TxtDatos[caja::Apellidos]), QString("O'Brien"));
         QCOMPARE(otra->LblTotal->text(), QString("1 de 1"));
