@@ -15,6 +15,8 @@
 #include <fstream>
 #include <unistd.h>
 
+using generador::exigir;
+
 namespace {
 
 // Resident memory of the process in MB.
@@ -181,7 +183,7 @@ void BM_LeerFicha(benchmark::State &state)
     int i = 0;
     qsizetype bytes = 0;
     for (auto _ : state) {
-        rs.SetAbsolutePosition((i++ * 7919) % n);
+        exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
         for (const QString &campo : campos)
             bytes += rs.Field(campo).size();
     }
@@ -196,10 +198,11 @@ void BM_GuardarFicha(benchmark::State &state)
     const QStringList &campos = schema::TblPacientes().fields;
     int i = 0;
     for (auto _ : state) {
-        rs.SetAbsolutePosition((i++ * 7919) % n);
-        rs.Edit();
+        exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
+        exigir(rs.Edit());
         for (const QString &campo : campos)
-            rs.SetField(campo, rs.Field(campo) + (campo == "Historial" ? QStringLiteral(" Revisado.") : QString()));
+            exigir(rs.SetField(campo,
+                               rs.Field(campo) + (campo == "Historial" ? QStringLiteral(" Revisado.") : QString())));
         if (!rs.Update())
             state.SkipWithError("no se guarda");
     }
@@ -211,17 +214,17 @@ void BM_AddNew(benchmark::State &state)
     const int n = int(state.range(0));
     RecordSet &rs = *abierta(n).pacientesRs;
     const QStringList &campos = schema::TblPacientes().fields;
-    rs.SetAbsolutePosition(n / 2);
+    exigir(rs.SetAbsolutePosition(n / 2));
     std::vector<QString> modelo;
     for (const QString &campo : campos)
         modelo.push_back(rs.Field(campo));
     int i = 0;
     for (auto _ : state) {
-        rs.AddNew();
+        exigir(rs.AddNew());
         for (int c = 0; c < campos.size(); ++c)
-            rs.SetField(campos[c], modelo[c]);
-        rs.SetField("Registro", QString::number(10000000 + i));
-        rs.SetField("Nombre", QStringLiteral("Nuevo %1").arg(i++));
+            exigir(rs.SetField(campos[c], modelo[c]));
+        exigir(rs.SetField("Registro", QString::number(10000000 + i)));
+        exigir(rs.SetField("Nombre", QStringLiteral("Nuevo %1").arg(i++)));
         if (!rs.Update())
             state.SkipWithError("no se añade");
     }

@@ -132,7 +132,7 @@ void rellenarPaciente(RecordSet &rs, int i)
     for (const QString &f : t.fields) {
         // Short values in about half the other fields; long texts in the few long ones.
         if (azar(2) == 0)
-            rs.SetField(f, texto(3, 30).left(8 + azar(20)));
+            exigir(rs.SetField(f, texto(3, 30).left(8 + azar(20))));
     }
     const bool mujer = (combinacion(i) / int(kApellidos.size() * kApellidos.size())) % 2;
     const QList<std::pair<const char *, QString>> valores{
@@ -161,13 +161,13 @@ void rellenarPaciente(RecordSet &rs, int i)
         {"Fotografia", QString()},
     };
     for (const auto &[campo, valor] : valores)
-        rs.SetField(QString::fromLatin1(campo), valor);
+        exigir(rs.SetField(QString::fromLatin1(campo), valor));
 }
 
 void llenar(RecordSet &rs, int filas, const std::function<void(RecordSet &, int)> &fila)
 {
     for (int i = 0; i < filas; ++i) {
-        rs.AddNew();
+        exigir(rs.AddNew());
         fila(rs, i);
         if (!rs.Update())
             qFatal("No se puede generar la fila %d", i);
@@ -189,25 +189,25 @@ bool generar(const QString &ruta, int pacientes)
     rs = RecordSet::open(db, "TblAgenda", st);
     llenar(*rs, pacientes / 2, [pacientes](RecordSet &r, int) {
         const int p = azar(pacientes);
-        r.SetField("FCita", fecha(2011, 2013));
-        r.SetField("Paciente", apellidos(p) + QStringLiteral(", ") + nombre(p));
-        r.SetField("Contacto", uno(kNombres));
-        r.SetField("Telefono", QStringLiteral("9%1").arg(10000000 + azar(89999999)));
-        r.SetField("Observaciones", texto(0, 120));
+        exigir(r.SetField("FCita", fecha(2011, 2013)));
+        exigir(r.SetField("Paciente", apellidos(p) + QStringLiteral(", ") + nombre(p)));
+        exigir(r.SetField("Contacto", uno(kNombres)));
+        exigir(r.SetField("Telefono", QStringLiteral("9%1").arg(10000000 + azar(89999999))));
+        exigir(r.SetField("Observaciones", texto(0, 120)));
     });
     rs = RecordSet::open(db, "TblEnfermedades", st);
     llenar(*rs, 400, [](RecordSet &r, int i) {
         const QStringList &f = schema::TblEnfermedades().fields;
         for (int c = 1; c < f.size(); ++c)
-            r.SetField(f[c], texto(100, 500));
-        r.SetField("Enfermedad", QStringLiteral("Enfermedad %1 de %2").arg(i).arg(uno(kApellidos)));
+            exigir(r.SetField(f[c], texto(100, 500)));
+        exigir(r.SetField("Enfermedad", QStringLiteral("Enfermedad %1 de %2").arg(i).arg(uno(kApellidos))));
     });
     rs = RecordSet::open(db, "TblVademecum", st);
     llenar(*rs, 800, [](RecordSet &r, int i) {
         const QStringList &f = schema::TblVademecum().fields;
         for (int c = 1; c < f.size(); ++c)
-            r.SetField(f[c], texto(80, 400));
-        r.SetField("Medicamento", QStringLiteral("Medicamento %1 %2 mg").arg(i).arg(5 * (1 + azar(100))));
+            exigir(r.SetField(f[c], texto(80, 400)));
+        exigir(r.SetField("Medicamento", QStringLiteral("Medicamento %1 %2 mg").arg(i).arg(5 * (1 + azar(100)))));
     });
     rs.reset();
     return t.commit().ok() && db.close();

@@ -3,10 +3,19 @@
 // with accents and apostrophes, 20 specialties, clinical histories of a few
 // kilobytes), appointments and catalogue rows. Kept in a cache folder, never in the
 // repository, and made again only when missing.
+#include "platform/db/Database.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace generador {
+
+// A database step that a benchmark needs done: a failure stops the program.
+inline void exigir(const DbStatus &status)
+{
+    if (!status)
+        qFatal("%s", qPrintable(status.message));
+}
 
 inline const QString kClave = QStringLiteral("banco de pruebas");
 

@@ -3,6 +3,7 @@
 // (counting its patients and loading the first), counting alone, saving the patient
 // shown through the save command, and the search panel's substring search and list of
 // every patient.
+#include "Generador.h"
 #include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+
+using generador::exigir;
 
 namespace {
 
@@ -73,23 +76,23 @@ struct Programa {
             qFatal("No se puede abrir la base de datos");
 
         RecordSet &rs = *app.RsPacientes;
-        app.BdPrincipal.begin();
+        exigir(app.BdPrincipal.begin());
         for (int i = 1; i <= n; ++i) {
-            rs.AddNew();
+            exigir(rs.AddNew());
             for (const ficha::CampoPaciente &campo : ficha::camposPaciente())
-                rs.SetField(campo.campo(), campo.campo() + QString::number(i));
-            rs.SetField("Registro", QString::number(i));
-            rs.SetField("TipoPaciente", especialidades[i % 3]);
+                exigir(rs.SetField(campo.campo(), campo.campo() + QString::number(i)));
+            exigir(rs.SetField("Registro", QString::number(i)));
+            exigir(rs.SetField("TipoPaciente", especialidades[i % 3]));
             for (const char *fecha : {"FNac", "FIngreso", "FCitaControl", "HFAnalisis"})
-                rs.SetField(QLatin1String(fecha), "02/07/1992");
-            rs.SetField("Genero", i % 2 ? "Hombre" : "Mujer");
-            rs.SetField("Fotografia", "");
-            rs.SetField("Campo6", "");
+                exigir(rs.SetField(QLatin1String(fecha), "02/07/1992"));
+            exigir(rs.SetField("Genero", i % 2 ? "Hombre" : "Mujer"));
+            exigir(rs.SetField("Fotografia", ""));
+            exigir(rs.SetField("Campo6", ""));
             if (i % 500 == 0)
                 completar(rs, i);
-            rs.Update();
+            exigir(rs.Update());
         }
-        app.BdPrincipal.commit();
+        exigir(app.BdPrincipal.commit());
     }
 
     void completar(RecordSet &rs, int i)
@@ -99,14 +102,14 @@ struct Programa {
         QImage foto(800, 600, QImage::Format_RGB32);
         foto.fill(QColor::fromHsv(i % 360, 120, 200));
         foto.save(carpeta + "foto.jpg", "JPG");
-        rs.SetField("TipoPaciente", "Neumología");
-        rs.SetField("Fotografia", carpeta + "foto.jpg");
-        rs.SetField("Campo6", cartillaLlena());
+        exigir(rs.SetField("TipoPaciente", "Neumología"));
+        exigir(rs.SetField("Fotografia", carpeta + "foto.jpg"));
+        exigir(rs.SetField("Campo6", cartillaLlena()));
         QString historial;
         while (historial.size() < 20000)
             historial += QStringLiteral(
                 "Modificado el: jueves, 15 de marzo de 2012\r\n\r\nSÍNTOMAS: \r\nTos y fiebre.\r\n\r\n");
-        rs.SetField("Historial", historial);
+        exigir(rs.SetField("Historial", historial));
     }
 };
 

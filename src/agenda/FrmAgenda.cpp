@@ -9,6 +9,7 @@
 #include "agenda/TextosAgenda.h"
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
+#include "platform/db/BackToRow.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
@@ -174,14 +175,11 @@ void FrmAgenda::MarcarDias()
         if (!celda->text().isEmpty())
             setForeColor(celda, colorCarga(Carga::Libre));
     }
-    RecordSet &rs = *app.RsAgenda;
-    const qint64 fila = rs.Bookmark();
+    const BackToRow vuelta(*app.RsAgenda);
     for (int dia = 1; dia <= diasDelMes(MesVista, AnhoVista); ++dia) {
         const int n = contarCitasDelDia(app, formats::fecha(QDate(AnhoVista, MesVista, dia)));
         setForeColor(LblDias[celdaDelDia(dia, MesVista, AnhoVista)], colorCarga(cargaDelDia(n, CitasDiarias)));
     }
-    if (fila != 0)
-        rs.SetBookmark(fila);
 }
 
 void FrmAgenda::CmdMas_Click()

@@ -8,6 +8,7 @@
 #include "agenda/TablaAgenda.h"
 #include "agenda/TextosAgenda.h"
 #include "core/AppState.h"
+#include "platform/db/BackToRow.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
@@ -147,10 +148,14 @@ void FrmAgenda::Guardar()
     }
     const Cita guardada = leerCita(rs);
     const bool igual = guardada.fcita == FechaSel && guardada.paciente == paciente;
-    if (!igual && otraCitaDelPaciente(app, FechaSel, paciente, CitaGuardada) != 0) {
+    bool otraCita = false;
+    if (!igual) {
+        const BackToRow vuelta(rs);
+        otraCita = otraCitaDelPaciente(app, FechaSel, paciente, CitaGuardada) != 0;
+    }
+    if (otraCita) {
         app.dialogs().message(NoSePuedeGuardar, QStringLiteral("Ya existe una cita para ese paciente\r"
                                                                "programada para el día seleccionado."));
-        rs.SetBookmark(CitaGuardada);
         const NombresPaciente nombres = partirPaciente(guardada.paciente);
         ponerTexto(0, nombres.nombre);
         ponerTexto(1, nombres.apellidos);

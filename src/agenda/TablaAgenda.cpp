@@ -3,6 +3,7 @@
 #include "agenda/CitaControl.h"
 #include "agenda/CitasAntiguas.h"
 #include "core/AppState.h"
+#include "platform/db/BackToRow.h"
 
 namespace agenda {
 
@@ -92,7 +93,9 @@ DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPa
     if (!s)
         return s;
     const qint64 fila = rs.LastModified();
-    rs.SetBookmark(fila);
+    // Deliberately unchecked: the row was stored just now, so it is there to stand on;
+    // the status returned is the store's.
+    (void)rs.SetBookmark(fila);
     if (escrita)
         *escrita = fila;
     return s;
@@ -117,7 +120,7 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
 QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy)
 {
     RecordSet &rs = *app.RsAgenda;
-    const qint64 donde = rs.Bookmark();
+    const BackToRow vuelta(rs);
     QList<CitaListada> antiguas;
     rs.MoveLast();
     for (bool hay = rs.MoveFirst(); hay; hay = rs.MoveNext()) {
@@ -125,8 +128,6 @@ QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy)
         if (esCitaAntigua(fcita, hoy))
             antiguas.append({entradaCitaAntigua(fcita, rs.Field(Paciente)), rs.Bookmark()});
     }
-    if (donde != 0)
-        rs.SetBookmark(donde);
     return antiguas;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
+#include "platform/files/CopiaSegura.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -21,17 +22,16 @@ QString nativa(const QString &path)
 }
 
 // Makes a database file from an empty one when it is missing. The copy is never
-// half written: QFile::copy writes a temporary file and renames it. "" when done,
-// else what went wrong.
+// half written, and only its owner may read it (CopiarSeguro). "" when done, else
+// what went wrong.
 QString crearDesde(const QString &vacia, const QString &destino, const QString &queFalta, const QString &queNoSeCrea)
 {
     if (QFileInfo::exists(destino))
         return QString();
     if (!QFileInfo(vacia).isFile())
         return queFalta + QStringLiteral(":\r") + nativa(vacia);
-    if (!QFile::copy(vacia, destino))
+    if (!CopiarSeguro(vacia, destino).isEmpty())
         return queNoSeCrea + QStringLiteral(":\r") + nativa(destino);
-    QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return QString();
 }
 

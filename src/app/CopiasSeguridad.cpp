@@ -1,11 +1,12 @@
 #include "app/CopiasSeguridad.h"
 
 #include "app/Arranque.h"
-#include "app/CopiaTemporal.h"
 #include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
 #include "core/ElegirCarpeta.h"
+#include "platform/db/CopiaBaseDatos.h"
+#include "platform/files/CopiaSegura.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 
@@ -83,16 +84,16 @@ QString copiarBasesDatos(AppState &app, const QString &carpeta, QString &archivo
     const QString clave = ClaveBaseDatos(app);
 
     const QString principal = dir.filePath(NombreCopiaPrincipal(app));
-    if (QString error = CopiarComprobado(ArchivoBaseDatos(app), principal, clave, schema::tablasPrincipales(),
-                                         kPrincipal);
+    if (QString error = CopiarBaseDatos(ArchivoBaseDatos(app), principal, clave, schema::tablasPrincipales(),
+                                        kPrincipal);
         !error.isEmpty())
         return error;
     archivo = principal;
 
     if (!QFileInfo(arranque::ArchivoFacturasDelMes(app)).isFile())
         return QString();
-    return CopiarComprobado(arranque::ArchivoFacturasDelMes(app), dir.filePath(NombreCopiaActividad(app)), clave,
-                            schema::tablasFacturas(), kFacturas);
+    return CopiarBaseDatos(arranque::ArchivoFacturasDelMes(app), dir.filePath(NombreCopiaActividad(app)), clave,
+                           schema::tablasFacturas(), kFacturas);
 }
 
 // The message of a backup that failed: whole, or only for the month's invoices when
@@ -118,7 +119,7 @@ ResultadoCopia resultadoCopia(AppState &app, const QString &archivo, const QStri
 // database: closes the connection, writes the day's safety copy, puts the backup in
 // place and opens it. "" when done. On failure the previous database is in place
 // again; `abierta` says whether the connection could be opened again.
-QString restaurarPrincipal(AppState &app, CopiaTemporal &nueva, bool &abierta)
+QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
 {
     const QString principal = ArchivoBaseDatos(app);
     if (!CerrarBaseDatos(app)) {
@@ -126,8 +127,8 @@ QString restaurarPrincipal(AppState &app, CopiaTemporal &nueva, bool &abierta)
         return QStringLiteral("La base de datos está en uso en otra ventana y no se puede reemplazar.");
     }
     CrearCarpetaPrivada(app.RutaApp + QStringLiteral("BackUp"));
-    QString error = CopiarComprobado(principal, CopiaAntesDeRestaurar(app), ClaveBaseDatos(app),
-                                     schema::tablasPrincipales(), kPrincipal);
+    QString error = CopiarBaseDatos(principal, CopiaAntesDeRestaurar(app), ClaveBaseDatos(app),
+                                    schema::tablasPrincipales(), kPrincipal);
     ArchivoReservado anterior;
     if (error.isEmpty())
         error = anterior.reservar(principal);
@@ -150,18 +151,14 @@ QString restaurarPrincipal(AppState &app, CopiaTemporal &nueva, bool &abierta)
 // The restore of a month's invoice database: keeps the file it replaces as a safety
 // copy (as it is, even damaged), then puts the backup in place. The main connection is
 // not touched.
-QString restaurarActividad(AppState &app, CopiaTemporal &nueva, int anho, int mes)
+QString restaurarActividad(AppState &app, CopiaSegura &nueva, int anho, int mes)
 {
     if (QFileInfo(nueva.destino()).isFile()) {
         const QString antes = CopiaActividadAntesDeRestaurar(app, anho, mes);
         if (!CrearCarpetaPrivada(QFileInfo(antes).absolutePath()))
             return lineas({QStringLiteral("No se puede crear la carpeta:"), QFileInfo(antes).absolutePath()});
         // A plain copy: the file replaced may well be damaged, which is why it is restored.
-        CopiaTemporal seguridad(antes);
-        QString error = seguridad.copiarDe(nueva.destino());
-        if (error.isEmpty())
-            error = seguridad.colocar();
-        if (!error.isEmpty())
+        if (QString error = CopiarSeguro(nueva.destino(), antes); !error.isEmpty())
             return error;
     }
     return nueva.colocar();
@@ -285,11 +282,11 @@ ResultadoCopia RestaurarCopia(AppState &app)
 
     const QString destino = mensual ? ArchivoActividad(app, anho, mes) : ArchivoBaseDatos(app);
     CrearCarpetaPrivada(QFileInfo(destino).absolutePath());
-    CopiaTemporal nueva(destino);
+    CopiaSegura nueva(destino);
     if (QString error = nueva.copiarDe(*elegido); !error.isEmpty())
         return rechazar(app, error);
-    if (const DbStatus s = nueva.comprobar(ClaveBaseDatos(app),
-                                           mensual ? schema::tablasFacturas() : schema::tablasPrincipales());
+    if (const DbStatus s = ComprobarBaseDatos(nueva.temporal(), ClaveBaseDatos(app),
+                                              mensual ? schema::tablasFacturas() : schema::tablasPrincipales());
         !s)
         return rechazar(app, TextoComprobacion(s, *elegido, mensual ? kFacturas : kPrincipal));
 

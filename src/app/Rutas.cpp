@@ -1,6 +1,7 @@
 #include "app/Rutas.h"
 
 #include "core/AppState.h"
+#include "platform/files/CopiaSegura.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 
 namespace {
 const QFileDevice::Permissions kOwnerDir = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-const QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
 
 QString CarpetaRecursos()
@@ -64,9 +64,9 @@ QString CargarRutas(AppState &app, const QString &carpetaDatos, const QString &c
         const QString to = ruta + rel;
         if (QFileInfo::exists(to))
             continue;
-        if (!CrearCarpetaPrivada(QFileInfo(to).absolutePath()) || !QFile::copy(from, to))
+        // Never half written, and readable by its owner only (CopiarSeguro).
+        if (!CrearCarpetaPrivada(QFileInfo(to).absolutePath()) || !CopiarSeguro(from, to).isEmpty())
             return QStringLiteral("No se puede copiar el archivo del programa:\r%1").arg(to);
-        QFile::setPermissions(to, kOwnerFile);
     }
     return QString();
 }

@@ -1,11 +1,15 @@
 #include "AgendaPrueba.h"
 
 #include "core/AppState.h"
+#include "platform/db/BackToRow.h"
 #include "platform/ui/EditColors.h"
+#include "support/Must.h"
 
 #include <QtTest>
 
 namespace agendatest {
+
+using testsupport::must;
 
 AgendaPrueba::AgendaPrueba(QDate hoy) : t(QDateTime(hoy, QTime(9, 0)))
 {
@@ -16,12 +20,12 @@ AgendaPrueba::AgendaPrueba(QDate hoy) : t(QDateTime(hoy, QTime(9, 0)))
 qint64 AgendaPrueba::cita(const Fila &f)
 {
     RecordSet &rs = *app().RsAgenda;
-    rs.AddNew();
-    rs.SetField("FCita", f.fcita);
-    rs.SetField("Paciente", f.paciente);
-    rs.SetField("Contacto", f.contacto);
-    rs.SetField("Telefono", f.telefono);
-    rs.SetField("Observaciones", f.observaciones);
+    must(rs.AddNew());
+    must(rs.SetField("FCita", f.fcita));
+    must(rs.SetField("Paciente", f.paciente));
+    must(rs.SetField("Contacto", f.contacto));
+    must(rs.SetField("Telefono", f.telefono));
+    must(rs.SetField("Observaciones", f.observaciones));
     if (!rs.Update())
         testsupport::failTest("appointment not stored");
     return rs.LastModified();
@@ -32,16 +36,16 @@ void AgendaPrueba::citas(const QString &fcita, int cuantas)
     Transaction tr(app().BdPrincipal);
     for (int i = 1; i <= cuantas; ++i)
         cita({fcita, QStringLiteral("Paciente %1, X").arg(i, 3, 10, QChar('0'))});
-    tr.commit();
+    must(tr.commit());
 }
 
 qint64 AgendaPrueba::paciente(const QString &nombre, const QString &apellidos, const QString &fcitaControl)
 {
     RecordSet &rs = *app().RsPacientes;
-    rs.AddNew();
-    rs.SetField("Nombre", nombre);
-    rs.SetField("Apellidos", apellidos);
-    rs.SetField("FCitaControl", fcitaControl);
+    must(rs.AddNew());
+    must(rs.SetField("Nombre", nombre));
+    must(rs.SetField("Apellidos", apellidos));
+    must(rs.SetField("FCitaControl", fcitaControl));
     if (!rs.Update())
         testsupport::failTest("patient not stored");
     return rs.LastModified();
@@ -50,12 +54,8 @@ qint64 AgendaPrueba::paciente(const QString &nombre, const QString &apellidos, c
 QString AgendaPrueba::citaControl(qint64 paciente)
 {
     RecordSet &rs = *app().RsPacientes;
-    const qint64 antes = rs.Bookmark();
-    rs.SetBookmark(paciente);
-    const QString fecha = rs.Field("FCitaControl");
-    if (antes != 0)
-        rs.SetBookmark(antes);
-    return fecha;
+    const BackToRow vuelta(rs);
+    return must(rs.SetBookmark(paciente)) ? rs.Field("FCitaControl") : QString();
 }
 
 QStringList AgendaPrueba::tabla()

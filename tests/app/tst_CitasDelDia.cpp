@@ -10,6 +10,7 @@
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
+#include "support/Must.h"
 #include "support/TestRegistry.h"
 
 #include <QCalendarWidget>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+using testsupport::must;
 using testsupport::TempApp;
 
 namespace {
@@ -46,9 +48,9 @@ const QString kNoEncontrado = QStringLiteral("No se puede mostrar la ficha.");
 
 void anadir(RecordSet &rs, const QList<QPair<QString, QString>> &campos)
 {
-    rs.AddNew();
+    must(rs.AddNew());
     for (const auto &[campo, valor] : campos)
-        rs.SetField(campo, valor);
+        must(rs.SetField(campo, valor));
     if (!rs.Update())
         testsupport::failTest("the row could not be added");
 }
@@ -364,7 +366,7 @@ private slots:
 
         // Back: the day is listed afresh (here one appointment has gone meanwhile).
         p.t.app().RsAgenda->MoveFirst();
-        p.t.app().RsAgenda->Delete();
+        QVERIFY(p.t.app().RsAgenda->Delete());
         Principal::cerrarPacientes();
         QVERIFY(p.m->isVisible());
         QCOMPARE(p.items(), QStringList({"O'Brien, Seán", "Ruiz, Marta"}));

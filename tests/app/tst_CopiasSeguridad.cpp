@@ -1,5 +1,4 @@
 #include "app/Arranque.h"
-#include "app/CopiaTemporal.h"
 #include "app/CopiasSeguridad.h"
 #include "core/BaseDatos.h"
 #include "platform/text/Formats.h"
@@ -526,44 +525,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(CopiaAntesDeRestaurar(app)));
         QCOMPARE(app.LeerIni("BackUp", "FResBkUp", "Ninguna"), QString("Ninguna"));
         QCOMPARE(archivos(app.RutaApp).filter(".DbfNubrovel"), QStringList());
-    }
-
-    // The previous file kept aside comes back when what replaced it fails, and a kept
-    // file or a copy never placed leaves nothing behind.
-    void previousFilePutBack()
-    {
-        QTemporaryDir dir;
-        const QString archivo = dir.filePath("DbfNubrovel.mdb");
-        auto escribir = [](const QString &ruta, const QByteArray &texto) {
-            QFile f(ruta);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(texto);
-        };
-        auto leer = [](const QString &ruta) {
-            QFile f(ruta);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
-        escribir(archivo, "anterior");
-        {
-            ArchivoReservado anterior;
-            QCOMPARE(anterior.reservar(archivo), QString());
-            CopiaTemporal nueva(archivo);
-            escribir(dir.filePath("nueva"), "nueva");
-            QCOMPARE(nueva.copiarDe(dir.filePath("nueva")), QString());
-            QCOMPARE(nueva.colocar(), QString());
-            QCOMPARE(leer(archivo), QByteArray("nueva"));
-            QCOMPARE(anterior.devolver(), QString());
-            QCOMPARE(leer(archivo), QByteArray("anterior"));
-        }
-        {
-            ArchivoReservado anterior;
-            QCOMPARE(anterior.reservar(archivo), QString());
-            CopiaTemporal nueva(archivo);
-            QCOMPARE(nueva.copiarDe(dir.filePath("nueva")), QString());
-            QVERIFY(!nueva.comprobar(ClaveBaseDatosPredeterminada(), schema::tablasPrincipales()));
-        }
-        QCOMPARE(archivos(dir.path()), (QStringList{"DbfNubrovel.mdb", "nueva"}));
-        QCOMPARE(leer(archivo), QByteArray("anterior"));
     }
 
     // When the safety copy cannot be written the restore stops: the database stays as

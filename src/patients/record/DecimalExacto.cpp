@@ -2,7 +2,6 @@
 
 #include "platform/text/Formats.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace ficha {
@@ -99,17 +98,10 @@ Decimal::Decimal(bool negativo, std::string cifras, int escala)
 
 std::optional<Decimal> Decimal::leer(const QString &texto)
 {
-    static const QRegularExpression forma(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]*))?$"));
-    const auto m = forma.match(texto.trimmed());
-    if (!m.hasMatch())
+    const std::optional<formats::Cifras> cifras = formats::leerCifras(texto, formats::FormaDecimal::ComaOPunto);
+    if (!cifras || cifras->entero.size() + cifras->fraccion.size() > kMaxCifras)
         return std::nullopt;
-    const QString entero = m.captured(2);
-    const QString fraccion = m.captured(3);
-    if (entero.isEmpty() && fraccion.isEmpty())
-        return std::nullopt;
-    if (entero.size() + fraccion.size() > kMaxCifras)
-        return std::nullopt;
-    return Decimal(m.captured(1) == QLatin1String("-"), (entero + fraccion).toStdString(), int(fraccion.size()));
+    return Decimal(cifras->negativo, (cifras->entero + cifras->fraccion).toStdString(), int(cifras->fraccion.size()));
 }
 
 Decimal Decimal::conEscala(int escala) const

@@ -1,12 +1,12 @@
 #include "patients/window/CopiaFoto.h"
 
 #include "platform/text/Formats.h"
+#include "platform/text/TextFile.h"
 #include "platform/ui/Pictures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -57,13 +57,6 @@ QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QBy
     }
 }
 
-// Writes the bytes whole through a temporary file beside the destination.
-bool escribir(const QString &destino, const QByteArray &datos)
-{
-    QSaveFile salida(destino);
-    return salida.open(QIODevice::WriteOnly) && salida.write(datos) == datos.size() && salida.commit();
-}
-
 } // namespace
 
 QString carpetaFotografias(const QString &rutaApp)
@@ -104,7 +97,7 @@ Copia copiarFoto(const QString &rutaApp, const QString &registro, const QString 
 
     const std::optional<QByteArray> datos = leer(elegido);
     const QString destino = datos ? destinoLibre(carpeta, QFileInfo(elegido), *datos) : enCarpeta;
-    if (!datos || (!QFileInfo::exists(destino) && !escribir(destino, *datos)))
+    if (!datos || (!QFileInfo::exists(destino) && !textfile::escribirBytes(destino, *datos)))
         return fallo(QStringLiteral("No se ha podido copiar la imagen en la carpeta del paciente:\r") + destino);
     return {destino, imagen, QString()};
 }

@@ -13,6 +13,7 @@
 #include "patients/window/PanelImprimir.h"
 #include "patients/window/PanelSelec.h"
 #include "patients/window/PanelVacunas.h"
+#include "platform/db/BackToRow.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/ComboBoxes.h"
@@ -177,6 +178,7 @@ void FrmPacientes::EncontrarPacienteCita()
         return;
 
     PosicionGuardada = rs->AbsolutePosition();
+    BackToRow vuelta(*rs); // a patient not found leaves the one shown current
     rs->MoveLast();
     if (!rs->FindFirst(paciente)) {
         app_.dialogs().message(QStringLiteral("No se puede mostrar la ficha."),
@@ -184,10 +186,9 @@ void FrmPacientes::EncontrarPacienteCita()
                                               "Es posible que haya concertado una cita\r"
                                               "con este paciente sin haber añadido la\r"
                                               "ficha antes de crear la cita en la agenda."));
-        if (PosicionGuardada >= 0)
-            rs->SetAbsolutePosition(PosicionGuardada);
         return;
     }
+    vuelta.keepNewRow();
     MostrarPacienteEncontrado();
 }
 

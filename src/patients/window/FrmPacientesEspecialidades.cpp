@@ -15,6 +15,7 @@
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelImprimir.h"
+#include "platform/db/BackToRow.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/Dialogs.h"
 
@@ -223,12 +224,13 @@ void FrmPacientes::MostrarPacienteEncontrado()
     const qint64 fila = rs->Bookmark();
     PosicionGuardada = rs->AbsolutePosition();
     const QString tipo = rs->Field(QStringLiteral("TipoPaciente"));
-
-    const Criteria especialidad = criterioEspecialidad(tipo);
-    ContarPacientes(especialidad);
-    PosicionPaciente = rs->Count(especialidad, fila);
-    EscribirTotal();
-    rs->SetAbsolutePosition(PosicionGuardada);
+    {
+        const BackToRow vuelta(*rs); // counting moves to the specialty's last patient
+        const Criteria especialidad = criterioEspecialidad(tipo);
+        ContarPacientes(especialidad);
+        PosicionPaciente = rs->Count(especialidad, fila);
+        EscribirTotal();
+    }
     // Coming from the empty state of another specialty, the personal sheet comes back
     // in place of the no-data picture.
     if (esVisible(ImgNoDatos)) {

@@ -11,6 +11,7 @@
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
 #include "patients/window/PanelVacunas.h"
+#include "platform/db/BackToRow.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
 
@@ -31,6 +32,13 @@ bool otroPaciente(RecordSet &rs, const Criteria &criterio, qint64 propia)
     return false;
 }
 
+// The same for the current row, which is current again afterwards.
+bool otroPacienteQueElActual(RecordSet &rs, const Criteria &criterio)
+{
+    const BackToRow vuelta(rs);
+    return otroPaciente(rs, criterio, vuelta.row());
+}
+
 } // namespace
 
 bool FrmPacientes::GuardarPaciente(const ClavesPaciente &claves)
@@ -43,8 +51,10 @@ bool FrmPacientes::GuardarPaciente(const ClavesPaciente &claves)
     qint64 fila = 0;
     if (const DbStatus estado = EscribirRegistro(claves, fila); !estado) {
         app_.dialogs().message(kErrorAlGuardar.titulo, kErrorAlGuardar.texto + QStringLiteral("\r\r") + estado.message);
+        // Deliberately unchecked: the failure is shown and the edit stays in the boxes;
+        // the patient shown is current again where it still can be.
         if (!PacienteNuevo && FilaMostrada != 0)
-            rs->SetBookmark(FilaMostrada);
+            (void)rs->SetBookmark(FilaMostrada);
         return false;
     }
     MostrarGuardado(fila);
@@ -88,8 +98,7 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
     const QString apellidos = rs.Field(QStringLiteral("Apellidos"));
 
     if (RegistroCambiado(registro, claves.registro)) {
-        const bool duplicado = otroPaciente(rs, porNumero, FilaMostrada);
-        rs.SetBookmark(FilaMostrada);
+        const bool duplicado = otroPacienteQueElActual(rs, porNumero);
         if (duplicado) {
             dialogs.message(kRegistroDeOtro.titulo, kRegistroDeOtro.texto);
             setBoxText(TxtDatos[caja::Registro], RegistroMostrado(registro));
@@ -98,8 +107,7 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
         }
     }
     if (NombreCambiado(nombre, apellidos, claves)) {
-        const bool duplicado = otroPaciente(rs, porNombre, FilaMostrada);
-        rs.SetBookmark(FilaMostrada);
+        const bool duplicado = otroPacienteQueElActual(rs, porNombre);
         if (duplicado) {
             dialogs.message(kNombreExistente.titulo, kNombreExistente.texto);
             setBoxText(TxtDatos[caja::Nombre], nombre);
@@ -186,7 +194,8 @@ void FrmPacientes::MostrarGuardado(qint64 fila)
     if (!elegida)
         ContarPacientes(deLaEspecialidad);
     PosicionPaciente = rs.Count(deLaEspecialidad, fila);
-    rs.SetBookmark(fila);
+    // Deliberately unchecked: the row was stored just now, so it is there to stand on.
+    (void)rs.SetBookmark(fila);
     PosicionGuardada = rs.AbsolutePosition();
     EscribirTotal();
 

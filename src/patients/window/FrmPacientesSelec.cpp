@@ -196,6 +196,8 @@ void FrmPacientes::AnadirMedicina(const QString &medicina, const QString &posolo
 void FrmPacientes::VolverAPosicionGuardada()
 {
     RecordSet *rs = app_.RsPacientes.get();
+    // Deliberately unchecked: with the position checked to be in range, nothing is left
+    // that could fail.
     if (rs && PosicionGuardada >= 0 && PosicionGuardada < rs->RecordCount())
-        rs->SetAbsolutePosition(PosicionGuardada);
+        (void)rs->SetAbsolutePosition(PosicionGuardada);
 }

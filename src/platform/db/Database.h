@@ -40,7 +40,7 @@ enum class DbError {
     WriteFailed, // the database refused or failed a write: nothing was stored
 };
 
-struct DbStatus {
+struct [[nodiscard]] DbStatus {
     DbError error = DbError::None;
     QString message; // in Spanish, for the user; empty when all went well
 

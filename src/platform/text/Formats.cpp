@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace formats {
 
@@ -63,13 +64,12 @@ QString ceros(qint64 value, int digits)
 
 std::optional<QString> redondearTexto(const QString &decimal, int places)
 {
-    static const QRegularExpression form(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
-    const auto m = form.match(decimal.trimmed());
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+    const std::optional<Cifras> cifras = leerCifras(decimal, FormaDecimal::ComaOPunto);
+    if (!cifras)
         return std::nullopt;
-    const bool negative = m.captured(1) == QLatin1String("-");
-    QString whole = m.captured(2);
-    QString frac = m.captured(3);
+    const bool negative = cifras->negativo;
+    QString whole = cifras->entero;
+    QString frac = cifras->fraccion;
     if (whole.isEmpty())
         whole = QStringLiteral("0");
 
@@ -142,13 +142,6 @@ QString dosDecimales(double value)
     return withComma(redondearTexto(decimalText(value), 2).value_or(QStringLiteral("0.00")), false);
 }
 
-QString miles(double value)
-{
-    if (!std::isfinite(value))
-        return QString();
-    return withComma(redondearTexto(decimalText(value), 2).value_or(QStringLiteral("0.00")), true);
-}
-
 QString moneda(qint64 cents)
 {
     const bool negative = cents < 0;
@@ -160,20 +153,30 @@ QString moneda(qint64 cents)
     return withComma(text, true);
 }
 
-std::optional<double> leerDecimal(const QString &text)
+std::optional<Cifras> leerCifras(const QString &text, FormaDecimal forma)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
+    static const QRegularExpression comaOPunto(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]*))?$"));
+    static const QRegularExpression conMiles(
+        QStringLiteral("^([+-]?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*))?$"));
+    const auto m = (forma == FormaDecimal::Moneda ? conMiles : comaOPunto).match(text.trimmed());
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return std::nullopt;
-    t.replace(QChar(','), QChar('.'));
-    static const QRegularExpression form(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!form.match(t).hasMatch())
+    return Cifras{m.captured(1) == QLatin1String("-"), m.captured(2).remove(QChar('.')), m.captured(3)};
+}
+
+std::optional<qint64> leerCentimos(const QString &text)
+{
+    const std::optional<Cifras> cifras = leerCifras(text, FormaDecimal::Moneda);
+    if (!cifras || cifras->fraccion.size() > 2)
         return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    qint64 centimos = 0;
+    for (const QChar c : cifras->entero + cifras->fraccion.leftJustified(2, QChar('0'))) {
+        const int cifra = c.unicode() - '0';
+        if (centimos > (std::numeric_limits<qint64>::max() - cifra) / 10)
+            return std::nullopt;
+        centimos = centimos * 10 + cifra;
+    }
+    return cifras->negativo ? -centimos : centimos;
 }
 
 int valorEntero(const QString &text)

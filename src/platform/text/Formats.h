@@ -33,21 +33,45 @@ inline QString numeroFactura(qint64 value)
     return ceros(value, 8);
 }
 
-// Rounds a decimal text ("-12.345", "0.125") to the given places, half away from
-// zero, working on the digits themselves so no binary fraction spoils a half.
-// Gives the digits with "." as separator, or nothing if the text is not a number.
+// Rounds a decimal text ("-12.345", "0.125"; read as leerCifras reads
+// FormaDecimal::ComaOPunto) to the given places, half away from zero, working on the
+// digits themselves so no binary fraction spoils a half. Gives the digits with "." as
+// separator, or nothing if the text is not a number.
 std::optional<QString> redondearTexto(const QString &decimal, int places);
 
 // "#0.00": at least one whole digit, two decimals, "," as separator, no grouping.
 QString dosDecimales(double value);
-// "#,##0.00": "." groups thousands, "," separates decimals.
-QString miles(double value);
-// Money held as whole cents, written as "#,##0.00".
+// Money held as whole cents, written as "#,##0.00": "." groups thousands, ","
+// separates the cents ("1.234,50", "0,05", "-1.000,00"). Money never goes through a
+// double.
 QString moneda(qint64 cents);
 
-// Reads a decimal typed with a comma ("1,84", "74,3"); a dot is accepted as well.
-// Blank or anything that is not a number gives nothing.
-std::optional<double> leerDecimal(const QString &text);
+// A decimal number as it is written, digit by digit, so that nothing of it is lost
+// to binary fractions.
+struct Cifras {
+    bool negativo = false;
+    QString entero; // the whole digits as written ("" in ",5"), without grouping dots
+    QString fraccion; // the digits after the decimal separator ("" when there are none)
+};
+
+// How a decimal is written.
+enum class FormaDecimal {
+    ComaOPunto, // a comma or a dot before the decimals, no grouping: "1,84", "74.3", ",5"
+    Moneda, // a comma before the decimals, dots grouping the whole digits by three:
+            // "1.234,50", "1234,5" (a dot anywhere else is refused: "12.5")
+};
+
+// Reads a decimal: blanks around it are ignored; then an optional "+" or "-", the whole
+// digits and at most one decimal separator followed by digits, in the given form.
+// Blank, no digit at all, or anything else gives nothing.
+std::optional<Cifras> leerCifras(const QString &text, FormaDecimal forma);
+
+// Reads money typed or stored in the program's forms into whole cents, exactly:
+// "1.234,50" is 123450, "12,5" is 1250, "35" is 3500, "0,05" is 5, "-1.000,00" is
+// -100000 (the form FormaDecimal::Moneda). More than two decimals are refused rather
+// than rounded, since money has whole cents; blank, anything that is not money, or an
+// amount beyond what a qint64 holds gives nothing.
+std::optional<qint64> leerCentimos(const QString &text);
 
 // The whole number a settings value stands for, read the old way: blanks before it
 // are skipped, then an optional sign and the digits up to the first other character;

@@ -3,6 +3,7 @@
 // of TempApp, the main database open, the specialty list written to the settings file,
 // and patients added to TblPacientes.
 #include "patients/window/FrmPacientes.h"
+#include "support/Must.h"
 #include "support/TempApp.h"
 
 #include <QMap>
@@ -32,9 +33,9 @@ struct PacientesFixture {
     qint64 anadir(const QMap<QString, QString> &campos)
     {
         RecordSet &r = rs();
-        r.AddNew();
+        testsupport::must(r.AddNew());
         for (auto it = campos.begin(); it != campos.end(); ++it)
-            r.SetField(it.key(), it.value());
+            testsupport::must(r.SetField(it.key(), it.value()));
         if (!r.Update())
             qFatal("The patient could not be added");
         return r.LastModified();

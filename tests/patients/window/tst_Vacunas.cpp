@@ -428,8 +428,8 @@ private slots:
         QCOMPARE(h.panel().cartilla(), esperada);
 
         // Stored as the save stores it, and loaded again.
-        h.f.rs().Edit();
-        h.f.rs().SetField("Campo6", EmpaquetarVacunas(h.panel().cartilla()));
+        QVERIFY(h.f.rs().Edit());
+        QVERIFY(h.f.rs().SetField("Campo6", EmpaquetarVacunas(h.panel().cartilla())));
         QVERIFY(h.f.rs().Update());
         PanelAbierto otra(h.f.rs().Field("Campo6"));
         QCOMPARE(otra.panel().cartilla(), esperada);

@@ -3,6 +3,7 @@
 // of this folder.
 #include "platform/db/Database.h"
 #include "platform/db/RecordSet.h"
+#include "support/Must.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,8 +37,8 @@ struct DbFixture {
     static void add(RecordSet &rs, const QString &field, const QStringList &values)
     {
         for (const QString &v : values) {
-            rs.AddNew();
-            rs.SetField(field, v);
+            testsupport::must(rs.AddNew());
+            testsupport::must(rs.SetField(field, v));
             if (!rs.Update())
                 qFatal("Update failed");
         }

@@ -2,6 +2,8 @@
 #include "platform/db/Collation.h"
 #include "support/TestRegistry.h"
 
+using testsupport::must;
+
 namespace {
 
 // Every value of `field` that the criteria find, in order, with FindFirst/FindNext.
@@ -124,9 +126,9 @@ private slots:
         auto pacientes = f.open("TblPacientes");
         for (const auto &[nombre, apellidos] :
              {std::pair<QString, QString>{"Seán", "O'Brien"}, {"Sean", "Obrien"}, {"Δήμητρα", "Παπαδοπούλου"}}) {
-            pacientes->AddNew();
-            pacientes->SetField("Nombre", nombre);
-            pacientes->SetField("Apellidos", apellidos);
+            must(pacientes->AddNew());
+            must(pacientes->SetField("Nombre", nombre));
+            must(pacientes->SetField("Apellidos", apellidos));
             QVERIFY(pacientes->Update());
         }
         auto enfermedades = f.open("TblEnfermedades");

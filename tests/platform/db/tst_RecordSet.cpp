@@ -5,6 +5,8 @@
 
 #include <functional>
 
+using testsupport::must;
+
 namespace {
 
 // Five diseases in two groups: A at positions 0, 2, 4 and B at 1, 3.
@@ -15,12 +17,12 @@ struct Catalogue : DbFixture {
         const QStringList names{"Asma", "Bronquitis", "Catarro", "Dengue", "Eccema"};
         Transaction t(db);
         for (int i = 0; i < names.size(); ++i) {
-            rs->AddNew();
-            rs->SetField("Enfermedad", names[i]);
-            rs->SetField("Diagnostico", i % 2 ? "B" : "A");
-            rs->Update();
+            must(rs->AddNew());
+            must(rs->SetField("Enfermedad", names[i]));
+            must(rs->SetField("Diagnostico", i % 2 ? "B" : "A"));
+            must(rs->Update());
         }
-        t.commit();
+        must(t.commit());
         rs->MoveFirst();
     }
 };
@@ -111,7 +113,7 @@ const Case cases[] = {
      "3 Dengue | 1 Bronquitis nomatch"},
     {"failed find first leaves the row",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(3);
+         must(rs.SetAbsolutePosition(3));
          rs.FindFirst(Criteria::eq("Enfermedad", "Zika"));
          return state(rs);
      },
@@ -125,9 +127,9 @@ const Case cases[] = {
      "1 Bronquitis"},
     {"count matches without moving, and the place of a row among them",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(2);
+         must(rs.SetAbsolutePosition(2));
          const qint64 catarro = rs.Bookmark();
-         rs.SetAbsolutePosition(1);
+         must(rs.SetAbsolutePosition(1));
          return QString::number(rs.Count(grupoA)) + ' ' + QString::number(rs.Count(grupoA, catarro)) + ' '
                 + QString::number(rs.Count(grupoB, catarro)) + ' '
                 + QString::number(rs.Count(Criteria::eq("Enfermedad", "Zika"))) + ' ' + state(rs);
@@ -135,7 +137,7 @@ const Case cases[] = {
      "3 2 1 0 1 Bronquitis"},
     {"list the matches in table order with their row ids, without moving",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(3);
+         must(rs.SetAbsolutePosition(3));
          QStringList lines;
          for (const auto &row : rs.List(Criteria::instr("Enfermedad", "C"), {"Diagnostico", "Enfermedad"}))
              lines << QString::number(row.id) + ':' + row.values.join('/');
@@ -168,7 +170,7 @@ const Case cases[] = {
      "4 Eccema"},
     {"set position out of range",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(2);
+         must(rs.SetAbsolutePosition(2));
          const QString above = status(rs.SetAbsolutePosition(5));
          const QString below = status(rs.SetAbsolutePosition(-1));
          return above + ", " + below + ", " + state(rs);
@@ -176,31 +178,31 @@ const Case cases[] = {
      "OutOfRange, OutOfRange, 2 Catarro"},
     {"delete leaves no current row",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(2);
+         must(rs.SetAbsolutePosition(2));
          const QString s = status(rs.Delete());
          return s + ' ' + QString::number(rs.RecordCount()) + ' ' + state(rs) + ' ' + QString::number(rs.Bookmark());
      },
      "ok 4 -1 0"},
     {"move next after delete goes to the following row",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(2);
-         rs.Delete();
+         must(rs.SetAbsolutePosition(2));
+         must(rs.Delete());
          rs.MoveNext();
          return state(rs);
      },
      "2 Dengue"},
     {"move previous after delete goes to the row before",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(2);
-         rs.Delete();
+         must(rs.SetAbsolutePosition(2));
+         must(rs.Delete());
          rs.MovePrevious();
          return state(rs);
      },
      "1 Bronquitis"},
     {"find next after delete searches after it",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(2);
-         rs.Delete();
+         must(rs.SetAbsolutePosition(2));
+         must(rs.Delete());
          rs.FindNext(grupoA);
          return state(rs);
      },
@@ -208,7 +210,7 @@ const Case cases[] = {
     {"delete of the last row then move next",
      [](RecordSet &rs) {
          rs.MoveLast();
-         rs.Delete();
+         must(rs.Delete());
          const QString eof = rs.Eof() ? "eof" : "not eof";
          rs.MoveNext();
          return eof + " | " + state(rs);
@@ -216,18 +218,18 @@ const Case cases[] = {
      "not eof | -1 eof"},
     {"delete twice fails the second time",
      [](RecordSet &rs) {
-         rs.Delete();
+         must(rs.Delete());
          return status(rs.Delete());
      },
      "NoCurrentRecord"},
     {"add new goes last, current row stays",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(1);
-         rs.AddNew();
-         rs.SetField("Enfermedad", "Fiebre");
-         rs.Update();
+         must(rs.SetAbsolutePosition(1));
+         must(rs.AddNew());
+         must(rs.SetField("Enfermedad", "Fiebre"));
+         must(rs.Update());
          const QString before = state(rs);
-         rs.SetBookmark(rs.LastModified());
+         must(rs.SetBookmark(rs.LastModified()));
          return before + " | " + state(rs) + ' ' + QString::number(rs.RecordCount());
      },
      "1 Bronquitis | 5 Fiebre 6"},
@@ -235,39 +237,39 @@ const Case cases[] = {
      [](RecordSet &rs) {
          rs.MoveLast();
          rs.MoveNext();
-         rs.AddNew();
-         rs.Update();
+         must(rs.AddNew());
+         must(rs.Update());
          return state(rs);
      },
      "-1 eof"},
     {"field while adding is the new value",
      [](RecordSet &rs) {
-         rs.AddNew();
-         rs.SetField("Enfermedad", "Gripe");
+         must(rs.AddNew());
+         must(rs.SetField("Enfermedad", "Gripe"));
          return rs.Field("enfermedad") + ' ' + rs.Field("Diagnostico") + '.';
      },
      "Gripe ."},
     {"cancel update of a new row",
      [](RecordSet &rs) {
-         rs.AddNew();
-         rs.SetField("Enfermedad", "Gripe");
+         must(rs.AddNew());
+         must(rs.SetField("Enfermedad", "Gripe"));
          rs.CancelUpdate();
          return QString::number(rs.RecordCount()) + ' ' + state(rs);
      },
      "5 0 Asma"},
     {"edit and update",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(3);
-         rs.Edit();
-         rs.SetField("Diagnostico", "C");
+         must(rs.SetAbsolutePosition(3));
+         must(rs.Edit());
+         must(rs.SetField("Diagnostico", "C"));
          const QString s = status(rs.Update());
          return s + ' ' + state(rs) + ' ' + rs.Field("Diagnostico") + ' ' + QString::number(rs.LastModified());
      },
      "ok 3 Dengue C 4"},
     {"moving drops an edit",
      [](RecordSet &rs) {
-         rs.Edit();
-         rs.SetField("Enfermedad", "Otra");
+         must(rs.Edit());
+         must(rs.SetField("Enfermedad", "Otra"));
          rs.MoveNext();
          rs.MovePrevious();
          const QString s = status(rs.Update());
@@ -277,7 +279,7 @@ const Case cases[] = {
     {"set field without edit", [](RecordSet &rs) { return status(rs.SetField("Enfermedad", "x")); }, "NotEditing"},
     {"set unknown field",
      [](RecordSet &rs) {
-         rs.Edit();
+         must(rs.Edit());
          return status(rs.SetField("Nombre", "x"));
      },
      "UnknownField"},
@@ -289,7 +291,7 @@ const Case cases[] = {
      "NoCurrentRecord"},
     {"bookmark round trip",
      [](RecordSet &rs) {
-         rs.SetAbsolutePosition(3);
+         must(rs.SetAbsolutePosition(3));
          const qint64 b = rs.Bookmark();
          rs.MoveFirst();
          const QString s = status(rs.SetBookmark(b));
@@ -299,7 +301,7 @@ const Case cases[] = {
     {"bookmark of a deleted row",
      [](RecordSet &rs) {
          const qint64 b = rs.Bookmark();
-         rs.Delete();
+         must(rs.Delete());
          rs.MoveLast();
          const QString s = status(rs.SetBookmark(b));
          return s + ' ' + state(rs);
@@ -346,7 +348,7 @@ private slots:
     {
         Catalogue c;
         c.rs->MoveLast();
-        c.rs->Delete();
+        QVERIFY(c.rs->Delete());
         DbFixture::add(*c.rs, "Enfermedad", {"Zoster", "Angina"});
         c.rs.reset();
         QVERIFY(c.db.close());
@@ -365,22 +367,22 @@ private slots:
     {
         Catalogue c;
         auto other = c.open("TblEnfermedades");
-        other->SetAbsolutePosition(2);
+        QVERIFY(other->SetAbsolutePosition(2));
 
         DbFixture::add(*c.rs, "Enfermedad", {"Fiebre"});
         QCOMPARE(other->RecordCount(), 6);
         QCOMPARE(state(*other), QString("2 Catarro"));
 
-        c.rs->SetAbsolutePosition(0); // a row before the other's current one goes
-        c.rs->Delete();
+        QVERIFY(c.rs->SetAbsolutePosition(0)); // a row before the other's current one goes
+        QVERIFY(c.rs->Delete());
         QCOMPARE(state(*other), QString("1 Catarro"));
 
-        c.rs->SetAbsolutePosition(1); // the other's current row goes
-        c.rs->Edit();
-        c.rs->SetField("Diagnostico", "Z");
-        c.rs->Update();
+        QVERIFY(c.rs->SetAbsolutePosition(1)); // the other's current row goes
+        QVERIFY(c.rs->Edit());
+        QVERIFY(c.rs->SetField("Diagnostico", "Z"));
+        QVERIFY(c.rs->Update());
         QCOMPARE(other->Field("Diagnostico"), QString("Z"));
-        c.rs->Delete();
+        QVERIFY(c.rs->Delete());
         QCOMPARE(other->AbsolutePosition(), -1);
         other->MoveNext();
         QCOMPARE(state(*other), QString("1 Dengue"));
@@ -396,7 +398,7 @@ private slots:
             QVERIFY(t.status());
             DbFixture::add(*c.rs, "Enfermedad", {"Fiebre"});
             c.rs->MoveFirst();
-            c.rs->Delete();
+            QVERIFY(c.rs->Delete());
             QCOMPARE(c.rs->RecordCount(), 5);
         } // no commit
         QCOMPARE(c.rs->RecordCount(), 5);
@@ -420,9 +422,9 @@ private slots:
                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
-        c.rs->SetAbsolutePosition(1);
-        c.rs->AddNew();
-        c.rs->SetField("Enfermedad", "Fiebre");
+        QVERIFY(c.rs->SetAbsolutePosition(1));
+        QVERIFY(c.rs->AddNew());
+        QVERIFY(c.rs->SetField("Enfermedad", "Fiebre"));
         const DbStatus s = c.rs->Update();
         QCOMPARE(s.error, DbError::WriteFailed);
         QVERIFY(s.message.contains("disco lleno"));
@@ -432,7 +434,7 @@ private slots:
         QCOMPARE(c.rs->RecordCount(), 5);
         QCOMPARE(state(*c.rs), QString("1 Bronquitis"));
         QVERIFY(c.rs->Edit());
-        c.rs->SetField("Diagnostico", "Z");
+        QVERIFY(c.rs->SetField("Diagnostico", "Z"));
         QVERIFY(c.rs->Update());
         QVERIFY(c.rs->FindFirst(Criteria::eq("Diagnostico", "Z")));
     }
@@ -445,7 +447,7 @@ private slots:
         rs->MoveLast();
         QCOMPARE(rs->Field("Id"), QString("2"));
         QCOMPARE(rs->Field("NFact"), QString("00000002"));
-        rs->Edit();
+        QVERIFY(rs->Edit());
         QCOMPARE(rs->SetField("Id", "7").error, DbError::UnknownField);
         QVERIFY(rs->FindFirst(Criteria::eq("Id", 1)));
         QCOMPARE(rs->Field("NFact"), QString("00000001"));

@@ -52,51 +52,88 @@ private slots:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("twoPlaces");
-        QTest::addColumn<QString>("grouped");
-        QTest::newRow("grouping") << 1234.5 << "1234,50"
-                                  << "1.234,50";
-        QTest::newRow("half up") << 0.125 << "0,13"
-                                 << "0,13";
-        QTest::newRow("binary half") << 1.005 << "1,01"
-                                     << "1,01";
-        QTest::newRow("negative half") << -2.675 << "-2,68"
-                                       << "-2,68";
-        QTest::newRow("zero") << 0.0 << "0,00"
-                              << "0,00";
-        QTest::newRow("millions") << 1234567.891 << "1234567,89"
-                                  << "1.234.567,89";
-        QTest::newRow("carry") << 999.999 << "1000,00"
-                               << "1.000,00";
+        QTest::newRow("no grouping") << 1234.5 << "1234,50";
+        QTest::newRow("half up") << 0.125 << "0,13";
+        QTest::newRow("binary half") << 1.005 << "1,01";
+        QTest::newRow("negative half") << -2.675 << "-2,68";
+        QTest::newRow("zero") << 0.0 << "0,00";
+        QTest::newRow("millions") << 1234567.891 << "1234567,89";
+        QTest::newRow("carry") << 999.999 << "1000,00";
     }
     void numbers()
     {
         QFETCH(double, value);
         QFETCH(QString, twoPlaces);
-        QFETCH(QString, grouped);
         QCOMPARE(formats::dosDecimales(value), twoPlaces);
-        QCOMPARE(formats::miles(value), grouped);
     }
 
+    // Money written from cents and read back into cents, both ways exactly.
+    void money_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grouping") << qint64(123450) << "1.234,50";
+        QTest::newRow("cents only") << qint64(5) << "0,05";
+        QTest::newRow("negative") << qint64(-100000) << "-1.000,00";
+        QTest::newRow("zero") << qint64(0) << "0,00";
+        QTest::newRow("millions") << qint64(123456789) << "1.234.567,89";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "92.233.720.368.547.758,07";
+    }
     void money()
     {
-        QCOMPARE(formats::moneda(123450), QString("1.234,50"));
-        QCOMPARE(formats::moneda(5), QString("0,05"));
-        QCOMPARE(formats::moneda(-100000), QString("-1.000,00"));
+        QFETCH(qint64, cents);
+        QFETCH(QString, text);
+        QCOMPARE(formats::moneda(cents), text);
+        QCOMPARE(formats::leerCentimos(text), std::optional<qint64>(cents));
+    }
+
+    // Money as typed (digits and one comma) or stored: dots only group thousands,
+    // and more than two decimals are refused, never rounded. -1 stands for nothing.
+    void readMoney_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("typed, no grouping") << "1234,5" << qint64(123450);
+        QTest::newRow("one decimal") << "12,5" << qint64(1250);
+        QTest::newRow("no decimals") << "35" << qint64(3500);
+        QTest::newRow("grouped, no decimals") << "1.234" << qint64(123400);
+        QTest::newRow("two groups") << "12.345.678,9" << qint64(1234567890);
+        QTest::newRow("comma first") << ",5" << qint64(50);
+        QTest::newRow("comma last") << "5," << qint64(500);
+        QTest::newRow("leading zeros") << "007,00" << qint64(700);
+        QTest::newRow("blanks around") << " \t35,00 " << qint64(3500);
+        QTest::newRow("plus") << "+1,00" << qint64(100);
+        QTest::newRow("minus zero") << "-0,00" << qint64(0);
+        QTest::newRow("three decimals") << "1,005" << qint64(-1);
+        QTest::newRow("dot as decimal") << "12.5" << qint64(-1);
+        QTest::newRow("group of two") << "1.23,00" << qint64(-1);
+        QTest::newRow("group of four") << "1.2345" << qint64(-1);
+        QTest::newRow("dot after comma") << "1,234.5" << qint64(-1);
+        QTest::newRow("two commas") << "1,2,3" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+        QTest::newRow("blank") << "   " << qint64(-1);
+        QTest::newRow("comma alone") << "," << qint64(-1);
+        QTest::newRow("sign alone") << "-" << qint64(-1);
+        QTest::newRow("two signs") << "--5" << qint64(-1);
+        QTest::newRow("blank after sign") << "- 5" << qint64(-1);
+        QTest::newRow("currency sign") << "5 €" << qint64(-1);
+        QTest::newRow("letters") << "abc" << qint64(-1);
+        QTest::newRow("exponent") << "1e5" << qint64(-1);
+        QTest::newRow("non-ASCII digits") << "١٢" << qint64(-1);
+        QTest::newRow("beyond qint64") << "92233720368547758,08" << qint64(-1);
+        QTest::newRow("far beyond") << "99999999999999999999999" << qint64(-1);
+    }
+    void readMoney()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, cents);
+        QCOMPARE(formats::leerCentimos(text).value_or(-1), cents);
     }
 
     void leadingZeros()
     {
         QCOMPARE(formats::registro(42), QString("0000000042"));
         QCOMPARE(formats::numeroFactura(7), QString("00000007"));
-    }
-
-    void readDecimal()
-    {
-        QCOMPARE(formats::leerDecimal("1,84").value_or(-1), 1.84);
-        QCOMPARE(formats::leerDecimal(" 74,3 ").value_or(-1), 74.3);
-        QVERIFY(!formats::leerDecimal("").has_value());
-        QVERIFY(!formats::leerDecimal("abc").has_value());
-        QVERIFY(!formats::leerDecimal("1,2,3").has_value());
     }
 
     void wholeNumberOfASetting()

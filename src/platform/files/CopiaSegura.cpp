@@ -1,4 +1,4 @@
-#include "app/CopiaTemporal.h"
+#include "platform/files/CopiaSegura.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,16 +63,16 @@ QString ponerEnSuSitio(QString &de, const QString &a, const QString &fallo)
 
 } // namespace
 
-CopiaTemporal::CopiaTemporal(QString destino) : destino_(std::move(destino))
+CopiaSegura::CopiaSegura(QString destino) : destino_(std::move(destino))
 { }
 
-CopiaTemporal::~CopiaTemporal()
+CopiaSegura::~CopiaSegura()
 {
     if (!temporal_.isEmpty())
         QFile::remove(temporal_);
 }
 
-QString CopiaTemporal::copiarDe(const QString &origen)
+QString CopiaSegura::copiarDe(const QString &origen)
 {
     const QString carpeta = QFileInfo(destino_).absolutePath();
     if (!QFileInfo(carpeta).isDir())
@@ -106,42 +106,20 @@ QString CopiaTemporal::copiarDe(const QString &origen)
     return QString();
 }
 
-DbStatus CopiaTemporal::comprobar(const QString &clave, const std::vector<const schema::Table *> &tablas) const
-{
-    DbStatus status;
-    Database db = Database::open(temporal_, clave, status);
-    if (status)
-        status = db.checkTables(tablas);
-    db.close();
-    return status;
-}
-
-QString CopiaTemporal::colocar()
+QString CopiaSegura::colocar()
 {
     return ponerEnSuSitio(temporal_, destino_, QStringLiteral("No se puede reemplazar el archivo:"));
 }
 
-QString TextoComprobacion(const DbStatus &status, const QString &archivo, const QString &tipo)
+QString CopiarSeguro(const QString &origen, const QString &destino, const ComprobarCopia &comprobar)
 {
-    QString que;
-    switch (status.error) {
-    case DbError::WrongPassword:
-        que = QStringLiteral("La contraseña de la base de datos no abre el archivo, o está dañado:");
-        break;
-    case DbError::NotADatabase: que = QStringLiteral("El archivo no es %1, o está dañado:").arg(tipo); break;
-    default: que = QStringLiteral("No se puede comprobar el archivo:"); break;
-    }
-    return conRuta(que, archivo);
-}
-
-QString CopiarComprobado(const QString &origen, const QString &destino, const QString &clave,
-                         const std::vector<const schema::Table *> &tablas, const QString &tipo)
-{
-    CopiaTemporal copia(destino);
+    CopiaSegura copia(destino);
     if (QString error = copia.copiarDe(origen); !error.isEmpty())
         return error;
-    if (const DbStatus status = copia.comprobar(clave, tablas); !status)
-        return TextoComprobacion(status, destino, tipo);
+    if (comprobar) {
+        if (QString error = comprobar(copia.temporal()); !error.isEmpty())
+            return error;
+    }
     return copia.colocar();
 }
 
