@@ -124,11 +124,16 @@ private:
 
 } // namespace
 
-void comprobarDiseno(const QWidget &ventana, const QList<Solape> &permitidos)
+QStringList faltasDeDiseno(const QWidget &ventana, const QList<Solape> &permitidos)
 {
     Comprobacion c(permitidos);
     c.recorrer(ventana, QString());
-    const QStringList faltas = c.faltas();
+    return c.faltas();
+}
+
+void comprobarDiseno(const QWidget &ventana, const QList<Solape> &permitidos)
+{
+    const QStringList faltas = faltasDeDiseno(ventana, permitidos);
     if (!faltas.isEmpty())
         failTest(QStringLiteral("The layout of %1:\n  %2").arg(nombre(&ventana), faltas.join(QStringLiteral("\n  "))));
 }

@@ -40,4 +40,7 @@ struct Solape {
 
 void comprobarDiseno(const QWidget &ventana, const QList<Solape> &permitidos);
 
+// The faults that comprobarDiseno() reports, one line each; empty when there are none.
+QStringList faltasDeDiseno(const QWidget &ventana, const QList<Solape> &permitidos);
+
 } // namespace testsupport
