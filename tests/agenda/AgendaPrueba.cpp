@@ -4,6 +4,8 @@
 #include "platform/db/BackToRow.h"
 #include "platform/ui/EditColors.h"
 #include "support/Must.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 
 #include <QtTest>
 
@@ -91,43 +93,20 @@ QStringList AgendaPrueba::cajas()
     return textos;
 }
 
-QStringList AgendaPrueba::filasLista()
-{
-    QStringList filas;
-    for (int i = 0; i < lista()->count(); ++i)
-        filas << lista()->item(i)->text();
-    return filas;
-}
-
 QColor AgendaPrueba::colorDia(int dia)
 {
-    for (int i = 0; i < 37; ++i) {
-        if (celda(i)->text() == QString::number(dia))
-            return foreColor(celda(i));
-    }
-    testsupport::failTest(QStringLiteral("no cell shows day %1").arg(dia));
-    return {};
-}
-
-void AgendaPrueba::clicDia(int dia)
-{
-    for (int i = 0; i < 37; ++i) {
-        if (celda(i)->text() == QString::number(dia)) {
-            QTest::mouseClick(celda(i), Qt::LeftButton);
-            return;
-        }
-    }
-    testsupport::failTest(QStringLiteral("no cell shows day %1").arg(dia));
+    QLabel *celda = celdaDelDia(*ventana_, dia);
+    return celda ? foreColor(celda) : QColor();
 }
 
 void AgendaPrueba::clic(int imgSel)
 {
-    QTest::mouseClick(control(QStringLiteral("ImgSel(%1)").arg(imgSel)), Qt::LeftButton);
+    QTest::mouseClick(testsupport::control(ventana_.get(), "ImgSel", imgSel), Qt::LeftButton);
 }
 
 void AgendaPrueba::dobleClic(int imgSel)
 {
-    QTest::mouseDClick(control(QStringLiteral("ImgSel(%1)").arg(imgSel)), Qt::LeftButton);
+    testsupport::dobleClic(testsupport::control(ventana_.get(), "ImgSel", imgSel));
 }
 
 void AgendaPrueba::clicControl(const QString &nombre)
@@ -135,27 +114,16 @@ void AgendaPrueba::clicControl(const QString &nombre)
     QTest::mouseClick(control(nombre), Qt::LeftButton);
 }
 
-void AgendaPrueba::clicFilaLista(int fila)
-{
-    QListWidget *l = lista();
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(fila)).center());
-}
-
 void AgendaPrueba::teclear(int index, const QString &texto)
 {
     QWidget *c = caja(index);
     QTest::keyClick(c, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(c, texto);
+    testsupport::teclear(c, texto);
 }
 
 void AgendaPrueba::escribir(int index, const QString &texto)
 {
-    QWidget *c = caja(index);
-    if (auto *varias = qobject_cast<QPlainTextEdit *>(c))
-        varias->setPlainText(texto);
-    else
-        static_cast<QLineEdit *>(c)->setText(texto);
-    QTest::keyClick(c, Qt::Key_End);
+    testsupport::reescribir(caja(index), texto);
 }
 
 } // namespace agendatest

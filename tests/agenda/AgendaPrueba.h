@@ -1,8 +1,11 @@
 #pragma once
 // The agenda window over a temporary program folder with the real main database:
 // rows of appointments and patients put in directly, the window opened and driven
-// through its real controls.
+// through its real controls with the test kit (keys, clicks, double clicks).
+#include "RejillaAgenda.h"
 #include "agenda/FrmAgenda.h"
+#include "support/Controles.h"
+#include "support/Listas.h"
 #include "support/TempApp.h"
 
 #include <QLabel>
@@ -52,14 +55,11 @@ public:
     template <typename T = QWidget>
     T *control(const QString &nombre)
     {
-        T *c = ventana_->findChild<T *>(nombre);
-        if (!c)
-            testsupport::failTest("no control " + nombre);
-        return c;
+        return testsupport::control<T>(ventana_.get(), nombre);
     }
-    QLabel *celda(int index) { return control<QLabel>(QStringLiteral("LblDias(%1)").arg(index)); }
-    QLabel *fecha(int index) { return control<QLabel>(QStringLiteral("LblFecha(%1)").arg(index)); }
-    QWidget *caja(int index) { return control(QStringLiteral("TxtDatos(%1)").arg(index)); }
+    QLabel *celda(int index) { return testsupport::control<QLabel>(ventana_.get(), "LblDias", index); }
+    QLabel *fecha(int index) { return testsupport::control<QLabel>(ventana_.get(), "LblFecha", index); }
+    QWidget *caja(int index) { return testsupport::control(ventana_.get(), "TxtDatos", index); }
     QListWidget *lista() { return control<QListWidget>(QStringLiteral("LstCitas")); }
     QListWidget *listaBorrar() { return control<QListWidget>(QStringLiteral("LstBorrar")); }
     QString texto(const QString &nombre) { return control<QLabel>(nombre)->text(); }
@@ -67,19 +67,18 @@ public:
 
     // The five boxes' texts (the remarks as stored, with CR LF).
     QStringList cajas();
-    QStringList filasLista(); // the day list's rows
+    QStringList filasLista() { return testsupport::lineas(lista()); } // the day list's rows
     QColor colorDia(int dia); // the fore colour of a day's cell in the shown month
 
     // --- Driving it ------------------------------------------------------------------------
-    void clicDia(int dia); // the cell showing that day of the shown month
+    void clicDia(int dia) { agendatest::clicDia(*ventana_, dia); } // the cell showing that day of the shown month
     void clic(int imgSel); // an image button
     void dobleClic(int imgSel);
     void clicControl(const QString &nombre);
-    void clicFilaLista(int fila);
-    // Types ASCII text at the end of a box, key by key.
+    void clicFilaLista(int fila) { testsupport::clicEnFila(lista(), fila); }
+    // Types a text at the end of a box, key by key.
     void teclear(int caja, const QString &texto);
-    // Puts a text in a box (any characters) and then presses End in it, as a user
-    // who typed it would have.
+    // Types a text over a box's whole text, key by key, as a user who selected it.
     void escribir(int caja, const QString &texto);
 
 private:

@@ -61,8 +61,7 @@ private slots:
         if (accion == "ninguna")
             a.clicControl("CmdSeleccionar(1)");
         if (accion == "menos Abad")
-            QTest::mouseClick(a.listaBorrar()->viewport(), Qt::LeftButton, {},
-                              a.listaBorrar()->visualItemRect(a.listaBorrar()->item(0)).center());
+            testsupport::clicEnFila(a.listaBorrar(), 0);
         a.dialogos().expectQuestion(Confirme, accion != "no",
                                     "Esta operación de eliminar citas antiguas no\r"
                                     "se puede deshacer, perderá las citas que elimine.\r\r"
@@ -95,8 +94,7 @@ private slots:
         a.clic(5);
         auto *lista = static_cast<SortedList *>(a.listaBorrar());
         QCOMPARE(lista->count(), 2);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                          lista->visualItemRect(lista->item(lista->rowOfId(segunda))).center());
+        testsupport::clicEnFila(lista, lista->rowOfId(segunda));
         a.dialogos().expectQuestion(Confirme, true);
         a.clic(7);
         QCOMPARE(a.tabla(), QStringList{"01/01/2012|Gil, Ana|segunda||"});

@@ -4,27 +4,16 @@
 #include "AgendaPrueba.h"
 #include "core/AppState.h"
 #include "platform/ui/EditColors.h"
+#include "support/EscrituraRechazada.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
-#include <sqlite3.h>
 
 using namespace agendatest;
+using testsupport::Escritura;
+using testsupport::EscrituraRechazada;
 
 namespace {
-// Makes the database refuse one kind of write to the appointments ("UPDATE",
-// "DELETE"), or take them again ("").
-void rechazar(AgendaPrueba &a, const char *escritura)
-{
-    sqlite3 *db = a.app().BdPrincipal.handle();
-    sqlite3_exec(db, "DROP TRIGGER IF EXISTS temp.rechazo", nullptr, nullptr, nullptr);
-    if (*escritura) {
-        const QByteArray sql = QByteArray("CREATE TEMP TRIGGER rechazo BEFORE ") + escritura
-                               + " ON main.TblAgenda BEGIN SELECT RAISE(ABORT, 'disco lleno'); END";
-        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-}
-
 const QString NoSePuedeGuardar = "No se puede guardar";
 const QString YaExisteNueva = "Ya existe una cita para ese paciente,\rprogramada para el día seleccionado.";
 const QString YaExiste = "Ya existe una cita para ese paciente\rprogramada para el día seleccionado.";
@@ -355,25 +344,26 @@ private slots:
         const QStringList antes = a.tabla();
         FrmAgenda &w = a.abrir();
 
-        rechazar(a, "UPDATE");
-        a.clicControl("LblFecha(0)");
-        a.clicDia(20);
-        a.teclear(2, "!");
-        a.dialogos().expectMessage(NoSePuedeGuardar);
-        a.dobleClic(0);
-        QVERIFY(w.enEdicion());
-        QCOMPARE(a.cajas()[2], QString("Madre!"));
-        QCOMPARE(w.fechaSel(), QString("20/03/2012"));
-        QCOMPARE(a.tabla(), antes);
-        QCOMPARE(a.citaControl(ana), QString("15/03/2012"));
+        {
+            EscrituraRechazada lleno(a.app().BdPrincipal, "TblAgenda", {Escritura::Update});
+            a.clicControl("LblFecha(0)");
+            a.clicDia(20);
+            a.teclear(2, "!");
+            a.dialogos().expectMessage(NoSePuedeGuardar);
+            a.dobleClic(0);
+            QVERIFY(w.enEdicion());
+            QCOMPARE(a.cajas()[2], QString("Madre!"));
+            QCOMPARE(w.fechaSel(), QString("20/03/2012"));
+            QCOMPARE(a.tabla(), antes);
+            QCOMPARE(a.citaControl(ana), QString("15/03/2012"));
+        }
 
-        rechazar(a, "");
         a.dobleClic(0);
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.tabla(), QStringList{"20/03/2012|Gil, Ana|Madre!||"});
         QCOMPARE(a.citaControl(ana), QString("20/03/2012"));
 
-        rechazar(a, "DELETE");
+        EscrituraRechazada fija(a.app().BdPrincipal, "TblAgenda", {Escritura::Delete});
         a.dialogos().expectQuestion("Eliminar cita programada", true).expectMessage("No se puede eliminar la cita");
         a.clic(4);
         QCOMPARE(a.tabla().size(), 1);

@@ -3,6 +3,7 @@
 #include "AgendaPrueba.h"
 #include "agenda/CargaDiaria.h"
 #include "core/AppState.h"
+#include "support/Diseno.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
@@ -198,6 +199,22 @@ private slots:
         a.clicDia(16);
         QVERIFY(!a.visible("ImgNoCitas"));
         QCOMPARE(a.cajas()[0], QString("Ana"));
+    }
+
+    // Every control inside the window, none over another but where the window puts one
+    // in another's place.
+    void layout()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Gil, Ana"});
+        testsupport::comprobarDiseno(
+            a.abrir(), {{{"ImgNoDatos", "ImgNoCitas"},
+                         {"LblDatos(*)", "TxtDatos(*)"},
+                         "a banner takes the appointment's place while there is none to show"},
+                        {{"ImgNoDatos"}, {"ImgNoCitas"}, "the two banners share one place; one shows at a time"},
+                        {{"PicBorrar"},
+                         {"LblDatos(*)", "TxtDatos(*)", "ImgSel(0)", "ImgSel(1)", "ImgNoDatos", "ImgNoCitas"},
+                         "the purge panel opens over the appointment"}});
     }
 
     void surnamesWithAComma()

@@ -3,14 +3,11 @@
 #include "platform/ui/QtDialogs.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -33,17 +30,6 @@ public slots:
             alAbrir();
     }
 };
-
-void pulsarEnCuadro(const QString &boton)
-{
-    QTimer::singleShot(0, [boton] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            for (QAbstractButton *b : box->buttons())
-                if (b->text() == boton)
-                    b->click();
-        }
-    });
-}
 
 // The titles of the messages that carry a help button.
 const QStringList kMensajesConAyuda = {QStringLiteral("El programa se cerrará"), QStringLiteral("Error al cargar"),
@@ -110,8 +96,8 @@ private slots:
         QtDialogs dialogos([&t] { return t.app().RutaApp; });
         Escritorio escritorio;
         // The message stays up after its help button; then it is closed.
-        escritorio.alAbrir = [] { pulsarEnCuadro(QStringLiteral("Aceptar")); };
-        pulsarEnCuadro(QStringLiteral("Ayuda"));
+        escritorio.alAbrir = [] { testsupport::pulsarEnCuadro(QStringLiteral("Aceptar")); };
+        testsupport::pulsarEnCuadro(QStringLiteral("Ayuda"));
         dialogos.message(QStringLiteral("Error al cargar"),
                          QStringLiteral("No se ha encontrado la imagen de fondo\rConsulte la ayuda del programa."),
                          Dialogs::Help);

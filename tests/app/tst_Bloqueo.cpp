@@ -5,6 +5,7 @@
 
 #include "app/ClaveInicio.h"
 #include "core/AppState.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -412,7 +413,7 @@ private slots:
         pantallaBloqueo(t, ini);
         ini.TxtUser->setText("Dra. Ana Pérez");
         ini.TxtUser->deselect();
-        QTest::mouseDClick(ini.TxtUser, Qt::LeftButton, {}, QPoint(8, 10));
+        testsupport::dobleClic(ini.TxtUser, QPoint(8, 10));
         QCOMPARE(ini.TxtUser->selectedText(), QString("Dra. Ana Pérez"));
     }
 };

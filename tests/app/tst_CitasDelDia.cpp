@@ -10,14 +10,15 @@
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
+#include "support/Listas.h"
 #include "support/Must.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -92,40 +93,9 @@ struct Principal {
 
     PanelCitas &c() { return *m->Citas; }
 
-    QStringList items()
-    {
-        QStringList out;
-        for (int i = 0; i < c().LstCitas->count(); ++i)
-            out << c().LstCitas->item(i)->text();
-        return out;
-    }
-
-    // A click on a day of the calendar, on its cell.
-    void clicDia(const QDate &dia)
-    {
-        QCalendarWidget *cal = c().Calendario;
-        cal->setCurrentPage(dia.year(), dia.month());
-        auto *vista = cal->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
-        QVERIFY(vista);
-        // Days of the month before stand in the first week row only, and are 22 or more.
-        const int primeraFila = dia.day() >= 22 ? 2 : 1;
-        for (int fila = primeraFila; fila < vista->model()->rowCount(); ++fila) {
-            for (int col = 0; col < vista->model()->columnCount(); ++col) {
-                const QModelIndex i = vista->model()->index(fila, col);
-                if (i.data().toString() == QString::number(dia.day())) {
-                    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(i).center());
-                    return;
-                }
-            }
-        }
-        QFAIL("no cell for the day");
-    }
-
-    void clicItem(int fila)
-    {
-        QListWidget *lista = c().LstCitas;
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
-    }
+    QStringList items() { return testsupport::lineas(c().LstCitas); }
+    void clicDia(const QDate &dia) { testsupport::clicDia(c().Calendario, dia); }
+    void clicItem(int fila) { testsupport::clicEnFila(c().LstCitas, fila); }
 
     // The patient window open in place of the main window, if any.
     static FrmPacientes *pacientes()

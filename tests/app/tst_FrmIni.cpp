@@ -4,6 +4,7 @@
 
 #include "app/CuadroCarga.h"
 #include "core/AppState.h"
+#include "support/Diseno.h"
 #include "support/TestRegistry.h"
 
 #include <QLabel>
@@ -60,6 +61,29 @@ private slots:
         }
         QCOMPARE(ini.ShCargando[0]->geometry(), QRect(208, 480, 17, 17));
         QCOMPARE(ini.ShCargando[4]->x(), 304);
+    }
+
+    // Every control inside the window, none over another but where the window puts one
+    // in another's place.
+    void layout()
+    {
+        TempApp t;
+        FrmIni ini(t.app());
+        QVERIFY(inicioprueba::cargar(t, ini));
+        testsupport::comprobarDiseno(
+            ini,
+            {{{"Fondo"}, {"*"}, "the window's picture lies under every control"},
+             {{"PicPresentacion"}, {"*"}, "the presentation covers the window while the program loads"},
+             {{"PicPresentacion"},
+              {"FrmIni"},
+              "kept from the design: the presentation, 9000 twips high, is 30 twips taller than the window"},
+             {{"FraPass"},
+              {"TxtUser", "LblEspecialidad", "CmbEspecialidad", "TxtPass(0)", "ChkPass", "LblTit(4)", "ImgSel(*)"},
+              "the password panel opens over the lock screen's fields"},
+             {{"LblEspecialidad"},
+              {"CmbEspecialidad"},
+              "one place: the stored specialty as a caption, or the list for the first choice"},
+             {{"ChkPass"}, {"LblTit(4)"}, "kept from the design: the note starts 15 twips above the tick box's end"}});
     }
 
     // With the lock off the sixth tick hands over at once: the main window shows and

@@ -10,6 +10,8 @@
 #include "core/AppState.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/PictureBox.h"
+#include "support/Controles.h"
+#include "support/Diseno.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -89,6 +91,22 @@ private slots:
         QCOMPARE(a.m->Citas->LblHoy->text(), QString("Hoy es: jueves, 15 de marzo de 2012"));
     }
 
+    // Every control inside the window, none over another but where the window puts one
+    // in another's place; the panels of the menu picture included.
+    void layout()
+    {
+        Arrancado a;
+        QVERIFY(a.m);
+        testsupport::comprobarDiseno(
+            *a.m, {{{"PicMenu", "PicAutor", "PicOpciones"},
+                    {"PicMenu", "PicAutor", "PicOpciones"},
+                    "the three panels take the menu's place; one shows at a time"},
+                   {{"LblVer(0)"}, {"LblVer(1)"}, "the version over its shadow, 2 pixels apart"},
+                   {{"LblUser(0)"}, {"LblUser(1)"}, "the user's name over its shadow, 2 pixels apart"},
+                   {{"PicCitas"}, {"Calendario"}, "the day's appointments open over the calendar"},
+                   {{"PanelCitas"}, {"PicMain"}, "the calendar stands on the top right corner of the menu picture"}});
+    }
+
     void optionsReadAtLoad_data()
     {
         QTest::addColumn<QString>("ini");
@@ -163,7 +181,7 @@ private slots:
         QTemporaryDir copias;
         QSignalSpy fin(&a.ini, &FrmIni::programaTerminado);
         if (!panel.isEmpty()) {
-            QWidget *abierto = a.m->findChild<QWidget *>(panel);
+            QWidget *abierto = testsupport::control(a.m, panel);
             abierto->show();
             if (panel == "PicOpciones") {
                 a.m->PicOpciones->OptBkUp[1]->setChecked(true);

@@ -12,10 +12,11 @@
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 using inicioprueba::Arrancado;
@@ -30,28 +31,6 @@ void conUsuario(TempApp &t)
     t.app().EscribirIni("Doctor", "Especialidad", "Cardiología");
     t.app().EscribirIni("TipoPaciente", "T0", "Cardiología");
 }
-
-// Watches for the modal window that an entry opens, notes its class and the operation
-// code it found, and closes it.
-struct VentanaModal {
-    QString clase;
-    QString operacion = "<sin abrir>";
-    QTimer timer;
-
-    explicit VentanaModal(AppState &app)
-    {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, &app] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                clase = QString::fromLatin1(w->metaObject()->className());
-                operacion = app.Operacion;
-                w->close();
-                timer.stop();
-            }
-        });
-        timer.start();
-    }
-};
 
 void clic(FrmMain *m, int indice)
 {
@@ -164,10 +143,17 @@ private slots:
         a.m->Citas->PicCitas->show();
         a.t.app().Operacion = "CitaNueva";
         QSignalSpy activado(a.m, &FrmMain::activado);
-        VentanaModal ventana(a.t.app());
+        // The window's class and the operation code it found; the kit closes it.
+        QString abierta;
+        QString operacion = "<sin abrir>";
+        testsupport::EnVentanaModal<QDialog> ventana([&](QDialog &w) {
+            abierta = QString::fromLatin1(w.metaObject()->className());
+            operacion = a.t.app().Operacion;
+        });
         clic(a.m, indice);
-        QCOMPARE(ventana.clase, clase);
-        QCOMPARE(ventana.operacion, QString());
+        QVERIFY(ventana.abierta());
+        QCOMPARE(abierta, clase);
+        QCOMPARE(operacion, QString());
         QCOMPARE(activado.count(), 1);
         QCOMPARE(a.m->Citas->PicCitas->isHidden(), indice == 2);
         QVERIFY(a.m->isVisible());
@@ -207,7 +193,7 @@ private slots:
         Arrancado a(conUsuario);
         QVERIFY(a.m);
         a.m->show();
-        QTest::mouseDClick(a.m->ImgSel[6], Qt::LeftButton);
+        testsupport::dobleClic(a.m->ImgSel[6]);
         QVERIFY(a.m->isHidden() && a.ini.isVisible());
         QVERIFY(a.t.app().BdPrincipal.isOpen());
     }

@@ -7,16 +7,20 @@
 #include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
 
 using inicioprueba::Arrancado;
+using testsupport::Foco;
+using testsupport::reescribir;
+using testsupport::salirConTab;
 using testsupport::TempApp;
 
 namespace {
 
-// The main window with its options panel open.
+// The main window, active (so that Tab moves the focus), with its options panel open.
 struct Opciones : Arrancado {
     explicit Opciones(const QString &textoIni = QString())
             : Arrancado([&](TempApp &prueba) {
@@ -28,26 +32,15 @@ struct Opciones : Arrancado {
         if (!m)
             return;
         m->show();
+        m->activateWindow();
+        if (!QTest::qWaitForWindowActive(m))
+            testsupport::failTest("the main window did not become active");
         QTest::mouseClick(m->ImgSel[8], Qt::LeftButton);
         p = m->PicOpciones;
     }
     PanelOpciones *p = nullptr;
     QString leer(const char *seccion, const char *clave) { return t.app().LeerIni(seccion, clave, "<falta>"); }
 };
-
-void escribir(QLineEdit *caja, const QString &texto)
-{
-    caja->setFocus();
-    caja->selectAll();
-    QTest::keyClick(caja, Qt::Key_Backspace);
-    QTest::keyClicks(caja, texto);
-}
-
-void salir(QWidget *caja)
-{
-    QFocusEvent salida(QEvent::FocusOut);
-    QApplication::sendEvent(caja, &salida);
-}
 
 } // namespace
 
@@ -111,13 +104,13 @@ private slots:
         Opciones o;
         QVERIFY(o.p);
         QLineEdit *caja = o.p->TxtNCitas;
-        escribir(caja, "1");
-        salir(caja);
+        reescribir(caja, "1", Foco::Dar);
+        salirConTab(caja);
         QCOMPARE(caja->text(), QString("02"));
-        escribir(caja, "7");
-        salir(caja);
+        reescribir(caja, "7", Foco::Dar);
+        salirConTab(caja);
         QCOMPARE(caja->text(), QString("07"));
-        escribir(caja, "a1-2");
+        reescribir(caja, "a1-2", Foco::Dar);
         QCOMPARE(caja->text(), QString("12"));
         caja->selectAll();
         QTest::keyClick(caja, Qt::Key_3); // full: refused even over a selection
@@ -134,7 +127,7 @@ private slots:
         QVERIFY(o.p->isHidden());
         QTest::mouseClick(o.m->ImgSel[8], Qt::LeftButton);
         QCOMPARE(caja->text(), QString("02"));
-        escribir(caja, "15");
+        reescribir(caja, "15", Foco::Dar);
         QTest::mouseClick(o.m->ImgSel[13], Qt::LeftButton);
         QCOMPARE(o.leer("Doctor", "NCitas"), QString("15"));
     }

@@ -1,5 +1,6 @@
 #include "app/frmDirTree.h"
 #include "core/ElegirCarpeta.h"
+#include "support/Diseno.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
@@ -197,6 +198,12 @@ private slots:
     }
 
     // The keyboard moves the choice as the mouse does.
+    void layout()
+    {
+        Picker p;
+        testsupport::comprobarDiseno(p.w, {});
+    }
+
     void keyboardSelection()
     {
         Picker p;

@@ -1,12 +1,16 @@
 // The disease and medicine catalogue windows, driven through their widgets over a
 // temporary program folder with the real main database.
-#include "VentanaPrueba.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
+#include "support/Diseno.h"
+#include "support/EscrituraRechazada.h"
+#include "support/Listas.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
@@ -16,10 +20,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <sqlite3.h>
 
-using prueba::escribir;
-using prueba::lineas;
+using testsupport::Escritura;
+using testsupport::EscrituraRechazada;
+using testsupport::lineas;
+using testsupport::teclear;
 
 namespace {
 
@@ -67,30 +72,21 @@ struct Catalogo {
     QString total() const { return w->LblTotal->text(); }
     QString nombre() const { return w->texto(0); }
     void clic(int i) { QTest::mouseClick(w->ImgSel[i], Qt::LeftButton); }
-    void dobleClic(int i) { QTest::mouseDClick(w->ImgSel[i], Qt::LeftButton); }
+    void dobleClic(int i) { testsupport::dobleClic(w->ImgSel[i]); }
+    // Types the text over the search box's and gives Enter.
     void buscar(const QString &texto)
     {
-        w->TxtBuscar->setText(texto);
+        testsupport::reescribir(w->TxtBuscar, texto);
         QTest::keyClick(w->TxtBuscar, Qt::Key_Return);
     }
     // Replaces the name box's text by typing, which starts editing.
-    void escribirNombre(const QString &texto)
-    {
-        auto *caja = static_cast<QLineEdit *>(w->TxtDatos[0]);
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_Delete);
-        escribir(caja, texto);
-    }
+    void escribirNombre(const QString &texto) { testsupport::reescribir(w->TxtDatos[0], texto); }
     QStringList nombresGuardados()
     {
         QStringList out;
         for (bool hay = rs().MoveFirst(); hay; hay = rs().MoveNext())
             out << rs().Field(d.campos[0].columna);
         return out;
-    }
-    bool falla(const char *sql)
-    {
-        return sqlite3_exec(t.app().BdPrincipal.handle(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 };
 
@@ -215,11 +211,11 @@ private slots:
         QCOMPARE(boxColor(w.LstTodas), QColor(255, 192, 192));
         QCOMPARE(c.total(), QString("1 de 5"));
 
-        prueba::dobleClicEnBlanco(w.LstTodas); // nothing
+        testsupport::dobleClicEnBlanco(w.LstTodas); // nothing
         QVERIFY(w.LstTodas->isVisible());
         QCOMPARE(c.total(), QString("1 de 5"));
 
-        QVERIFY(prueba::dobleClicEnLinea(w.LstTodas, "bronquitis"));
+        QVERIFY(testsupport::dobleClicEnLinea(w.LstTodas, "bronquitis"));
         QCOMPARE(c.total(), QString("2 de 5"));
         QVERIFY(!w.LstTodas->isVisible());
         c.clic(6);
@@ -244,45 +240,45 @@ private slots:
         QVERIFY(w.enEdicion());
         QCOMPARE(w.texto(0), QString());
         QCOMPARE(c.total(), QString("1 de 2"));
-        escribir(w.TxtDatos[0], "Crohn's");
-        escribir(w.TxtDatos[1], "Dolor abdominal\nDiarrea");
+        teclear(w.TxtDatos[0], "Ileítis de Crohn's");
+        teclear(w.TxtDatos[1], "Dolor abdominal\nDiarrea");
         c.dobleClic(3);
         QVERIFY(!w.enEdicion());
         QCOMPARE(c.total(), QString("3 de 3"));
-        QCOMPARE(c.nombre(), QString("Crohn's"));
+        QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
         QCOMPARE(c.rs().Field(c.d.campos[1].columna), QString("Dolor abdominal\r\nDiarrea"));
         QCOMPARE(c.rs().Field(c.d.campos[ultima].columna), QString()); // never null
 
         // Taken names, in any letter case, quotes included.
         c.clic(0);
-        escribir(w.TxtDatos[0], "o'brien");
+        teclear(w.TxtDatos[0], "o'brien");
         c.t.dialogs().expectMessage(NoGuardar, c.d.textos.nombreNuevoExiste.texto);
         c.dobleClic(3);
         QVERIFY(w.enEdicion());
         QCOMPARE(c.nombre(), QString("o'brien"));
         c.dobleClic(4);
         QCOMPARE(c.total(), QString("3 de 3"));
-        QCOMPARE(c.nombre(), QString("Crohn's"));
+        QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
 
         // A rename to another entry's name is refused and the stored name comes back...
         c.escribirNombre("GRIPE");
         c.t.dialogs().expectMessage(NoGuardar, c.d.textos.nombreOtroExiste.texto);
         c.dobleClic(3);
         QVERIFY(w.enEdicion());
-        QCOMPARE(c.nombre(), QString("Crohn's"));
+        QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
         // ...one that changes only the letter case is stored.
-        c.escribirNombre("CROHN'S");
-        escribir(w.TxtDatos[ultima], "Nota");
+        c.escribirNombre("ILEÍTIS DE CROHN'S");
+        teclear(w.TxtDatos[ultima], "Nota");
         c.dobleClic(3);
         QVERIFY(!w.enEdicion());
         QCOMPARE(c.total(), QString("3 de 3"));
-        QCOMPARE(c.nombresGuardados(), QStringList({"Gripe", "O'Brien", "CROHN'S"}));
+        QCOMPARE(c.nombresGuardados(), QStringList({"Gripe", "O'Brien", "ILEÍTIS DE CROHN'S"}));
         c.rs().MoveLast();
         QCOMPARE(c.rs().Field(c.d.campos[ultima].columna), QString("Nota"));
 
         // Deleting: No keeps the entry; Yes shows the first entry; the last leaves "Total: 0".
         c.t.dialogs()
-            .expectQuestion(c.d.textos.eliminar.titulo, false, c.d.textos.eliminar.texto + "\r\rCROHN'S")
+            .expectQuestion(c.d.textos.eliminar.titulo, false, c.d.textos.eliminar.texto + "\r\rILEÍTIS DE CROHN'S")
             .expectMessage("Operación cancelada", c.d.textos.noEliminado.texto);
         c.clic(1);
         QCOMPARE(c.rs().RecordCount(), 3);
@@ -309,7 +305,7 @@ private slots:
         c.dobleClic(3);
         QVERIFY(w.enEdicion());
         // A name of blanks is a name.
-        escribir(w.TxtDatos[0], "   ");
+        teclear(w.TxtDatos[0], "   ");
         c.dobleClic(3);
         QCOMPARE(c.nombresGuardados(), QStringList{"   "});
     }
@@ -340,7 +336,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(w.isVisible());
 
-        escribir(w.TxtDatos[2], "cambiado");
+        teclear(w.TxtDatos[2], "cambiado");
         c.dobleClic(4);
         QVERIFY(!w.enEdicion());
         QCOMPARE(w.texto(2), QString("Gripe / Diagnostico"));
@@ -363,25 +359,23 @@ private slots:
         Catalogo c("FrmPatologias");
         c.entradas({"Gripe"});
         FrmCatalogo &w = c.abrir();
-        QVERIFY(c.falla("CREATE TRIGGER lleno BEFORE INSERT ON TblEnfermedades "
-                        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        QVERIFY(c.falla("CREATE TRIGGER bloqueado BEFORE UPDATE ON TblEnfermedades "
-                        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        c.clic(0);
-        escribir(w.TxtDatos[0], "Asma");
-        c.t.dialogs().expectMessage(NoGuardar);
-        c.dobleClic(3);
-        QVERIFY(c.t.dialogs().last().text.contains("disco lleno"));
-        QVERIFY(w.enEdicion());
-        QVERIFY(w.ElementoNuevo);
-        QCOMPARE(c.nombre(), QString("Asma"));
-        QCOMPARE(c.rs().RecordCount(), 1);
-
-        QVERIFY(c.falla("DROP TRIGGER lleno"));
+        EscrituraRechazada bloqueado(c.t.app().BdPrincipal, "TblEnfermedades", {Escritura::Update});
+        {
+            EscrituraRechazada lleno(c.t.app().BdPrincipal, "TblEnfermedades", {Escritura::Insert});
+            c.clic(0);
+            teclear(w.TxtDatos[0], "Asma");
+            c.t.dialogs().expectMessage(NoGuardar);
+            c.dobleClic(3);
+            QVERIFY(c.t.dialogs().last().text.contains("disco lleno"));
+            QVERIFY(w.enEdicion());
+            QVERIFY(w.ElementoNuevo);
+            QCOMPARE(c.nombre(), QString("Asma"));
+            QCOMPARE(c.rs().RecordCount(), 1);
+        }
         c.dobleClic(3);
         QCOMPARE(c.total(), QString("2 de 2"));
 
-        escribir(w.TxtDatos[1], "Tos");
+        teclear(w.TxtDatos[1], "Tos");
         c.t.dialogs().expectMessage(NoGuardar);
         c.dobleClic(3);
         QVERIFY(w.enEdicion());
@@ -391,8 +385,7 @@ private slots:
 
         // A delete that fails keeps the entry, shown and current.
         c.dobleClic(4);
-        QVERIFY(c.falla("CREATE TRIGGER fijo BEFORE DELETE ON TblEnfermedades "
-                        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        EscrituraRechazada fijo(c.t.app().BdPrincipal, "TblEnfermedades", {Escritura::Delete});
         c.t.dialogs()
             .expectQuestion("Confirme que desea eliminar la enfermedad", true)
             .expectMessage("Operación cancelada");
@@ -472,6 +465,22 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(c.t.app().Operacion, QString());
         QCOMPARE(c.t.app().ElementoElegido, QString());
+    }
+
+    // Every control inside the window, none over another but where the window puts one
+    // in another's place.
+    void layout_data() { bothWindows(); }
+    void layout()
+    {
+        QFETCH(QString, ventana);
+        Catalogo c(ventana);
+        c.entradas({"Gripe"});
+        testsupport::comprobarDiseno(
+            c.abrir(), {{{"Fondo"}, {"*"}, "the window's picture, with the commands' icons, lies under every control"},
+                        {{"ImgNoDatos"},
+                         {"LblDatos(*)", "TxtDatos(*)", "LstTodas"},
+                         "the no-data banner takes the entry's place while the catalogue is empty"},
+                        {{"LstTodas"}, {"LblDatos(*)", "TxtDatos(*)"}, "the full list opens over the entry's boxes"}});
     }
 
     // Opened from the main menu: exec() until closed, general mode, nothing asked or

@@ -1,5 +1,4 @@
 // The specialty editor, driven through its widgets over a temporary program folder.
-#include "VentanaPrueba.h"
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "catalogues/FrmEspecialidad.h"
@@ -7,6 +6,9 @@
 #include "platform/text/TextFile.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
+#include "support/Diseno.h"
+#include "support/Listas.h"
+#include "support/Teclado.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
@@ -15,7 +17,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-using prueba::lineas;
+using testsupport::lineas;
 
 namespace {
 
@@ -54,18 +56,18 @@ struct Editor {
         const QString nombre = paso.section(':', 1);
         if (orden == "add") {
             w->CmbEspecialidad->lineEdit()->clear();
-            prueba::escribir(w->CmbEspecialidad->lineEdit(), nombre);
+            testsupport::teclear(w->CmbEspecialidad->lineEdit(), nombre);
             QTest::mouseClick(w->ImgSel[0], Qt::LeftButton);
         } else if (orden == "pick") {
             w->CmbEspecialidad->setCurrentIndex(nombre.toInt());
             QTest::mouseClick(w->ImgSel[0], Qt::LeftButton);
         } else if (orden == "remove" || orden == "restore") {
             SortedList *lista = orden == "remove" ? w->LstEspecialidad : w->LstEliminadas;
-            if (!nombre.isEmpty() && !prueba::clicEnLinea(lista, nombre))
+            if (!nombre.isEmpty() && !testsupport::clicEnLinea(lista, nombre))
                 testsupport::failTest("no line " + nombre);
             QTest::mouseClick(w->ImgSel[orden == "remove" ? 1 : 2], Qt::LeftButton);
         } else if (orden == "default") {
-            if (!prueba::dobleClicEnLinea(w->LstEspecialidad, nombre))
+            if (!testsupport::dobleClicEnLinea(w->LstEspecialidad, nombre))
                 testsupport::failTest("no line " + nombre);
         }
     }
@@ -211,10 +213,16 @@ private slots:
     void doubleClickOnNoNameKeepsTheDefault()
     {
         Editor e(Inicial);
-        prueba::dobleClicEnBlanco(e.w->LstEspecialidad);
+        testsupport::dobleClicEnBlanco(e.w->LstEspecialidad);
         QCOMPARE(e.w->LblPrede->text(), QString("Pediatría"));
         e.paso("default:Orientación");
         QCOMPARE(e.w->LblPrede->text(), QString("Orientación"));
+    }
+
+    void layout()
+    {
+        Editor e(Inicial);
+        testsupport::comprobarDiseno(*e.w, {{{"Fondo"}, {"*"}, "the window's picture lies under every control"}});
     }
 
     void typedNameHolds99Characters()

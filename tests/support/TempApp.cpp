@@ -7,11 +7,6 @@
 
 namespace testsupport {
 
-void failTest(const QString &message)
-{
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-}
-
 TempApp::TempApp(const QDateTime &now)
 {
     auto clock = std::make_unique<FixedClock>(now);

@@ -10,6 +10,7 @@
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/RecordingPrinterDevice.h"
 #include "platform/doubles/ScriptedDialogs.h"
+#include "support/Fallo.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -40,8 +41,5 @@ private:
     RecordingPrinterDevice *printer_ = nullptr;
     std::unique_ptr<AppState> app_;
 };
-
-// Fails the running test with a message.
-void failTest(const QString &message);
 
 } // namespace testsupport

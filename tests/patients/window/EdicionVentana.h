@@ -1,9 +1,12 @@
 #pragma once
-// Driving the patient window as a user does in the edit tests: typing into a box,
-// leaving it with Tab, double-clicking the record commands.
+// Driving the patient window as a user does in the edit tests, with the test kit: the
+// window active so that focus moves, a pasted text, the record commands given by double
+// clicks, a stored field read back.
 #include "PacientesFixture.h"
 #include "patients/window/ComandosMenu.h"
 #include "platform/ui/BoxText.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 
 #include <QtTest>
 
@@ -19,49 +22,21 @@ inline std::unique_ptr<FrmPacientes> abrirActiva(PacientesFixture &f)
     return w;
 }
 
-// Types a text into a box that has the focus, key by key.
-inline void escribir(QWidget *box, const QString &texto)
-{
-    box->setFocus();
-    for (const QChar c : texto) {
-        if (c.unicode() < 128)
-            QTest::keyClick(box, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Leaves the box as Tab does: the focus goes to the next control.
-inline void salir(QWidget *box)
-{
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Tab);
-}
-
-// Puts a text into a box as a paste does (no key filter), then leaves it.
+// Puts a text into a box as a paste does (no key filter), then leaves it with Tab.
 inline void pegarYSalir(QWidget *box, const QString &texto)
 {
     setBoxText(box, texto);
-    salir(box);
-}
-
-// A double click as the mouse makes it: press, release, the second press (the double
-// click) and its release.
-inline void dobleClic(QWidget *w)
-{
-    QTest::mouseClick(w, Qt::LeftButton);
-    QTest::mouseDClick(w, Qt::LeftButton);
-    QTest::mouseRelease(w, Qt::LeftButton);
+    testsupport::salirConTab(box);
 }
 
 // The record commands as the user gives them: a double click on the save bar's buttons.
 inline void guardar(FrmPacientes &w)
 {
-    dobleClic(w.ImgSel[menu::kGuardar]);
+    testsupport::dobleClic(w.ImgSel[menu::kGuardar]);
 }
 inline void cancelar(FrmPacientes &w)
 {
-    dobleClic(w.ImgSel[menu::kCancelar]);
+    testsupport::dobleClic(w.ImgSel[menu::kCancelar]);
 }
 
 // A field of the stored row `fila`, read as another window would (RsPacientes moves).

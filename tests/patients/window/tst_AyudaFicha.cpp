@@ -6,6 +6,7 @@
 #include "platform/ui/BoxText.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Twips.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
 
 #include <QAbstractScrollArea>
@@ -25,10 +26,7 @@ QWidget *superficie(QWidget *caja)
 // The pointer moving over a box, with no button pressed.
 void pasar(QWidget *caja)
 {
-    QWidget *s = superficie(caja);
-    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), s->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(s, &e);
+    testsupport::moverRaton(superficie(caja), QPoint(5, 5));
 }
 
 void pulsar(QWidget *caja, Qt::MouseButton boton, Qt::KeyboardModifiers teclas)

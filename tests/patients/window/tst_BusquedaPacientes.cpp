@@ -7,6 +7,7 @@
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
+#include "support/Listas.h"
 #include "support/TestRegistry.h"
 
 #include <QAction>
@@ -15,29 +16,14 @@
 #include <QListWidget>
 #include <QtTest>
 
-namespace {
+using testsupport::dobleClicEnLinea;
+using testsupport::lineas;
 
-QStringList lineas(const QListWidget *lista)
-{
-    QStringList l;
-    for (int i = 0; i < lista->count(); ++i)
-        l << lista->item(i)->text();
-    return l;
-}
+namespace {
 
 void pulsar(FrmPacientes &w, int Index)
 {
     QTest::mouseClick(w.ImgSel[Index], Qt::LeftButton);
-}
-
-// Double-clicks the line of a list that shows this text.
-void abrirLinea(QListWidget *lista, const QString &texto)
-{
-    const QList<QListWidgetItem *> encontradas = lista->findItems(texto, Qt::MatchExactly);
-    QCOMPARE(encontradas.size(), 1);
-    const QRect r = lista->visualItemRect(encontradas[0]);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 QString registroMostrado(FrmPacientes &w)
@@ -170,7 +156,7 @@ private slots:
         pulsar(*w, 6);
         QTest::keyClicks(w->PicBuscar->TxtBuscar[0], "120");
         pulsar(*w, 14);
-        abrirLinea(w->PicBuscar->LstBuscar, "0000001203 | GARCÍA, Marta");
+        QVERIFY(dobleClicEnLinea(w->PicBuscar->LstBuscar, "0000001203 | GARCÍA, Marta"));
 
         QVERIFY(!esVisible(w->PicBuscar));
         QCOMPARE(registroMostrado(*w), QString("0000001203"));
@@ -213,7 +199,7 @@ private slots:
                                     "Gestión de especialidades (clic en el botón -Tipo-) la siguiente:\r"
                                     "\r"
                                     "«Neumología»");
-        abrirLinea(w->PicBuscar->LstBuscar, "0000000044 | Ruiz, de la, Eva");
+        QVERIFY(dobleClicEnLinea(w->PicBuscar->LstBuscar, "0000000044 | Ruiz, de la, Eva"));
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(esVisible(w->PicBuscar));
         QCOMPARE(registroMostrado(*w), QString("0000000012"));
@@ -247,7 +233,7 @@ private slots:
 
         // A line opens its own patient, whatever its text holds (a quote here).
         pulsar(*w, 17);
-        abrirLinea(p->LstTodos, "O'Brien, Seán");
+        QVERIFY(dobleClicEnLinea(p->LstTodos, "O'Brien, Seán"));
         QVERIFY(!esVisible(p) && !esVisible(p->LstTodos));
         QCOMPARE(registroMostrado(*w), QString("0000000005"));
         QCOMPARE(w->LblTotal->text(), QString("2 de 4"));

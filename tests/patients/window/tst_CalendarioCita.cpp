@@ -1,19 +1,30 @@
 // The patient window's calendar pop-up for the record's date boxes, and the booking of
 // the patient's next check-up through the agenda.
-#include "CalendarioPrueba.h"
 #include "EdicionVentana.h"
+#include "agenda/RejillaAgenda.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/PanelCalendario.h"
 #include "platform/ui/BoxText.h"
+#include "platform/ui/EditColors.h"
+#include "support/Controles.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
-using namespace pruebacalendario;
+using agendatest::clicDia;
+using testsupport::clicDia;
+using testsupport::control;
+using testsupport::dobleClic;
+using testsupport::moverRaton;
 using Destino = PanelCalendario::Destino;
+using EnAgenda = testsupport::EnVentanaModal<FrmAgenda>;
 
 namespace {
 
@@ -31,19 +42,6 @@ void pacienteCompleto(PacientesFixture &f, const QString &tipo = "Cardiología")
               {"TipoPaciente", tipo},
               {"Genero", "Mujer"},
               {"FCitaControl", "20/04/2012"}});
-}
-
-// The agenda's day cell showing `dia` of the month it shows.
-void clicDiaAgenda(FrmAgenda &agenda, int dia)
-{
-    for (int i = 0; i < 37; ++i) {
-        auto *celda = controlAgenda<QLabel>(agenda, QStringLiteral("LblDias(%1)").arg(i));
-        if (celda && celda->text() == QString::number(dia)) {
-            QTest::mouseClick(celda, Qt::LeftButton);
-            return;
-        }
-    }
-    QFAIL("the agenda shows no such day");
 }
 
 // Every appointment as "<day>|<patient>|<contact>|<telephone>".
@@ -141,22 +139,22 @@ private slots:
         w->ActivarEdicion();
         w->ImgSel_Click(2);
         // Names as typed, blanks around them: the agenda gets them as the save stores them.
-        setBoxText(w->TxtDatos[ficha::caja::Nombre], "  Ana ");
-        setBoxText(w->TxtDatos[ficha::caja::Apellidos], "Pérez O'Neill  ");
+        testsupport::reescribir(w->TxtDatos[ficha::caja::Nombre], "  Ana ");
+        testsupport::reescribir(w->TxtDatos[ficha::caja::Apellidos], "Pérez O'Neill  ");
 
         QStringList recibidas;
-        EnAgenda enAgenda(w.get(), [&](FrmAgenda &agenda) {
+        EnAgenda enAgenda([&](FrmAgenda &agenda) {
             QCOMPARE(f.app().Operacion, QString("CitaNueva"));
             for (int i = 0; i < 4; ++i)
-                recibidas << boxText(controlAgenda(agenda, QStringLiteral("TxtDatos(%1)").arg(i)));
+                recibidas << boxText(control(&agenda, "TxtDatos", i));
             if (reservar)
-                clicDiaAgenda(agenda, 5);
-            QTest::mouseDClick(controlAgenda(agenda, reservar ? "ImgSel(0)" : "ImgSel(1)"), Qt::LeftButton);
+                clicDia(agenda, 5);
+            dobleClic(control(&agenda, "ImgSel", reservar ? 0 : 1));
             QVERIFY(!agenda.isVisible());
         });
         QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
 
-        QVERIFY(enAgenda.abierta);
+        QVERIFY(enAgenda.abierta());
         QCOMPARE(recibidas, (QStringList{"Ana", "Pérez O'Neill", "Luis Pérez", "600 111 222"}));
         // A cancel empties the box, even of the date it held.
         QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), reservar ? QString("05/03/2012") : QString());
@@ -194,10 +192,10 @@ private slots:
         setBoxText(w->TxtDatos[ficha::caja::FCitaControl], "20/04/2012");
 
         f.t.dialogs().expectMessage(kNoCita, kNoCitaTexto);
-        EnAgenda enAgenda(w.get(), [](FrmAgenda &) {});
+        EnAgenda enAgenda([](FrmAgenda &) {});
         QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
-        QVERIFY(!enAgenda.abierta);
+        QVERIFY(!enAgenda.abierta());
         AppState &app = f.app();
         for (const QString *s : {&app.Operacion, &app.Parametro1, &app.Parametro2, &app.Parametro3, &app.Parametro4})
             QVERIFY(s->isEmpty());
@@ -222,10 +220,9 @@ private slots:
         QLabel *enlace = w->LblDatosPaciente[5];
         QCOMPARE(enlace->text(), QString("Fecha próxima consulta: 20/04/2012"));
 
-        EnAgenda enAgenda(
-            w.get(), [](FrmAgenda &agenda) { QTest::mouseDClick(controlAgenda(agenda, "ImgSel(1)"), Qt::LeftButton); });
+        EnAgenda enAgenda([](FrmAgenda &agenda) { dobleClic(control(&agenda, "ImgSel", 1)); });
         QTest::mouseClick(enlace, Qt::LeftButton);
-        QVERIFY(enAgenda.abierta);
+        QVERIFY(enAgenda.abierta());
         QVERIFY(esVisible(w->PicGuardar));
         QVERIFY(esVisible(w->PicResumen));
         QVERIFY(!esVisible(w->PicOrientacion));
@@ -242,15 +239,15 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             QLabel *linea = w->LblDatosPaciente[i];
             moverRaton(linea);
-            QCOMPARE(colorTexto(linea), azul);
+            QCOMPARE(foreColor(linea), azul);
             QTest::mouseClick(linea, Qt::LeftButton);
         }
         QVERIFY(!esVisible(w->PicGuardar));
         QCOMPARE(w->LblDatosPaciente[5]->toolTip(), QString("Crear nueva cita - Add new date"));
         moverRaton(w->LblDatosPaciente[5]);
-        QCOMPARE(colorTexto(w->LblDatosPaciente[5]), QColor(128, 0, 0));
+        QCOMPARE(foreColor(w->LblDatosPaciente[5]), QColor(128, 0, 0));
         moverRaton(w->PicMain);
-        QCOMPARE(colorTexto(w->LblDatosPaciente[5]), azul);
+        QCOMPARE(foreColor(w->LblDatosPaciente[5]), azul);
     }
 
     // --- Through the record's save --------------------------------------------------------------
@@ -270,12 +267,12 @@ private slots:
         const qint64 ana = w->FilaMostrada;
         QTest::keyClick(w->TxtDatos[ficha::caja::Nombre], Qt::Key_End);
         QTest::mouseClick(w->ImgSel[2], Qt::LeftButton);
-        EnAgenda reserva(w.get(), [](FrmAgenda &agenda) {
-            clicDiaAgenda(agenda, 5);
-            QTest::mouseDClick(controlAgenda(agenda, "ImgSel(0)"), Qt::LeftButton);
+        EnAgenda reserva([](FrmAgenda &agenda) {
+            clicDia(agenda, 5);
+            dobleClic(control(&agenda, "ImgSel", 0));
         });
         QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
-        QVERIFY(reserva.abierta);
+        QVERIFY(reserva.abierta());
         QCOMPARE(edicion::campoGuardado(f, ana, "FCitaControl"), QString("20/04/2012"));
 
         edicion::guardar(*w);
@@ -285,12 +282,12 @@ private slots:
         QCOMPARE(w->LblTotal->text(), QString("2 de 3"));
         QCOMPARE(citas(f.app()), QStringList{"05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222"});
 
-        EnAgenda anulada(w.get(), [&](FrmAgenda &agenda) {
+        EnAgenda anulada([&](FrmAgenda &agenda) {
             f.rs().MoveFirst();
-            QTest::mouseDClick(controlAgenda(agenda, "ImgSel(1)"), Qt::LeftButton);
+            dobleClic(control(&agenda, "ImgSel", 1));
         });
         QTest::mouseClick(w->LblDatosPaciente[5], Qt::LeftButton);
-        QVERIFY(anulada.abierta);
+        QVERIFY(anulada.abierta());
         QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), QString());
         edicion::cancelar(*w);
         QVERIFY(!esVisible(w->PicGuardar));

@@ -8,6 +8,8 @@
 #include "patients/window/PanelCalendario.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Twips.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QClipboard>
@@ -18,6 +20,10 @@
 
 using namespace ficha;
 using namespace edicion;
+using testsupport::dobleClic;
+using testsupport::Foco;
+using testsupport::salirConTab;
+using testsupport::teclear;
 
 namespace {
 
@@ -296,7 +302,7 @@ private slots:
         setBoxText(a.w->TxtDatos[caja::IMC], "x");
         setBoxText(a.w->TxtDatos[caja::Talla], talla);
         setBoxText(a.w->TxtDatos[caja::Peso], peso);
-        salir(a.w->TxtDatos[18]); // any box of the sheet
+        salirConTab(a.w->TxtDatos[18]); // any box of the sheet
         QCOMPARE(boxText(a.w->TxtDatos[caja::Talla]), tallaDespues);
         QCOMPARE(boxText(a.w->TxtDatos[caja::IMC]), imc);
     }
@@ -304,12 +310,12 @@ private slots:
     void indexTypedAndOnlyOnTheGrowthSheet()
     {
         Abierta a;
-        escribir(a.w->TxtDatos[caja::Talla], "1.84");
-        escribir(a.w->TxtDatos[caja::Peso], "74.3");
-        salir(a.w->TxtDatos[caja::Peso]);
+        teclear(a.w->TxtDatos[caja::Talla], "1.84", Foco::Dar);
+        teclear(a.w->TxtDatos[caja::Peso], "74.3", Foco::Dar);
+        salirConTab(a.w->TxtDatos[caja::Peso]);
         QCOMPARE(boxText(a.w->TxtDatos[caja::IMC]), QString()); // growth sheet closed
         a.w->ImgCrecimiento_Click();
-        salir(a.w->TxtDatos[caja::Peso]);
+        salirConTab(a.w->TxtDatos[caja::Peso]);
         QCOMPARE(boxText(a.w->TxtDatos[caja::IMC]), QString("21,95"));
     }
 
@@ -361,12 +367,12 @@ private slots:
         Abierta a(genero);
         QTest::mouseClick(a.w->ImgSel[1], Qt::LeftButton); // family sheet
         setBoxText(a.w->TxtDatos[caja::PotencialGen], "x");
-        escribir(a.w->TxtDatos[44], "b"); // edit mode: the limit label is emptied
+        teclear(a.w->TxtDatos[44], "b", Foco::Dar); // edit mode: the limit label is emptied
         if (elegido >= 0)
             QTest::mouseClick(a.w->ImgGenero[elegido], Qt::LeftButton);
         pegarYSalir(a.w->TxtDatos[caja::EstaturaPadre], padre);
         setBoxText(a.w->TxtDatos[caja::EstaturaMadre], madre);
-        salir(a.w->TxtDatos[caja::EstaturaMadre]);
+        salirConTab(a.w->TxtDatos[caja::EstaturaMadre]);
         QCOMPARE(boxText(a.w->TxtDatos[caja::PotencialGen]), potencial);
         if (!limite.isEmpty())
             QCOMPARE(a.w->LblLimite->text(), limite);
@@ -379,12 +385,12 @@ private slots:
         QTest::mouseClick(a.w->ImgSel[1], Qt::LeftButton);
         setBoxText(a.w->TxtDatos[caja::EstaturaPadre], "1,80");
         setBoxText(a.w->TxtDatos[caja::EstaturaMadre], "1,65");
-        salir(a.w->TxtDatos[caja::EstaturaMadre]);
+        salirConTab(a.w->TxtDatos[caja::EstaturaMadre]);
         QCOMPARE(boxText(a.w->TxtDatos[caja::PotencialGen]), QString());
         QCOMPARE(a.w->LblLimite->text(), QString());
         QTest::mouseClick(a.w->ImgGenero[1], Qt::LeftButton);
         QCOMPARE(a.w->LblLimite->text(), QString("Límite H: ±"));
-        salir(a.w->TxtDatos[caja::EstaturaMadre]);
+        salirConTab(a.w->TxtDatos[caja::EstaturaMadre]);
         QCOMPARE(boxText(a.w->TxtDatos[caja::PotencialGen]), QString("1,79"));
         QCOMPARE(a.w->LblLimite->text(), QString("Límite H: ±10 cm"));
     }
@@ -398,7 +404,7 @@ private slots:
         a.w->ImgGenero_Click(1);
         QVERIFY(esVisible(a.w->ImgGenero[0]) && !esVisible(a.w->ImgGenero[1]));
 
-        escribir(a.w->TxtDatos[5], "x");
+        teclear(a.w->TxtDatos[5], "x", Foco::Dar);
         QVERIFY(esVisible(a.w->ImgGenero[0]) && esVisible(a.w->ImgGenero[1]));
         QCOMPARE(a.w->ImgGenero[0]->x(), twips::toPx(10320));
         QTest::mouseClick(a.w->ImgGenero[1], Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "patients/window/CopiaFoto.h"
 #include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), carpeta + "azul.gif");
         QCOMPARE(color(), QColor(Qt::blue));
         // An edit that leaves the photo alone keeps it.
-        edicion::escribir(w->TxtDatos[ficha::caja::Apellidos], " Bis");
+        testsupport::teclear(w->TxtDatos[ficha::caja::Apellidos], " Bis", testsupport::Foco::Dar);
         edicion::guardar(*w);
         QCOMPARE(edicion::campoGuardado(f, ana, "Fotografia"), carpeta + "azul.gif");
 

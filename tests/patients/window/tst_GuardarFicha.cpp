@@ -9,6 +9,9 @@
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/EditColors.h"
+#include "support/EscrituraRechazada.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QAction>
@@ -19,10 +22,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 using namespace ficha;
 using namespace edicion;
+using testsupport::dobleClic;
+using testsupport::Escritura;
+using testsupport::EscrituraRechazada;
+using testsupport::Foco;
+using testsupport::salirConTab;
+using testsupport::teclear;
 
 namespace {
 
@@ -36,17 +43,12 @@ QString guardado(PacientesFixture &f, const QString &registro, const QString &ca
     return f.rs().Field(campo);
 }
 
-bool sql(PacientesFixture &f, const char *texto)
-{
-    return sqlite3_exec(f.app().BdPrincipal.handle(), texto, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 // A new patient of the ticked specialty typed in: names, a gender picked.
 void nuevo(FrmPacientes &w, const QString &nombre, const QString &apellidos, int genero = 1)
 {
     dobleClic(w.ImgSel[10]);
-    escribir(w.TxtDatos[caja::Nombre], nombre);
-    escribir(w.TxtDatos[caja::Apellidos], apellidos);
+    teclear(w.TxtDatos[caja::Nombre], nombre, Foco::Dar);
+    teclear(w.TxtDatos[caja::Apellidos], apellidos, Foco::Dar);
     if (genero >= 0)
         QTest::mouseClick(w.ImgGenero[genero], Qt::LeftButton);
 }
@@ -154,7 +156,7 @@ private slots:
         w->ImgSel_DblClick(12); // save and cancel do nothing in view mode
         w->ImgSel_DblClick(13);
         QVERIFY(!editando(*w));
-        escribir(w->TxtDatos[5], "x");
+        teclear(w->TxtDatos[5], "x", Foco::Dar);
         w->ImgSel_DblClick(10); // new and delete lie under the save bar
         w->ImgSel_DblClick(11);
         QVERIFY(editando(*w) && !w->PacienteNuevo);
@@ -218,7 +220,7 @@ private slots:
         f.paciente(4, "Orientación");
         auto w = abrirActiva(f);
         w->CmdMas_Click(); // patient 3, "2 de 2"
-        escribir(w->TxtDatos[caja::Nombre], " Bis");
+        teclear(w->TxtDatos[caja::Nombre], " Bis", Foco::Dar);
         setListText(w->CmbDatos[caja::Especialidad], "Orientación");
         f.rs().MoveFirst(); // another window moves the shared record set
         dobleClic(w->ImgSel[12]);
@@ -244,7 +246,7 @@ private slots:
                   {"CrecimientoAcumulativo", "Crece\r\n"}});
         auto w = abrirActiva(f);
         f.t.clock().fijar(QDateTime(QDate(2012, 4, 2), QTime(9, 0))); // the day of the save, not the start
-        escribir(w->TxtDatos[5], "x");
+        teclear(w->TxtDatos[5], "x", Foco::Dar);
         setBoxText(w->TxtDatos[caja::ExamenGral], "Fiebre\r\ny tos");
         setBoxText(w->TxtDatos[caja::Sintomas], "Tos");
         setBoxText(w->TxtDatos[caja::Enfermedad], "Gripe");
@@ -280,7 +282,7 @@ private slots:
         QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
 
         // Only the symptoms changed: a block with that section alone.
-        escribir(w->TxtDatos[5], "y");
+        teclear(w->TxtDatos[5], "y", Foco::Dar);
         setBoxText(w->TxtDatos[caja::Sintomas], "Tos seca");
         dobleClic(w->ImgSel[12]);
         QCOMPARE(guardado(f, "5", "Historial"),
@@ -415,7 +417,7 @@ private slots:
         f.paciente(7, "Cardiología");
         auto w = abrirActiva(f);
         w->CmdMas_Click(); // patient 7
-        escribir(w->TxtDatos[caja::Registro], "3");
+        teclear(w->TxtDatos[caja::Registro], "3", Foco::Dar);
         setBoxText(w->TxtDatos[caja::Registro], "0003");
         f.t.dialogs().expectMessage(
             kNoSePuedeGuardar,
@@ -470,37 +472,34 @@ private slots:
         PacientesFixture f;
         f.paciente(3, "Cardiología");
         auto w = abrirActiva(f);
-        QVERIFY(
-            sql(f, "CREATE TRIGGER lleno BEFORE INSERT ON TblPacientes BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        nuevo(*w, "Leo", "Sanz");
-        setBoxText(w->TxtDatos[caja::ExamenGral], "Fiebre");
-        f.t.dialogs().expectMessage(kNoSePuedeGuardar);
-        dobleClic(w->ImgSel[12]);
-        QVERIFY(f.t.dialogs().allUsed());
-        QVERIFY(f.t.dialogs().last().text.startsWith("No se han podido guardar los datos del paciente."));
-        QVERIFY(f.t.dialogs().last().text.contains("disco lleno"));
-        QCOMPARE(f.rs().RecordCount(), 1);
-        QVERIFY(editando(*w) && w->PacienteNuevo);
-        QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Leo"));
-        QCOMPARE(boxText(w->TxtDatos[caja::Historial]), QString()); // no block built in the box
-        QVERIFY(!f.app().BdPrincipal.inTransaction());
-
-        QVERIFY(sql(f, "DROP TRIGGER lleno"));
+        {
+            EscrituraRechazada lleno(f.app().BdPrincipal, "TblPacientes", {Escritura::Insert});
+            nuevo(*w, "Leo", "Sanz");
+            setBoxText(w->TxtDatos[caja::ExamenGral], "Fiebre");
+            f.t.dialogs().expectMessage(kNoSePuedeGuardar);
+            dobleClic(w->ImgSel[12]);
+            QVERIFY(f.t.dialogs().allUsed());
+            QVERIFY(f.t.dialogs().last().text.startsWith("No se han podido guardar los datos del paciente."));
+            QVERIFY(f.t.dialogs().last().text.contains("disco lleno"));
+            QCOMPARE(f.rs().RecordCount(), 1);
+            QVERIFY(editando(*w) && w->PacienteNuevo);
+            QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Leo"));
+            QCOMPARE(boxText(w->TxtDatos[caja::Historial]), QString()); // no block built in the box
+            QVERIFY(!f.app().BdPrincipal.inTransaction());
+        }
         dobleClic(w->ImgSel[12]);
         QVERIFY(!editando(*w));
         QCOMPARE(f.rs().RecordCount(), 2);
 
         // An edited patient whose update is refused keeps its stored record.
-        QVERIFY(sql(
-            f, "CREATE TRIGGER bloqueado BEFORE UPDATE ON TblPacientes BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
-        escribir(w->TxtDatos[caja::Nombre], "Mar");
+        EscrituraRechazada bloqueado(f.app().BdPrincipal, "TblPacientes", {Escritura::Update}, "bloqueado");
+        teclear(w->TxtDatos[caja::Nombre], "Mar", Foco::Dar);
         f.t.dialogs().expectMessage(kNoSePuedeGuardar);
         dobleClic(w->ImgSel[12]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(editando(*w));
         QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("LeoMar"));
         QCOMPARE(guardado(f, "4", "Nombre"), QString("Leo"));
-        QVERIFY(sql(f, "DROP TRIGGER bloqueado"));
     }
 
     // --- Delete ----------------------------------------------------------------------------------------
@@ -568,7 +567,7 @@ private slots:
         if (nuevo)
             ::nuevo(*w, "Eva", "Gil");
         else
-            escribir(w->TxtDatos[caja::Nombre], "x");
+            teclear(w->TxtDatos[caja::Nombre], "x", Foco::Dar);
         w->ImgSel_Click(1);
         QTest::mouseClick(w->ImgEditar[2], Qt::LeftButton);
         QVERIFY(restosDeEdicion(*w).size() > 100);
@@ -584,7 +583,7 @@ private slots:
         f.paciente(7, "Cardiología", "Mujer");
         auto w = abrirActiva(f);
         w->CmdMas_Click(); // patient 7
-        escribir(w->TxtDatos[caja::Nombre], "xyz");
+        teclear(w->TxtDatos[caja::Nombre], "xyz", Foco::Dar);
         QTest::mouseClick(w->ImgGenero[1], Qt::LeftButton);
         setBoxText(w->TxtDatos[caja::Historial], "cambiado");
         f.rs().MoveFirst();

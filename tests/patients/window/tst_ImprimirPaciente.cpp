@@ -6,6 +6,7 @@
 #include "patients/window/EdicionVentana.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/ui/BoxText.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -189,7 +190,7 @@ private slots:
         anadirAna(f);
         f.paciente(13, "Cardiología", "Mujer");
         auto w = edicion::abrirActiva(f);
-        edicion::escribir(w->TxtDatos[ficha::caja::Nombre], " María");
+        testsupport::teclear(w->TxtDatos[ficha::caja::Nombre], " María", testsupport::Foco::Dar);
         setBoxText(w->TxtDatos[ficha::caja::Doctor], "Dr. Gil");
         setBoxText(w->TxtDatos[45], "Fiebre");
         QTest::mouseClick(w->ImgGenero[1], Qt::LeftButton);

@@ -1,10 +1,12 @@
-// The patient window's layout tables: every field has its place on its sheet, no two
-// of a sheet's captions and boxes overlap, every caption fits its label, and the
-// laboratory sheets keep the places the patient-file printout reproduces.
+// The patient window's layout: no two of its controls overlap but where it means them
+// to, every control lies inside its sheet or panel, every field stands where its
+// sheet's table says and its caption fits its label, and the laboratory sheets keep
+// the places the patient-file printout reproduces.
 #include "PacientesFixture.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/LayoutFichas.h"
 #include "platform/ui/PicturePanel.h"
+#include "support/Diseno.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -19,62 +21,48 @@ using namespace fichas;
 class TestLayoutFichas : public QObject {
     Q_OBJECT
 private slots:
-    void fieldsAndCaptionsDoNotOverlap()
+    // Every control inside the sheet, panel or window that holds it, none over another
+    // but where the window puts one in another's place. Checked on a shown patient.
+    void layout()
     {
-        std::map<Hoja, std::vector<std::pair<QString, QRect>>> porHoja;
-        for (const CampoPaciente &campo : camposPaciente()) {
-            if (campo.control != Control::TxtDatos && campo.control != Control::CmbDatos)
-                continue;
-            const bool txt = campo.control == Control::TxtDatos;
-            const Layout &l = LayoutHoja(campo.hoja);
-            for (const char *n : {txt ? "TxtDatos" : "CmbDatos", txt ? "LblDatos" : "LblCmbDatos"}) {
-                const Place *p = l.find(n, campo.indice);
-                QVERIFY2(p, qPrintable(QString("%1(%2)").arg(n).arg(campo.indice)));
-                porHoja[campo.hoja].push_back(
-                    {QString("%1(%2)").arg(n).arg(campo.indice), QRect(p->left, p->top, p->width, p->height)});
-            }
-        }
-        for (const auto &[hoja, rects] : porHoja) {
-            for (size_t i = 0; i < rects.size(); ++i) {
-                for (size_t j = i + 1; j < rects.size(); ++j)
-                    QVERIFY2(!rects[i].second.intersects(rects[j].second),
-                             qPrintable(rects[i].first + " / " + rects[j].first));
-            }
-        }
-    }
-
-    void everythingLiesWithinItsSheetOrPanel()
-    {
-        const Layout &principal = LayoutPrincipal();
-        const auto dentro = [](const Layout &l, const Place &marco) {
-            const QRect r(0, 0, marco.width, marco.height);
-            for (const Place &p : l.places())
-                QVERIFY2(r.contains(QRect(p.left, p.top, p.width, p.height)),
-                         qPrintable(QString("%1(%2)").arg(p.name).arg(p.index)));
-        };
-        dentro(LayoutPaciente(), principal.at("PicPaciente"));
-        dentro(LayoutFamilia(), principal.at("PicFamilia"));
-        dentro(LayoutResumen(), principal.at("PicResumen"));
-        dentro(LayoutOrientacion(), principal.at("PicOrientacion"));
-        dentro(LayoutHematologia(), principal.at("PicHematologia"));
-        dentro(LayoutQuimica(), principal.at("PicQuimica"));
-        dentro(LayoutCrecimiento(), principal.at("PicCrecimiento"));
-        dentro(LayoutVacunas(), LayoutResumen().at("PicVacunas"));
-        dentro(LayoutGuardar(), principal.at("PicGuardar"));
-        dentro(LayoutBuscar(), principal.at("PicBuscar"));
-        dentro(LayoutImprimir(), principal.at("PicImprimir"));
-        Place ventana = principal.at("FrmPacientes");
-        for (const char *n : {"PicMain", "PicReloj"}) {
-            const Place &p = principal.at(n);
-            QVERIFY(QRect(0, 0, ventana.width, ventana.height).contains(QRect(p.left, p.top, p.width, p.height)));
-        }
-        const Place &main = principal.at("PicMain");
-        for (const Place &p : principal.places()) {
-            if (std::strcmp(p.name, "FrmPacientes") && std::strcmp(p.name, "PicMain")
-                && std::strcmp(p.name, "PicReloj"))
-                QVERIFY2(QRect(0, 0, main.width, main.height).contains(QRect(p.left, p.top, p.width, p.height)),
-                         qPrintable(QString("%1(%2)").arg(p.name).arg(p.index)));
-        }
+        PacientesFixture f;
+        f.anadir({{"Registro", "1"},
+                  {"Nombre", "María José"},
+                  {"Apellidos", "Fernández de la Peña"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Genero", "Mujer"},
+                  {"FNac", "02/07/1992"},
+                  {"Telefono", "600 111 222"},
+                  {"FCitaControl", "20/04/2012"}});
+        const auto w = f.abrir();
+        const QStringList hojas{"PicPaciente",    "PicFamilia", "PicResumen", "PicOrientacion",
+                                "PicHematologia", "PicQuimica", "ImgNoDatos"};
+        const QStringList paneles{"PicCrecimiento", "PicImprimir", "PicBuscar", "TxtLupa"};
+        testsupport::comprobarDiseno(
+            *w,
+            {{hojas, hojas, "the sheets and the no-data picture share one place; one shows at a time"},
+             {paneles, hojas + paneles,
+              "the growth, print and search panels and the enlarged view open over the sheets"},
+             {{"PicCalendario"}, {"*"}, "the calendar pops up beside the date icon it serves, over what lies there"},
+             {{"PicBuscar"},
+              {"ImgSel(0)", "ImgSel(1)", "ImgSel(2)", "ImgSel(3)", "ImgSel(4)"},
+              "kept from the design: the search panel starts 30 twips left of the sheets, on the side buttons' edge"},
+             {{"ImgOrientIco"}, {"ImgSel(2)"}, "the mark of a behaviour sheet on its side button"},
+             {{"LblDatosPaciente(*)"}, {"PicGuardar"}, "the save bar shows while the header lines are empty"},
+             {{"ImgCamara", "ImgFoto"}, {"ImgFoto"}, "the camera stands in the photo's frame while there is none"},
+             {{"CmdEliminarFoto"}, {"ImgCamara", "ImgFoto"}, "the remove button on the photo's corner"},
+             {{"ImgGenero(0)"},
+              {"ImgGenero(1)"},
+              "while a patient is shown only their gender's picture shows, in one place"},
+             {{"FraEditar(*)"}, {"*"}, "the summary editors open over the family sheet"},
+             {{"ImgEditar(0)", "ImgEditar(1)", "ImgEditar(2)"},
+              {"LblDatos(33)", "LblDatos(42)", "LblDatos(34)"},
+              "each pencil stands at the end of its box's caption line"},
+             {{"PicVacunas", "PicSelec"},
+              {"*"},
+              "the vaccination panel and the catalogue picker open over the history sheet"},
+             {{"LblCargando"}, {"LstSelec"}, "the loading note stands in the list's place while the list fills"},
+             {{"LstBuscar"}, {"LstTodos"}, "the patients found and the whole list share one place"}});
     }
 
     void printoutPlacesOfTheLaboratorySheets()

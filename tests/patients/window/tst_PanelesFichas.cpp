@@ -1,6 +1,7 @@
-// The icons and pop-up panels of the patient window's sheets, in their layout tables:
-// an icon never lies on a data box, and a panel that opens over a sheet covers each
-// caption line whole or leaves it whole, never cutting through its text.
+// The pop-up panels of the patient window's sheets, in their layout tables: a panel
+// that opens over a sheet covers each caption line whole or leaves it whole, never
+// cutting through its text; a summary editor covers its pencil icons whole or not at
+// all. (That no icon lies on a data box is the window's layout check.)
 #include "patients/record/LayoutFichas.h"
 #include "support/TestRegistry.h"
 
@@ -34,22 +35,6 @@ QString nombre(const Place &p)
 class TestPanelesFichas : public QObject {
     Q_OBJECT
 private slots:
-    void iconsLeaveTheDataBoxesFree()
-    {
-        for (const Layout *hoja : {&LayoutPaciente(), &LayoutCrecimiento(), &LayoutFamilia(), &LayoutResumen(),
-                                   &LayoutOrientacion(), &LayoutHematologia(), &LayoutQuimica()}) {
-            for (const Place &icono : hoja->places()) {
-                if (!es(icono, {"ImgFecha", "ImgEditar", "ImgInfo", "ImgPatologia", "ImgMedicinas", "ImgVacunas",
-                                "ImgCrecimiento", "ImgMasDatos", "ImgSel", "ImgGenero"}))
-                    continue;
-                for (const Place &caja : hoja->places())
-                    if (es(caja, {"TxtDatos", "CmbDatos"}))
-                        QVERIFY2(!enTwips(icono).intersects(enTwips(caja)),
-                                 qPrintable(nombre(icono) + " / " + nombre(caja)));
-            }
-        }
-    }
-
     void panelsOverThePersonalSheetCoverCaptionsWholeOrNotAtAll()
     {
         const Layout &principal = LayoutPrincipal();

@@ -5,7 +5,6 @@
 #include "catalogues/FrmEspecialidad.h"
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
-#include "catalogues/VentanaPrueba.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/EdicionVentana.h"
@@ -14,7 +13,10 @@
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
+#include "support/Listas.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QtTest>
 
 using namespace ficha::caja;
+using testsupport::EnVentanaModal;
 
 namespace {
 
@@ -81,7 +84,7 @@ void elegir(FrmPacientes &w, ImageButton *boton, const QStringList &lineas)
     QTest::mouseClick(boton, Qt::LeftButton);
     QVERIFY(esVisible(w.PicSelec));
     for (const QString &linea : lineas)
-        QVERIFY2(prueba::clicEnLinea(w.PicSelec->LstSelec, linea), qPrintable(linea));
+        QVERIFY2(testsupport::clicEnLinea(w.PicSelec->LstSelec, linea), qPrintable(linea));
 }
 
 QStringList elegidas(const SortedList *lista)
@@ -91,24 +94,6 @@ QStringList elegidas(const SortedList *lista)
         out << item->text();
     out.sort();
     return out;
-}
-
-// Runs `paso` on the modal window of type T that the next click opens from `padre`,
-// once it shows. Whatever `paso` does (a failed check included), the window is closed
-// afterwards, so the click returns.
-template <class T, class Paso>
-void enVentana(QWidget *padre, Paso paso)
-{
-    QTimer::singleShot(0, padre, [padre, paso] {
-        T *v = padre->findChild<T *>();
-        if (!v || !v->isVisible()) {
-            QTest::qFail("The modal window did not open", __FILE__, __LINE__);
-            return;
-        }
-        paso(*v);
-        if (v->isVisible())
-            v->QDialog::done(QDialog::Rejected);
-    });
 }
 
 } // namespace
@@ -138,7 +123,7 @@ private slots:
         // The list: every medicine, sorted, none selected; the total below "Total:".
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
         QVERIFY(esVisible(p) && esVisible(p->LstSelec));
-        QCOMPARE(prueba::lineas(p->LstSelec),
+        QCOMPARE(testsupport::lineas(p->LstSelec),
                  QStringList({"ácido acetilsalicílico", "Amoxicilina", "Amoxicilina forte", "Paracetamol"}));
         QCOMPARE(p->LblSelec->text(), QString("Total:\n4"));
         QVERIFY(p->LstSelec->selectedItems().isEmpty());
@@ -150,7 +135,7 @@ private slots:
 
         // Each click selects or deselects one line.
         for (const char *linea : {"Paracetamol", "ácido acetilsalicílico", "Amoxicilina", "ácido acetilsalicílico"})
-            QVERIFY(prueba::clicEnLinea(p->LstSelec, linea));
+            QVERIFY(testsupport::clicEnLinea(p->LstSelec, linea));
         QCOMPARE(elegidas(p->LstSelec), QStringList({"Amoxicilina", "Paracetamol"}));
 
         // Accepted the next day: the box takes the system date of the moment, drops the
@@ -219,7 +204,7 @@ private slots:
                                     "Seleccione algún elemento en la lista\ro cancele para terminar la operación.");
         QTest::mouseClick(w->ImgPatologia, Qt::LeftButton);
         QCOMPARE(w->PicSelec->modo(), PanelSelec::Modo::Medicinas);
-        QCOMPARE(prueba::lineas(w->PicSelec->LstSelec), QStringList({"Paracetamol"}));
+        QCOMPARE(testsupport::lineas(w->PicSelec->LstSelec), QStringList({"Paracetamol"}));
         QCOMPARE(elegidas(w->PicSelec->LstSelec), QStringList({"Paracetamol"}));
 
         // Cancel closes it and adds nothing; the side menu closes it too.
@@ -284,7 +269,7 @@ private slots:
         QCOMPARE(posicion, 1);
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
 
-        enVentana<FrmVademecum>(w.get(), [&](FrmVademecum &v) {
+        EnVentanaModal<FrmVademecum> ventana([&](FrmVademecum &v) {
             QVERIFY(!esVisible(w->PicSelec));
             QCOMPARE(f.app().Operacion, QString("Medicinas"));
             QVERIFY(v.modoSeleccion());
@@ -294,6 +279,7 @@ private slots:
             QVERIFY(!v.isVisible());
         });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
+        QVERIFY(ventana.abierta());
 
         QCOMPARE(caja(*w, Tratamiento), kJueves + "Paracetamol\r\n«1 cada 8 h\r\nsi fiebre»\r\n" + kRegla);
         QVERIFY(editando(*w));
@@ -312,10 +298,10 @@ private slots:
         auto w = f.abrirHistoria();
         QTest::mouseClick(w->ImgPatologia, Qt::LeftButton);
 
-        enVentana<FrmPatologias>(w.get(), [&](FrmPatologias &v) {
+        EnVentanaModal<FrmPatologias> ventana([&](FrmPatologias &v) {
             QCOMPARE(f.app().Operacion, QString("Patologias"));
             v.ImgSel_Click(0);
-            prueba::escribir(v.TxtDatos[0], "Crohn's");
+            testsupport::teclear(v.TxtDatos[0], "Crohn's");
             setBoxText(v.TxtDatos[2], "Colonoscopia");
             v.ImgSel_DblClick(3);
             QVERIFY(!v.enEdicion());
@@ -323,6 +309,7 @@ private slots:
             QTest::mouseClick(v.ImgSel[5], Qt::LeftButton);
         });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
+        QVERIFY(ventana.abierta());
 
         QCOMPARE(caja(*w, Enfermedad), kJueves + "Crohn's\r\n" + kRegla);
         QCOMPARE(caja(*w, Diagnostico), kJueves + "Colonoscopia\r\n" + kRegla);
@@ -344,8 +331,9 @@ private slots:
         w->ActivarEdicion();
         w->ImgGenero[0]->hide(); // the man's picture picked
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
-        enVentana<FrmVademecum>(w.get(), [](FrmVademecum &v) { QTest::mouseClick(v.ImgSel[5], Qt::LeftButton); });
+        EnVentanaModal<FrmVademecum> ventana([](FrmVademecum &v) { QTest::mouseClick(v.ImgSel[5], Qt::LeftButton); });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
+        QVERIFY(ventana.abierta());
         QCOMPARE(caja(*w, Tratamiento), kJueves + "Ibuprofeno\r\n«1 cada 6 h»\r\n" + kRegla);
         QVERIFY(!esVisible(w->ImgGenero[0]) && esVisible(w->ImgGenero[1]));
     }
@@ -370,8 +358,9 @@ private slots:
         auto w = f.abrirHistoria();
         QTest::mouseClick(medicinas ? w->ImgMedicinas : w->ImgPatologia, Qt::LeftButton);
         f.t.dialogs().expectQuestion(medicinas ? "Seleccionar medicamento" : "Seleccionar enfermedad", true);
-        enVentana<FrmCatalogo>(w.get(), [](FrmCatalogo &v) { QTest::keyClick(&v, Qt::Key_Escape); });
+        EnVentanaModal<FrmCatalogo> ventana([](FrmCatalogo &v) { QTest::keyClick(&v, Qt::Key_Escape); });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
+        QVERIFY(ventana.abierta());
 
         QCOMPARE(caja(*w, Enfermedad), QString("Asma"));
         QCOMPARE(caja(*w, Diagnostico), QString("Espirometría"));
@@ -404,11 +393,12 @@ private slots:
         elegir(*w, w->ImgPatologia, {"Gripe"});
         QTest::mouseClick(w->PicSelec->CmdAceptar, Qt::LeftButton);
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
-        enVentana<FrmVademecum>(w.get(), [](FrmVademecum &v) {
+        EnVentanaModal<FrmVademecum> ventana([](FrmVademecum &v) {
             QTest::mouseClick(v.CmdMas, Qt::LeftButton);
             QTest::mouseClick(v.ImgSel[5], Qt::LeftButton);
         });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
+        QVERIFY(ventana.abierta());
         edicion::guardar(*w);
         QVERIFY(!esVisible(w->PicGuardar));
 
@@ -440,15 +430,16 @@ private slots:
         QTest::mouseClick(w->CmdMas, Qt::LeftButton);
         QCOMPARE(w->LblTotal->text(), QString("2 de 2"));
 
-        enVentana<FrmEspecialidad>(w.get(), [&](FrmEspecialidad &v) {
+        EnVentanaModal<FrmEspecialidad> ventana([&](FrmEspecialidad &v) {
             QCOMPARE(f.app().Operacion, QString("Especialidad"));
             v.CmbEspecialidad->setCurrentText("Neurología");
             v.ImgSel_Click(0);
-            QVERIFY(prueba::dobleClicEnLinea(v.LstEspecialidad, "Pediatría"));
+            QVERIFY(testsupport::dobleClicEnLinea(v.LstEspecialidad, "Pediatría"));
             QCOMPARE(v.LblPrede->text(), QString("Pediatría"));
             QTest::keyClick(&v, Qt::Key_Escape);
         });
         w->mnuEspecialidad->trigger();
+        QVERIFY(ventana.abierta());
 
         // The menu from the stored list, on the new default specialty's first patient.
         QStringList menu;

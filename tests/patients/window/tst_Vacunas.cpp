@@ -1,7 +1,6 @@
 // The patient window's vaccination sheet: the panel and its date help, renaming a row,
 // the key filter and the check of the dose boxes, the calendar for them, and the card
 // the panel gives for the save.
-#include "CalendarioPrueba.h"
 #include "EdicionVentana.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
@@ -11,16 +10,25 @@
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
+#include "platform/ui/EditColors.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace ficha;
-using namespace pruebacalendario;
+using testsupport::clicDia;
+using testsupport::dobleClic;
+using testsupport::Foco;
+using testsupport::moverRaton;
+using testsupport::teclear;
 using Destino = PanelCalendario::Destino;
 
 namespace {
@@ -128,12 +136,12 @@ private slots:
     {
         PanelAbierto h;
         moverRaton(h.titulo(3));
-        QCOMPARE(colorTexto(h.titulo(3)), QColor(255, 0, 0));
-        const QColor otrasAntes = colorTexto(h.panel().LblVacunas[kCajaOtras]);
+        QCOMPARE(foreColor(h.titulo(3)), QColor(255, 0, 0));
+        const QColor otrasAntes = foreColor(h.panel().LblVacunas[kCajaOtras]);
         moverRaton(h.panel().LblVacunas[kCajaOtras]);
-        QCOMPARE(colorTexto(h.panel().LblVacunas[kCajaOtras]), otrasAntes);
+        QCOMPARE(foreColor(h.panel().LblVacunas[kCajaOtras]), otrasAntes);
         moverRaton(&h.panel());
-        QCOMPARE(colorTexto(h.titulo(3)), QColor(Qt::black));
+        QCOMPARE(foreColor(h.titulo(3)), QColor(Qt::black));
     }
 
     // --- Renaming a row --------------------------------------------------------------------
@@ -340,7 +348,7 @@ private slots:
     {
         PanelAbierto h;
         setBoxText(h.caja(9), "01/01/2011");
-        QTest::mouseDClick(h.caja(9), Qt::LeftButton);
+        dobleClic(h.caja(9));
         QCOMPARE(h.fecha(9)->selectedText(), QString("01/01/2011"));
         QVERIFY(esVisible(h.w->PicCalendario));
         QCOMPARE(h.w->PicCalendario->pos(), h.w->PicResumen->pos() + h.w->PicVacunas->pos());
@@ -360,7 +368,7 @@ private slots:
     {
         PanelAbierto h;
         setBoxText(h.otras(), "Gripe: \r\nTétanos");
-        QTest::mouseDClick(h.caja(0), Qt::LeftButton); // the calendar opens for box 0
+        dobleClic(h.caja(0)); // the calendar opens for box 0
         // A click at the end of the first line of the free text makes it the target.
         QTextCursor cursor = h.otras()->textCursor();
         cursor.setPosition(7);
@@ -373,10 +381,10 @@ private slots:
 
         // A double click selects the whole free text and opens no calendar; a day
         // picked then still goes in at the cursor, replacing nothing.
-        QTest::mouseDClick(h.otras()->viewport(), Qt::LeftButton);
+        dobleClic(h.otras()->viewport());
         QCOMPARE(h.otras()->textCursor().selectedText().size(), boxText(h.otras()).size() - 1);
         QVERIFY(!esVisible(h.w->PicCalendario));
-        QTest::mouseDClick(h.caja(1), Qt::LeftButton);
+        dobleClic(h.caja(1));
         QTest::mouseClick(h.otras()->viewport(), Qt::LeftButton, {}, h.otras()->cursorRect().center());
         h.otras()->selectAll();
         clicDia(h.w->PicCalendario->Calendario, QDate(2012, 3, 6));
@@ -386,7 +394,7 @@ private slots:
     void aPanelClosedUnderTheCalendarTakesNoDay()
     {
         PanelAbierto h;
-        QTest::mouseDClick(h.caja(20), Qt::LeftButton);
+        dobleClic(h.caja(20));
         QTest::mouseClick(h.w->ImgVacunas, Qt::LeftButton);
         QVERIFY(!esVisible(h.w->PicVacunas));
         QVERIFY(esVisible(h.w->PicCalendario));
@@ -399,7 +407,7 @@ private slots:
         QTest::mouseClick(h.w->ImgVacunas, Qt::LeftButton);
         h.w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
-        QTest::mouseDClick(h.caja(21), Qt::LeftButton);
+        dobleClic(h.caja(21));
         h.caja(0)->setFocus();
         QTest::mouseClick(h.w->PicCalendario->CmdCerrarCal, Qt::LeftButton);
         QVERIFY(!esVisible(h.w->PicCalendario));
@@ -416,7 +424,7 @@ private slots:
         h.dialogos().expectInput("POLIO", "meningococo b");
         QTest::mouseClick(h.titulo(9), Qt::LeftButton);
         QTest::keyClicks(h.fecha(0), "02/07/1992");
-        QTest::mouseDClick(h.caja(51), Qt::LeftButton);
+        dobleClic(h.caja(51));
         clicDia(h.w->PicCalendario->Calendario, QDate(2012, 2, 29));
         setBoxText(h.otras(), "Gripe |52| \\\\04\\\\ 2011\r\nOtra línea");
 
@@ -455,13 +463,13 @@ private slots:
             .expectInput("TRIVALENTE VIRAL", QString("  vacunación covid-19 xx"));
         QTest::mouseClick(p.LblVacunas[36], Qt::LeftButton);
         QTest::mouseClick(p.LblVacunas[48], Qt::LeftButton);
-        edicion::escribir(p.TxtVacunas[0], "02/07/1992");
-        edicion::escribir(p.TxtVacunas[13], "15/03/2012");
-        QTest::mouseDClick(p.TxtVacunas[51], Qt::LeftButton);
+        teclear(p.TxtVacunas[0], "02/07/1992", Foco::Dar);
+        teclear(p.TxtVacunas[13], "15/03/2012", Foco::Dar);
+        dobleClic(p.TxtVacunas[51]);
         clicDia(w->PicCalendario->Calendario, QDate(2012, 2, 29));
-        edicion::escribir(p.TxtVacunas[kCajaOtras], "Gripe |52| 2011");
+        teclear(p.TxtVacunas[kCajaOtras], "Gripe |52| 2011", Foco::Dar);
         QTest::keyClick(p.TxtVacunas[kCajaOtras], Qt::Key_Return);
-        edicion::escribir(p.TxtVacunas[kCajaOtras], "c:\\vacunas\\\\04\\\\11FIEBRE |05|x");
+        teclear(p.TxtVacunas[kCajaOtras], "c:\\vacunas\\\\04\\\\11FIEBRE |05|x", Foco::Dar);
         QVERIFY(esVisible(w->PicGuardar));
 
         CartillaVacunas esperada = cartillaPorDefecto();
@@ -480,7 +488,7 @@ private slots:
         QCOMPARE(w->PicVacunas->cartilla(), esperada);
 
         // A new patient: the default titles and empty boxes, stored so.
-        edicion::dobleClic(w->ImgSel[10]);
+        dobleClic(w->ImgSel[10]);
         QCOMPARE(w->PicVacunas->cartilla(), cartillaPorDefecto());
         setBoxText(w->TxtDatos[caja::Nombre], "Eva");
         setBoxText(w->TxtDatos[caja::Apellidos], "Gil");
@@ -496,8 +504,8 @@ private slots:
         abrirPanel(*w);
         f.t.dialogs().expectInput("DTP", QString("otra"));
         QTest::mouseClick(w->PicVacunas->LblVacunas[4], Qt::LeftButton);
-        edicion::escribir(w->PicVacunas->TxtVacunas[5], "01/01/2001");
-        edicion::escribir(w->PicVacunas->TxtVacunas[kCajaOtras], " más");
+        teclear(w->PicVacunas->TxtVacunas[5], "01/01/2001", Foco::Dar);
+        teclear(w->PicVacunas->TxtVacunas[kCajaOtras], " más", Foco::Dar);
         edicion::cancelar(*w);
         QVERIFY(!esVisible(w->PicGuardar));
         QCOMPARE(w->PicVacunas->cartilla(), esperada);
@@ -524,7 +532,7 @@ private slots:
         auto w = edicion::abrirActiva(f);
         PanelVacunas &p = *w->PicVacunas;
         setBoxText(w->TxtDatos[caja::Nombre], QString());
-        edicion::escribir(w->TxtDatos[caja::Apellidos], " Gil");
+        teclear(w->TxtDatos[caja::Apellidos], " Gil", Foco::Dar);
         setBoxText(p.TxtVacunas[7], "31/04/2010");
         setBoxText(p.TxtVacunas[20], "1/2/2003");
 

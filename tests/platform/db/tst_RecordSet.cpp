@@ -1,7 +1,6 @@
 #include "DbFixture.h"
+#include "support/EscrituraRechazada.h"
 #include "support/TestRegistry.h"
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -417,11 +416,7 @@ private slots:
     void failedUpdateLeavesTheRecordSetUsable()
     {
         Catalogue c;
-        QCOMPARE(sqlite3_exec(c.db.handle(),
-                              "CREATE TRIGGER lleno BEFORE INSERT ON TblEnfermedades "
-                              "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
+        testsupport::EscrituraRechazada lleno(c.db, "TblEnfermedades", {testsupport::Escritura::Insert});
         QVERIFY(c.rs->SetAbsolutePosition(1));
         QVERIFY(c.rs->AddNew());
         QVERIFY(c.rs->SetField("Enfermedad", "Fiebre"));

@@ -1,33 +1,18 @@
 #include "platform/ui/QtDialogs.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-namespace {
-// Once the next modal box is up, hands it to check() and then clicks the button
-// with the given text.
-void answerNextBox(const QString &button, std::function<void(QMessageBox *)> check)
-{
-    QTimer::singleShot(0, [=] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        check(box);
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == button)
-                b->click();
-    });
-}
+using testsupport::pulsarEnCuadro;
 
-QStringList buttonTexts(QMessageBox *box)
+namespace {
+QStringList buttonTexts(const QMessageBox &box)
 {
     QStringList out;
-    for (QAbstractButton *b : box->buttons())
+    for (QAbstractButton *b : box.buttons())
         out << b->text();
     out.sort();
     return out;
@@ -43,30 +28,30 @@ private slots:
         QString text;
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        answerNextBox("Aceptar", [&](QMessageBox *box) {
-            text = box->text();
+        pulsarEnCuadro("Aceptar", [&](QMessageBox &box) {
+            text = box.text();
             buttons = buttonTexts(box);
-            icon = box->icon();
-            QCOMPARE(box->textFormat(), Qt::PlainText);
+            icon = box.icon();
+            QCOMPARE(box.textFormat(), Qt::PlainText);
         });
         d.message("Fecha incorrecta", "Ha escrito una fecha no válida.\rEl formato es: dd/mm/aaaa");
         QCOMPARE(text, QString("Ha escrito una fecha no válida.\nEl formato es: dd/mm/aaaa"));
         QCOMPARE(buttons, QStringList{"Aceptar"});
         QCOMPARE(icon, QMessageBox::Information);
 
-        answerNextBox("Aceptar", [&](QMessageBox *box) {
+        pulsarEnCuadro("Aceptar", [&](QMessageBox &box) {
             buttons = buttonTexts(box);
-            icon = box->icon();
+            icon = box.icon();
         });
         d.message("El programa se cerrará", "No se ha encontrado la especialidad por defecto.",
                   Dialogs::Critical | Dialogs::Help);
         QCOMPARE(buttons, QStringList({"Aceptar", "Ayuda"}));
         QCOMPARE(icon, QMessageBox::Critical);
 
-        answerNextBox("Sí", [&](QMessageBox *box) { buttons = buttonTexts(box); });
+        pulsarEnCuadro("Sí", [&](QMessageBox &box) { buttons = buttonTexts(box); });
         QVERIFY(d.question("Mostrar ayuda", "¿Desea que el programa le vuelva a recordar esta opción?"));
         QCOMPARE(buttons, QStringList({"No", "Sí"}));
-        answerNextBox("No", [](QMessageBox *) {});
+        pulsarEnCuadro("No");
         QVERIFY(!d.question("Mostrar ayuda", "¿Otra vez?"));
     }
 };

@@ -9,6 +9,8 @@
 #include "platform/ui/SortedList.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/Timers.h"
+#include "support/Listas.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -88,10 +90,10 @@ private slots:
         QCOMPARE(clicks.size(), 1);
         QCOMPARE(clicks.at(0).at(0).toInt(), 12);
         clicks.clear();
-        QTest::mouseDClick(ImgSel[12], Qt::LeftButton);
+        testsupport::dobleClic(ImgSel[12]);
         QCOMPARE(doubles.size(), 1);
         QCOMPARE(doubles.at(0).at(0).toInt(), 12);
-        QVERIFY(clicks.size() <= 1); // the first click of the pair, never a second one
+        QCOMPARE(clicks.size(), 1); // the first click of the pair, never a second one
 
         // A double click whose release never came (a dialog took it) does not swallow
         // the next click.
@@ -138,10 +140,7 @@ private slots:
         SortedList list;
         for (const QString &s : QStringList{"oso", "ñandú", "Nube", "nz", "Ácido", "abeto", "acido"})
             list.add(s, s.size());
-        QStringList order;
-        for (int i = 0; i < list.count(); ++i)
-            order << list.item(i)->text();
-        QCOMPARE(order, QStringList({"abeto", "acido", "Ácido", "Nube", "nz", "ñandú", "oso"}));
+        QCOMPARE(testsupport::lineas(&list), QStringList({"abeto", "acido", "Ácido", "Nube", "nz", "ñandú", "oso"}));
         QCOMPARE(list.add("Oído", 99), 6);
         QCOMPARE(list.id(6), 99);
         QCOMPARE(list.rowOfId(99), 6);

@@ -1,0 +1,31 @@
+#pragma once
+// The mouse as a user moves it.
+//
+//   dobleClic(w.ImgSel[12]);                      // a command given by a double click
+//   dobleClic(lista->viewport(), punto);          // at a point of a widget
+//   clicDia(PicCalendario->Calendario, QDate(2012, 3, 5));
+//   moverRaton(w.LblDatosPaciente[5]);            // the pointer over it, no button held
+#include <QDate>
+#include <QPoint>
+
+class QCalendarWidget;
+class QWidget;
+
+namespace testsupport {
+
+// A double click as the mouse makes it: press and release, then the second press
+// (the double click) and its release, all at one point (the widget's centre by
+// default). The test library's own double click is the second press alone. The
+// last release is left out when the double click closed and deleted the widget.
+void dobleClic(QWidget *w, QPoint punto = QPoint());
+
+// The pointer moved onto a point of a widget with no button held, the move event
+// sent straight to the widget. (The test library's mouseMove() moves the cursor, which
+// reaches the widget only in a shown, exposed window with nothing above the point.)
+void moverRaton(QWidget *w, QPoint punto = QPoint(2, 2));
+
+// Clicks a day on its cell of a month calendar, the month turned to it first as the
+// user would with the month arrows. Fails the running test when no cell shows it.
+void clicDia(QCalendarWidget *calendario, QDate dia);
+
+} // namespace testsupport

@@ -1,0 +1,115 @@
+// The test kit itself: what typing and a double click send, and what the layout
+// check reports.
+#include "platform/ui/ImageButtons.h"
+#include "support/Diseno.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
+#include "support/TestRegistry.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+// Notes the mouse events that reach a widget.
+class Raton : public QObject {
+public:
+    QStringList vistos;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: vistos << "press"; break;
+        case QEvent::MouseButtonRelease: vistos << "release"; break;
+        case QEvent::MouseButtonDblClick: vistos << "double"; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+QWidget *control(QWidget *soporte, const QString &nombre, const QRect &lugar)
+{
+    auto *c = new QWidget(soporte);
+    c->setObjectName(nombre);
+    c->setGeometry(lugar);
+    return c;
+}
+
+} // namespace
+
+class TestKit : public QObject {
+    Q_OBJECT
+private slots:
+    void typingKeyByKey()
+    {
+        QLineEdit caja;
+        teclear(&caja, "Pérez O'Neill «ñ»");
+        QCOMPARE(caja.text(), QString("Pérez O'Neill «ñ»"));
+        reescribir(&caja, "Núñez");
+        QCOMPARE(caja.text(), QString("Núñez"));
+        reescribir(&caja, "");
+        QCOMPARE(caja.text(), QString());
+
+        QPlainTextEdit varias;
+        teclear(&varias, "Traer\nanálisis");
+        QCOMPARE(varias.toPlainText(), QString("Traer\nanálisis"));
+    }
+
+    void theRealDoubleClick()
+    {
+        QWidget w;
+        Raton raton;
+        w.installEventFilter(&raton);
+        dobleClic(&w);
+        QCOMPARE(raton.vistos, QStringList({"press", "release", "double", "release"}));
+    }
+
+    void layoutFaults()
+    {
+        QWidget ventana;
+        ventana.setObjectName("Ventana");
+        ventana.resize(200, 100);
+        control(&ventana, "A", {0, 0, 50, 50});
+        control(&ventana, "B", {40, 40, 30, 30}); // over A
+        control(&ventana, "C", {190, 90, 20, 20}); // out of the window
+        QWidget *panel = control(&ventana, "Panel", {100, 0, 100, 50});
+        control(panel, "TxtDatos3", {0, 0, 40, 20}); // an array named the old way...
+        control(panel, "TxtDatos(4)", {30, 0, 40, 20}); // ...over one named the new way
+        control(panel, "Dentro", {60, 30, 50, 10}); // out of the panel
+        auto *lista = new QListWidget(&ventana); // its viewport and scroll bars are its own
+        lista->setObjectName("Lista");
+        lista->setGeometry(100, 60, 80, 30);
+        ImageButtons ImgSel;
+        ImgSel.add(0, &ventana, {780, 0, 300, 300}, QString()); // its frame lies on A and out of the window
+        ImgSel[0]->setObjectName("ImgSel(0)");
+
+        QCOMPARE(faltasDeDiseno(ventana, {}),
+                 QStringList({"C (190,90 20x20) reaches outside Ventana (200x100)",
+                              "Panel/Dentro (60,30 50x10) reaches outside Panel (100x50)",
+                              "Panel/TxtDatos3 (0,0 40x20) overlaps TxtDatos(4) (30,0 40x20)",
+                              "A (0,0 50x50) overlaps B (40,40 30x30)"}));
+
+        // Declared: the overlaps and reaching out by name, pattern or "*"; a declaration
+        // that matches nothing is a fault too; "*" never stands for the holder.
+        QCOMPARE(faltasDeDiseno(ventana, {{{"B"}, {"*"}, "b"},
+                                          {{"TxtDatos(*)"}, {"TxtDatos(*)"}, "datos"},
+                                          {{"Dentro"}, {"Panel"}, "sale"},
+                                          {{"C"}, {"*"}, "c"},
+                                          {{"Lista"}, {"A"}, "nunca"}}),
+                 QStringList({"C (190,90 20x20) reaches outside Ventana (200x100)",
+                              "declared but no longer there: C / * (c)",
+                              "declared but no longer there: Lista / A (nunca)"}));
+        QCOMPARE(faltasDeDiseno(ventana, {{{"B"}, {"A"}, "b"},
+                                          {{"TxtDatos(3)"}, {"TxtDatos(4)"}, "datos"},
+                                          {{"Dentro"}, {"Panel"}, "sale"},
+                                          {{"C"}, {"Ventana"}, "c"}}),
+                 QStringList());
+    }
+};
+
+NUBROVEL_TEST(TestKit)
+#include "tst_Kit.moc"
