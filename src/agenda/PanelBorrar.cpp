@@ -37,7 +37,6 @@ PanelBorrar::PanelBorrar(const QImage &fondo, QWidget *parent) : QWidget(parent)
     const QString ayudas[] = {QStringLiteral("Todas - all"), QStringLiteral("Ninguna - nothing")};
     for (int i = 0; i < 2; ++i) {
         auto *boton = CmdSeleccionar.add(i, new QPushButton(textos[i], this));
-        boton->setObjectName(QStringLiteral("CmdSeleccionar(%1)").arg(i));
         boton->setToolTip(ayudas[i]);
         boton->setCursor(Qt::PointingHandCursor);
         boton->setAutoDefault(false);

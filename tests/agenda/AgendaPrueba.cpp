@@ -120,14 +120,14 @@ void AgendaPrueba::clicDia(int dia)
     testsupport::failTest(QStringLiteral("no cell shows day %1").arg(dia));
 }
 
-void AgendaPrueba::clic(int imgSel)
+void AgendaPrueba::clic(agenda::Comando boton)
 {
-    QTest::mouseClick(control(QStringLiteral("ImgSel(%1)").arg(imgSel)), Qt::LeftButton);
+    QTest::mouseClick(control(QStringLiteral("ImgSel(%1)").arg(int(boton))), Qt::LeftButton);
 }
 
-void AgendaPrueba::dobleClic(int imgSel)
+void AgendaPrueba::dobleClic(agenda::Comando boton)
 {
-    QTest::mouseDClick(control(QStringLiteral("ImgSel(%1)").arg(imgSel)), Qt::LeftButton);
+    QTest::mouseDClick(control(QStringLiteral("ImgSel(%1)").arg(int(boton))), Qt::LeftButton);
 }
 
 void AgendaPrueba::clicControl(const QString &nombre)

@@ -2,6 +2,7 @@
 // The agenda window over a temporary program folder with the real main database:
 // rows of appointments and patients put in directly, the window opened and driven
 // through its real controls.
+#include "agenda/ComandosAgenda.h"
 #include "agenda/FrmAgenda.h"
 #include "support/TempApp.h"
 
@@ -72,8 +73,8 @@ public:
 
     // --- Driving it ------------------------------------------------------------------------
     void clicDia(int dia); // the cell showing that day of the shown month
-    void clic(int imgSel); // an image button
-    void dobleClic(int imgSel);
+    void clic(agenda::Comando boton); // an image button
+    void dobleClic(agenda::Comando boton);
     void clicControl(const QString &nombre);
     void clicFilaLista(int fila);
     // Types ASCII text at the end of a box, key by key.
