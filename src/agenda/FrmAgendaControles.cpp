@@ -33,8 +33,8 @@ QLabel *cuadro(QWidget *parent, const char *name, Carga carga)
     s->setAutoFillBackground(true);
     QPalette pal = s->palette();
     pal.setColor(QPalette::Window, colorCarga(carga));
-    pal.setColor(QPalette::WindowText, QColor(0x3d, 0x4f, 0x63));
     s->setPalette(pal);
+    setForeColor(s, QColor(0x3d, 0x4f, 0x63)); // the frame's colour
     disenoAgenda().place(s, name);
     return s;
 }

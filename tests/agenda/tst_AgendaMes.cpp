@@ -130,6 +130,7 @@ private slots:
         AgendaPrueba a;
         FrmAgenda &w = a.abrir();
         QVERIFY(a.visible("ImgNoDatos"));
+        QVERIFY(!a.control<QLabel>("ImgNoDatos")->pixmap().isNull()); // the window's pictures are found
         QVERIFY(!a.visible("ImgNoCitas"));
         QCOMPARE(a.texto("LblTotal"), QString("Total: 0"));
         for (int i = 0; i < 5; ++i)

@@ -55,15 +55,16 @@ struct Editor {
         if (orden == "add") {
             w->CmbEspecialidad->lineEdit()->clear();
             prueba::escribir(w->CmbEspecialidad->lineEdit(), nombre);
-            QTest::mouseClick(w->ImgSel[0], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[especialidades::kAnadir], Qt::LeftButton);
         } else if (orden == "pick") {
             w->CmbEspecialidad->setCurrentIndex(nombre.toInt());
-            QTest::mouseClick(w->ImgSel[0], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[especialidades::kAnadir], Qt::LeftButton);
         } else if (orden == "remove" || orden == "restore") {
             SortedList *lista = orden == "remove" ? w->LstEspecialidad : w->LstEliminadas;
             if (!nombre.isEmpty() && !prueba::clicEnLinea(lista, nombre))
                 testsupport::failTest("no line " + nombre);
-            QTest::mouseClick(w->ImgSel[orden == "remove" ? 1 : 2], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[orden == "remove" ? especialidades::kEliminar : especialidades::kRestaurar],
+                              Qt::LeftButton);
         } else if (orden == "default") {
             if (!prueba::dobleClicEnLinea(w->LstEspecialidad, nombre))
                 testsupport::failTest("no line " + nombre);

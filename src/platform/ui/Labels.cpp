@@ -11,6 +11,7 @@ QLabel *newLabel(QWidget *parent, const QFont &font, const QColor &color, const 
     label->setText(text);
     label->setFont(font);
     label->setAlignment(alignment);
-    setForeColor(label, color);
+    if (color.isValid())
+        setForeColor(label, color);
     return label;
 }
