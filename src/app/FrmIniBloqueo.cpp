@@ -76,9 +76,8 @@ void FrmIni::crearBloqueo()
 
     ImgSel.add(kIniciar, this, rectangulo("ImgSel", kIniciar), QStringLiteral("Iniciar - Start"))
         ->setObjectName(QStringLiteral("ImgSel0"));
-    ImgSel
-        .add(kCambiarClave, this, rectangulo("ImgSel", kCambiarClave),
-             QStringLiteral("Cambiar contraseña - Change password"))
+    const QString cambiar = QStringLiteral("Cambiar contraseña - Change password");
+    ImgSel.add(kCambiarClave, this, rectangulo("ImgSel", kCambiarClave), cambiar)
         ->setObjectName(QStringLiteral("ImgSel1"));
     ImgSel.addBackground(fondo_);
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmIni::ImgSel_Click);

@@ -1,5 +1,6 @@
 #pragma once
-// A window's commands: image buttons (ImgSel) with hover frames (ShapeSel).
+// A window's commands: image buttons (ImgSel) with hover frames (ShapeSel). Each
+// window names its commands' indices in an enum of its own (agenda::Comando...).
 //
 //   ImageButtons ImgSel{"ImgSel"};                 // one per window; buttons named "ImgSel(i)"
 //   ImgSel.add(7, PicMenu, {9600, 6600, 720, 720}, "Ayuda - Help");
