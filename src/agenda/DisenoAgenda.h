@@ -19,7 +19,7 @@ TwipsRect lugarCelda(int celda);
 inline constexpr int AnchoAgenda = 12900;
 inline constexpr int AltoAgenda = 9300;
 
-// Pictures, in the program folder.
+// Pictures, in the folder "Imagenes" of the program folder.
 inline constexpr const char *FondoAgenda = "agenda_fondo.png"; // the window, with icons and captions
 inline constexpr const char *FondoBorrar = "agenda_borrar.png"; // the purge panel
 inline constexpr const char *BannerNoDatos = "agenda_nodatos.png"; // the table is empty

@@ -1,6 +1,7 @@
 #include "agenda/FrmAgenda.h"
 
 #include "agenda/CargaDiaria.h"
+#include "agenda/ComandosAgenda.h"
 #include "agenda/DisenoAgenda.h"
 #include "agenda/ImprimirCita.h"
 #include "agenda/MesAgenda.h"
@@ -77,7 +78,7 @@ void FrmAgenda::Form_Activate()
 {
     if (!modoCitaNueva_)
         return;
-    ImgSel_Click(3);
+    ImgSel_Click(kNuevaCita);
     LblFecha[0]->setText(SeleccioneFecha);
     ponerTexto(0, app.Parametro1);
     ponerTexto(1, app.Parametro2);
@@ -292,22 +293,23 @@ void FrmAgenda::MostrarCita()
 
 void FrmAgenda::ImgSel_Click(int Index)
 {
-    if (!ImgNoDatos->isHidden() && Index != 3)
+    if (!ImgNoDatos->isHidden() && Index != kNuevaCita)
         return;
-    if (enEdicion() && Index >= 2) {
+    if (enEdicion() && Index != kGuardar && Index != kCancelar) {
         app.dialogs().message(QStringLiteral("Imposible continuar"),
                               QStringLiteral("Termine la operación de añadir\ro modificar una cita previa."));
         return;
     }
-    if (!PicBorrar->isHidden() && Index <= 5)
+    // While the purge panel shows, only its own commands act.
+    if (!PicBorrar->isHidden() && Index != kCerrarBorrar && Index != kEliminarAntiguas)
         return;
     switch (Index) {
-    case 2: ImprimirCita(); break;
-    case 3: NuevaCita(); break;
-    case 4: EliminarCita(); break;
-    case 5: AbrirBorrar(); break;
-    case 6: CerrarBorrar(); break;
-    case 7: BorrarAntiguas(); break;
+    case kImprimir: ImprimirCita(); break;
+    case kNuevaCita: NuevaCita(); break;
+    case kEliminarCita: EliminarCita(); break;
+    case kBorrarAntiguas: AbrirBorrar(); break;
+    case kCerrarBorrar: CerrarBorrar(); break;
+    case kEliminarAntiguas: BorrarAntiguas(); break;
     default: break; // save and cancel act on a double click
     }
 }

@@ -108,24 +108,24 @@ private:
     AppState &app;
 
     // --- Controls ----------------------------------------------------------------------
-    ControlArray<QLabel> LblDias;
+    ControlArray<QLabel> LblDias{"LblDias"};
     QLabel *LblSemana = nullptr;
     QLabel *LblMes = nullptr;
     QLabel *LblAnho = nullptr;
     QToolButton *CmdMas = nullptr;
     QToolButton *CmdMenos = nullptr;
-    ControlArray<QLabel> LblFecha;
+    ControlArray<QLabel> LblFecha{"LblFecha"};
     SortedList *LstCitas = nullptr;
     QLabel *LblTotal = nullptr;
-    ControlArray<QWidget> TxtDatos; // 0..3 QLineEdit, 4 QPlainTextEdit
-    ControlArray<QLabel> LblDatos;
+    ControlArray<QWidget> TxtDatos{"TxtDatos"}; // 0..3 QLineEdit, 4 QPlainTextEdit
+    ControlArray<QLabel> LblDatos{"LblDatos"};
     QLabel *ImgNoDatos = nullptr;
     QLabel *ImgNoCitas = nullptr;
-    ControlArray<QLabel> LblLeyenda;
+    ControlArray<QLabel> LblLeyenda{"LblLeyenda"};
     QLabel *Shape1 = nullptr;
     QLabel *Shape2 = nullptr;
     QLabel *Shape3 = nullptr;
-    ImageButtons ImgSel;
+    ImageButtons ImgSel{"ImgSel"};
     agenda::PanelBorrar *PicBorrar = nullptr;
     QPixmap fondo_;
 

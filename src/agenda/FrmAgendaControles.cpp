@@ -1,13 +1,16 @@
 // The agenda window's controls: built from the layout table, named as the window's
 // code and tests know them, with their fonts and colours.
 #include "agenda/CargaDiaria.h"
+#include "agenda/ComandosAgenda.h"
 #include "agenda/DisenoAgenda.h"
 #include "agenda/EtiquetaSemana.h"
 #include "agenda/FrmAgenda.h"
 #include "agenda/ImpresionCita.h"
 #include "agenda/MesAgenda.h"
 #include "core/AppState.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
 
 #include <QKeyEvent>
@@ -19,33 +22,8 @@ using namespace agenda;
 
 namespace {
 
-const QString Fuente = QStringLiteral("MS Sans Serif");
 const QColor Tinta(0x2c, 0x3e, 0x50); // captions and titles
 const QColor TintaClara(0xe4, 0xec, 0xf4); // the weekday header on its dark band
-
-QString nombre(const char *control, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
-}
-
-QFont fuente(double puntos, bool negrita = false)
-{
-    QFont f(Fuente);
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-QLabel *etiqueta(QWidget *parent, const QString &name, const QFont &font, const QColor &color,
-                 Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setAlignment(alineacion);
-    setForeColor(l, color);
-    return l;
-}
 
 QLabel *cuadro(QWidget *parent, const char *name, Carga carga)
 {
@@ -55,15 +33,10 @@ QLabel *cuadro(QWidget *parent, const char *name, Carga carga)
     s->setAutoFillBackground(true);
     QPalette pal = s->palette();
     pal.setColor(QPalette::Window, colorCarga(carga));
-    pal.setColor(QPalette::WindowText, QColor(0x3d, 0x4f, 0x63));
     s->setPalette(pal);
+    setForeColor(s, QColor(0x3d, 0x4f, 0x63)); // the frame's colour
     disenoAgenda().place(s, name);
     return s;
-}
-
-QPixmap dibujo(AppState &app, const char *archivo)
-{
-    return QPixmap::fromImage(loadPicture(app.RutaApp + QLatin1String(archivo)));
 }
 
 } // namespace
@@ -73,13 +46,13 @@ void FrmAgenda::construirControles()
     const Layout &d = disenoAgenda();
     setWindowTitle(QStringLiteral("Agenda - Shedule"));
     setFixedSize(twips::toPx(AnchoAgenda), twips::toPx(AltoAgenda));
-    setFont(fuente(9));
-    fondo_ = dibujo(app, FondoAgenda);
+    setFont(designFont(false, 9));
+    fondo_ = windowPixmap(app.RutaApp, FondoAgenda);
 
     // The date leaf.
-    LblFecha.add(1, etiqueta(this, nombre("LblFecha", 1), fuente(40, true), QColor(0xb0, 0x2a, 0x2a), Qt::AlignCenter));
-    LblFecha.add(2, etiqueta(this, nombre("LblFecha", 2), fuente(15), Tinta));
-    LblFecha.add(0, etiqueta(this, nombre("LblFecha", 0), fuente(11, true), Qt::black));
+    LblFecha.add(1, newLabel(this, designFont(true, 40), QColor(0xb0, 0x2a, 0x2a), QString(), Qt::AlignCenter));
+    LblFecha.add(2, newLabel(this, designFont(false, 15), Tinta));
+    LblFecha.add(0, newLabel(this, designFont(true, 11), Qt::black));
     for (auto [i, l] : LblFecha)
         d.place(l, "LblFecha", i);
     LblFecha[0]->setMouseTracking(true);
@@ -94,9 +67,7 @@ void FrmAgenda::construirControles()
 
     // The appointment's boxes.
     for (int i = 0; i < 5; ++i) {
-        LblDatos.add(i, etiqueta(this, nombre("LblDatos", i), fuente(9, true), Tinta));
-        LblDatos[i]->setText(etiquetasCita()[i]);
-        d.place(LblDatos[i], "LblDatos", i);
+        d.place(LblDatos.add(i, newLabel(this, designFont(true, 9), Tinta, etiquetasCita()[i])), "LblDatos", i);
         QWidget *caja = nullptr;
         if (i < 4) {
             caja = new QLineEdit(this);
@@ -107,8 +78,7 @@ void FrmAgenda::construirControles()
             varias->viewport()->installEventFilter(this);
             caja = varias;
         }
-        caja->setObjectName(nombre("TxtDatos", i));
-        caja->setFont(fuente(10));
+        caja->setFont(designFont(false, 10));
         d.place(caja, "TxtDatos", i);
         setEditColor(caja, false);
         TxtDatos.add(i, caja);
@@ -126,12 +96,12 @@ void FrmAgenda::construirControles()
     // The banners over the detail area.
     ImgNoDatos = new QLabel(this);
     ImgNoDatos->setObjectName(QStringLiteral("ImgNoDatos"));
-    ImgNoDatos->setPixmap(dibujo(app, BannerNoDatos));
+    ImgNoDatos->setPixmap(windowPixmap(app.RutaApp, BannerNoDatos));
     d.place(ImgNoDatos, "ImgNoDatos");
     ImgNoDatos->hide();
     ImgNoCitas = new QLabel(this);
     ImgNoCitas->setObjectName(QStringLiteral("ImgNoCitas"));
-    ImgNoCitas->setPixmap(dibujo(app, BannerNoCitas));
+    ImgNoCitas->setPixmap(windowPixmap(app.RutaApp, BannerNoCitas));
     const Place &noDatos = d.at("ImgNoDatos");
     twips::place(ImgNoCitas, 0, noDatos.top - 40, noDatos.width, noDatos.height);
     ImgNoCitas->hide();
@@ -148,25 +118,27 @@ void FrmAgenda::construirControles()
         d.place(boton, name);
         boton->setIconSize(boton->size() - QSize(6, 6));
     }
-    CmdMenos->setIcon(dibujo(app, FlechaMenos));
+    CmdMenos->setIcon(windowPixmap(app.RutaApp, FlechaMenos));
     CmdMenos->setToolTip(QStringLiteral("Mes anterior"));
-    CmdMas->setIcon(dibujo(app, FlechaMas));
+    CmdMas->setIcon(windowPixmap(app.RutaApp, FlechaMas));
     CmdMas->setToolTip(QStringLiteral("Mes siguiente"));
     connect(CmdMas, &QToolButton::clicked, this, &FrmAgenda::CmdMas_Click);
     connect(CmdMenos, &QToolButton::clicked, this, &FrmAgenda::CmdMenos_Click);
 
-    LblMes = etiqueta(this, QStringLiteral("LblMes"), fuente(16, true), Tinta, Qt::AlignRight | Qt::AlignVCenter);
+    LblMes = newLabel(this, designFont(true, 16), Tinta, QString(), Qt::AlignRight | Qt::AlignVCenter);
+    LblMes->setObjectName(QStringLiteral("LblMes"));
     d.place(LblMes, "LblMes");
-    LblAnho = etiqueta(this, QStringLiteral("LblAnho"), fuente(16), Tinta);
+    LblAnho = newLabel(this, designFont(false, 16), Tinta);
+    LblAnho->setObjectName(QStringLiteral("LblAnho"));
     d.place(LblAnho, "LblAnho");
     LblSemana = new EtiquetaSemana(QStringLiteral("Lun   Mar   Mie   Jue   Vie   Sab   Dom"), this);
     LblSemana->setObjectName(QStringLiteral("LblSemana"));
-    LblSemana->setFont(fuente(9, true));
+    LblSemana->setFont(designFont(true, 9));
     setForeColor(LblSemana, TintaClara);
     d.place(LblSemana, "LblSemana");
     for (int i = 0; i < CeldasMes; ++i) {
         auto *celda = LblDias.add(
-            i, etiqueta(this, nombre("LblDias", i), fuente(12), colorCarga(Carga::Libre), Qt::AlignCenter));
+            i, newLabel(this, designFont(false, 12), colorCarga(Carga::Libre), QString(), Qt::AlignCenter));
         celda->setGeometry(lugarCelda(i).px());
         celda->setCursor(Qt::PointingHandCursor);
     }
@@ -181,42 +153,43 @@ void FrmAgenda::construirControles()
     Shape3 = cuadro(this, "Shape3", Carga::Parcial);
     Shape2 = cuadro(this, "Shape2", Carga::Llena);
     for (int i = 0; i < 3; ++i) {
-        LblLeyenda.add(i, etiqueta(this, nombre("LblLeyenda", i), fuente(9), Tinta));
-        d.place(LblLeyenda[i], "LblLeyenda", i);
+        d.place(LblLeyenda.add(i, newLabel(this, designFont(false, 9), Tinta)), "LblLeyenda", i);
     }
     LblLeyenda[0]->setText(leyendaLibre());
 
     // The day's appointments.
     LstCitas = new SortedList(this);
     LstCitas->setObjectName(QStringLiteral("LstCitas"));
-    LstCitas->setFont(fuente(10));
+    LstCitas->setFont(designFont(false, 10));
     LstCitas->setSelectionMode(QAbstractItemView::SingleSelection);
     d.place(LstCitas, "LstCitas");
     connect(LstCitas, &QListWidget::currentRowChanged, this, [this](int fila) {
         if (fila >= 0)
             LstCitas_Click();
     });
-    LblTotal = etiqueta(this, QStringLiteral("LblTotal"), fuente(9, true), Tinta);
+    LblTotal = newLabel(this, designFont(true, 9), Tinta);
+    LblTotal->setObjectName(QStringLiteral("LblTotal"));
     d.place(LblTotal, "LblTotal");
 
     // The purge panel, over the detail area when shown.
-    PicBorrar = new PanelBorrar(loadPicture(app.RutaApp + QLatin1String(FondoBorrar)), this);
+    PicBorrar = new PanelBorrar(windowPicture(app.RutaApp, FondoBorrar), this);
 
     // The image buttons: hot areas over the icons and captions of the pictures.
     ImgSel.setFrameColor(QColor(0x1f, 0x6f, 0xb2));
-    const std::pair<int, const char *> botones[] = {
-        {0, "Guardar - Save"},
-        {1, "Cancelar - Cancel"},
-        {2, "Imprimir - Print"},
-        {3, "Nueva cita - New appointment"},
-        {4, "Eliminar cita - Erase appointment"},
-        {5, "Borrar citas antiguas - Erase old appointments"},
-        {6, "Cerrar - Close"},
-        {7, "Eliminar citas antiguas - Erase old appointments"},
+    const std::pair<Comando, const char *> botones[] = {
+        {kGuardar, "Guardar - Save"},
+        {kCancelar, "Cancelar - Cancel"},
+        {kImprimir, "Imprimir - Print"},
+        {kNuevaCita, "Nueva cita - New appointment"},
+        {kEliminarCita, "Eliminar cita - Erase appointment"},
+        {kBorrarAntiguas, "Borrar citas antiguas - Erase old appointments"},
+        {kCerrarBorrar, "Cerrar - Close"},
+        {kEliminarAntiguas, "Eliminar citas antiguas - Erase old appointments"},
     };
     for (auto [i, ayuda] : botones) {
-        QWidget *sobre = i >= 6 ? static_cast<QWidget *>(PicBorrar) : this;
-        ImgSel.add(i, sobre, lugarBoton(i), QString::fromUtf8(ayuda))->setObjectName(nombre("ImgSel", i));
+        const bool enBorrar = i == kCerrarBorrar || i == kEliminarAntiguas;
+        QWidget *sobre = enBorrar ? static_cast<QWidget *>(PicBorrar) : this;
+        ImgSel.add(i, sobre, lugarBoton(i), QString::fromUtf8(ayuda));
     }
     ImgSel.addBackground(this);
     ImgSel.addBackground(PicBorrar);

@@ -2,6 +2,7 @@
 // command, moving, saving with the one-appointment-per-patient-and-day rule,
 // cancelling and deleting.
 #include "agenda/CargaDiaria.h"
+#include "agenda/ComandosAgenda.h"
 #include "agenda/FrmAgenda.h"
 #include "agenda/MesAgenda.h"
 #include "agenda/PacienteCita.h"
@@ -96,9 +97,9 @@ void FrmAgenda::ImgSel_DblClick(int Index)
 {
     if (!enEdicion())
         return;
-    if (Index == 0)
+    if (Index == kGuardar)
         Guardar();
-    else if (Index == 1)
+    else if (Index == kCancelar)
         Cancelar();
 }
 

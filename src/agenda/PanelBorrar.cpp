@@ -1,6 +1,8 @@
 #include "agenda/PanelBorrar.h"
 
 #include "agenda/DisenoAgenda.h"
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Timers.h"
 
 namespace agenda {
@@ -25,19 +27,14 @@ PanelBorrar::PanelBorrar(const QImage &fondo, QWidget *parent) : QWidget(parent)
     LblBorrar->setObjectName(QStringLiteral("LblBorrar"));
     d.place(LblBorrar, "LblBorrar");
 
-    LblSeleccionar = new QLabel(this);
+    LblSeleccionar = newLabel(this, designFont(true, 9), QColor(), QString(), Qt::AlignCenter);
     LblSeleccionar->setObjectName(QStringLiteral("LblSeleccionar"));
-    LblSeleccionar->setAlignment(Qt::AlignCenter);
-    QFont negrita = LblSeleccionar->font();
-    negrita.setBold(true);
-    LblSeleccionar->setFont(negrita);
     d.place(LblSeleccionar, "LblSeleccionar");
 
     const QString textos[] = {QStringLiteral("Todas"), QStringLiteral("Ninguna")};
     const QString ayudas[] = {QStringLiteral("Todas - all"), QStringLiteral("Ninguna - nothing")};
     for (int i = 0; i < 2; ++i) {
         auto *boton = CmdSeleccionar.add(i, new QPushButton(textos[i], this));
-        boton->setObjectName(QStringLiteral("CmdSeleccionar(%1)").arg(i));
         boton->setToolTip(ayudas[i]);
         boton->setCursor(Qt::PointingHandCursor);
         boton->setAutoDefault(false);

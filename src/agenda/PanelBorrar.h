@@ -24,7 +24,7 @@ public:
     SortedList *LstBorrar;
     QLabel *LblBorrar;
     QLabel *LblSeleccionar;
-    ControlArray<QPushButton> CmdSeleccionar;
+    ControlArray<QPushButton> CmdSeleccionar{"CmdSeleccionar"};
     QTimer *TmrBorrar;
 
     // Shows the panel with an empty list while the busy text runs.

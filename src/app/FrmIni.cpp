@@ -8,8 +8,8 @@
 #include "catalogues/AlmacenEspecialidades.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
-#include "core/Imagenes.h"
 #include "platform/ui/FixedWindows.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Timers.h"
 
 #include <QCloseEvent>
@@ -70,10 +70,10 @@ void FrmIni::crearPresentacion()
 // The pictures live in the program's folder, known once CargarRutas has run.
 void FrmIni::cargarDibujos()
 {
-    fondo_->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoFondo)));
-    PicPresentacion->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoPresentacion)));
-    ImgSel[0]->setPicture(QPixmap::fromImage(Imagen(app_, kDibujoIniciar)));
-    ImgSel[1]->setPicture(QPixmap::fromImage(Imagen(app_, kDibujoClave)));
+    fondo_->setPixmap(windowPixmap(app_.RutaApp, kDibujoFondo));
+    PicPresentacion->setPixmap(windowPixmap(app_.RutaApp, kDibujoPresentacion));
+    ImgSel[kIniciar]->setPicture(windowPixmap(app_.RutaApp, kDibujoIniciar));
+    ImgSel[kCambiarClave]->setPicture(windowPixmap(app_.RutaApp, kDibujoClave));
 }
 
 bool FrmIni::Form_Load(const QString &carpetaDatos, const QString &carpetaRecursos)

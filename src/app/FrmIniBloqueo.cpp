@@ -74,9 +74,10 @@ void FrmIni::crearBloqueo()
     LblTit[4]->setStyleSheet(QStringLiteral("color: #6b7c8f;"));
     kDiseno.place(LblTit[4], "LblTit", 4);
 
-    ImgSel.add(0, this, rectangulo("ImgSel", 0), QStringLiteral("Iniciar - Start"))
+    ImgSel.add(kIniciar, this, rectangulo("ImgSel", kIniciar), QStringLiteral("Iniciar - Start"))
         ->setObjectName(QStringLiteral("ImgSel0"));
-    ImgSel.add(1, this, rectangulo("ImgSel", 1), QStringLiteral("Cambiar contraseña - Change password"))
+    const QString cambiar = QStringLiteral("Cambiar contraseña - Change password");
+    ImgSel.add(kCambiarClave, this, rectangulo("ImgSel", kCambiarClave), cambiar)
         ->setObjectName(QStringLiteral("ImgSel1"));
     ImgSel.addBackground(fondo_);
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmIni::ImgSel_Click);
@@ -182,7 +183,7 @@ void FrmIni::Iniciar()
 
 void FrmIni::ImgSel_Click(int Index)
 {
-    if (Index == 0) {
+    if (Index == kIniciar) {
         Iniciar();
         return;
     }
@@ -194,14 +195,14 @@ void FrmIni::ImgSel_Click(int Index)
     }
     FraPass->show();
     FraPass->raise();
-    ImgSel[0]->setEnabled(false);
+    ImgSel[kIniciar]->setEnabled(false);
     TxtPass[1]->setFocus();
 }
 
 void FrmIni::CmdPass_Click(int Index)
 {
-    if (!ImgSel[0]->isEnabled())
-        ImgSel[0]->setEnabled(true);
+    if (!ImgSel[kIniciar]->isEnabled())
+        ImgSel[kIniciar]->setEnabled(true);
     const QString otraVez = QStringLiteral("Vuelva a intentarlo");
     if (Index == 0) {
         if (TxtPass[1]->text() != TxtPass[2]->text()) {

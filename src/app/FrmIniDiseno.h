@@ -21,6 +21,12 @@ inline const QString kNinguna = QStringLiteral("Ninguna");
 // The first entry of the specialty list: no choice.
 inline const QString kSeleccione = QStringLiteral("Seleccione una...");
 
+// The commands of the image buttons ImgSel(i), by index.
+enum Comando : int {
+    kIniciar = 0, // checks the password and starts
+    kCambiarClave = 1, // checks the old password and opens the password panel
+};
+
 // The window's pictures, in the program's folder "Imagenes".
 inline const QString kDibujoFondo = QStringLiteral("fondoinicio.png");
 inline const QString kDibujoPresentacion = QStringLiteral("presentacion.png");

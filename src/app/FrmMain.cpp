@@ -9,11 +9,11 @@
 #include "app/PanelOpciones.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
-#include "core/Imagenes.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/FixedWindows.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/Twips.h"
 
@@ -98,10 +98,10 @@ bool FrmMain::Form_Load()
     }
 
     kDiseno.place(PicMain, "PicMain");
-    PicMain->setPixmap(QPixmap::fromImage(Imagen(app_, kDibujoPrincipal)));
-    PicMenu->setPicture(Imagen(app_, kDibujoMenu));
-    PicAutor->setPicture(Imagen(app_, kDibujoAutor));
-    PicOpciones->setPicture(Imagen(app_, kDibujoOpciones));
+    PicMain->setPixmap(windowPixmap(app_.RutaApp, kDibujoPrincipal));
+    PicMenu->setPicture(windowPicture(app_.RutaApp, kDibujoMenu));
+    PicAutor->setPicture(windowPicture(app_.RutaApp, kDibujoAutor));
+    PicOpciones->setPicture(windowPicture(app_.RutaApp, kDibujoOpciones));
     for (QWidget *panel :
          {static_cast<QWidget *>(PicMenu), static_cast<QWidget *>(PicAutor), static_cast<QWidget *>(PicOpciones)})
         kDiseno.place(panel, "PicMenu");
@@ -149,7 +149,7 @@ bool FrmMain::Form_Unload()
         return true;
     }
     if (!PicOpciones->isHidden()) {
-        ImgSel_Click(13);
+        ImgSel_Click(kVolverOpciones);
         return true;
     }
     TerminarPrograma();

@@ -36,6 +36,26 @@ inline const Layout kDiseno = {
 // follow the drawings panelmenu.svg, panelautor.svg and panelopciones.svg.
 enum class Panel { Menu, Autor, Opciones };
 
+// The commands of the image buttons ImgSel(i), by index. ImgSel_Click(i) runs a click,
+// ImgSel_DblClick(i) a double click.
+enum Comando : int {
+    kPacientes = 0,
+    kInformes = 1,
+    kAgenda = 2,
+    kRecetas = 3,
+    kVademecum = 4,
+    kPatologias = 5,
+    kBloquear = 6, // on a double click
+    kAyuda = 7,
+    kOpciones = 8,
+    kAcercaDe = 9,
+    kVolverAutor = 12, // the about panel: back
+    kVolverOpciones = 13, // the options panel: store the options and go back
+    kCrearCopia = 14, // the options panel: make a backup
+    kRestaurarCopia = 15, // the options panel: restore the last backup
+    kFacturas = 17,
+};
+
 struct Boton {
     int indice;
     Panel panel;
@@ -44,21 +64,21 @@ struct Boton {
 };
 
 inline constexpr Boton kBotones[] = {
-    {0, Panel::Menu, {600, 450, 2475, 2700}, "Pacientes - Patients"},
-    {2, Panel::Menu, {3375, 450, 2475, 2700}, "Agenda - Schedule"},
-    {3, Panel::Menu, {6150, 450, 2475, 2700}, "Recetas - Recipes"},
-    {17, Panel::Menu, {8925, 450, 2475, 2700}, "Facturas - Invoices"},
-    {1, Panel::Menu, {600, 3375, 2475, 2700}, "Informes - Reports"},
-    {4, Panel::Menu, {3375, 3375, 2475, 2700}, "Vademécum - Medicines"},
-    {5, Panel::Menu, {6150, 3375, 2475, 2700}, "Patologías - Pathology"},
-    {6, Panel::Menu, {8925, 3375, 2475, 2700}, "Bloquear - Lock"},
-    {7, Panel::Menu, {9600, 6600, 600, 600}, "Ayuda - Help"},
-    {8, Panel::Menu, {10425, 6600, 600, 600}, "Opciones del programa - Options"},
-    {9, Panel::Menu, {11250, 6600, 600, 600}, "Acerca de... - About"},
-    {12, Panel::Autor, {600, 6000, 900, 900}, "Volver - Back"},
-    {13, Panel::Opciones, {600, 6000, 900, 900}, "Volver y guardar - Back & Save"},
-    {14, Panel::Opciones, {6810, 4650, 1800, 2025}, "Crear copia - Make BackUp"},
-    {15, Panel::Opciones, {9210, 4650, 1800, 2025}, "Restaurar - Restore"},
+    {kPacientes, Panel::Menu, {600, 450, 2475, 2700}, "Pacientes - Patients"},
+    {kAgenda, Panel::Menu, {3375, 450, 2475, 2700}, "Agenda - Schedule"},
+    {kRecetas, Panel::Menu, {6150, 450, 2475, 2700}, "Recetas - Recipes"},
+    {kFacturas, Panel::Menu, {8925, 450, 2475, 2700}, "Facturas - Invoices"},
+    {kInformes, Panel::Menu, {600, 3375, 2475, 2700}, "Informes - Reports"},
+    {kVademecum, Panel::Menu, {3375, 3375, 2475, 2700}, "Vademécum - Medicines"},
+    {kPatologias, Panel::Menu, {6150, 3375, 2475, 2700}, "Patologías - Pathology"},
+    {kBloquear, Panel::Menu, {8925, 3375, 2475, 2700}, "Bloquear - Lock"},
+    {kAyuda, Panel::Menu, {9600, 6600, 600, 600}, "Ayuda - Help"},
+    {kOpciones, Panel::Menu, {10425, 6600, 600, 600}, "Opciones del programa - Options"},
+    {kAcercaDe, Panel::Menu, {11250, 6600, 600, 600}, "Acerca de... - About"},
+    {kVolverAutor, Panel::Autor, {600, 6000, 900, 900}, "Volver - Back"},
+    {kVolverOpciones, Panel::Opciones, {600, 6000, 900, 900}, "Volver y guardar - Back & Save"},
+    {kCrearCopia, Panel::Opciones, {6810, 4650, 1800, 2025}, "Crear copia - Make BackUp"},
+    {kRestaurarCopia, Panel::Opciones, {9210, 4650, 1800, 2025}, "Restaurar - Restore"},
 };
 
 // The colour of the hover frames around the hot areas.

@@ -45,28 +45,28 @@ void FrmMain::ImgSel_Click(int Index)
 {
     ImgSel.hideFrame(Index);
     switch (Index) {
-    case 0: AbrirPacientes(); break;
-    case 2:
+    case kPacientes: AbrirPacientes(); break;
+    case kAgenda:
         // The day's appointments panel closes (with its countdown) before the agenda opens.
         if (!Citas->PicCitas->isHidden())
             Citas->CmdVolver_Click();
         AbrirModal<FrmAgenda>();
         break;
-    case 4: AbrirModal<FrmVademecum>(); break;
-    case 5: AbrirModal<FrmPatologias>(); break;
-    case 7: app_.dialogs().help(); break;
-    case 8: PicOpciones->AbrirOpciones(); break;
-    case 9:
+    case kVademecum: AbrirModal<FrmVademecum>(); break;
+    case kPatologias: AbrirModal<FrmPatologias>(); break;
+    case kAyuda: app_.dialogs().help(); break;
+    case kOpciones: PicOpciones->AbrirOpciones(); break;
+    case kAcercaDe:
         PicAutor->MostrarUsuario(app_.NombreDoctor);
         PicAutor->show();
         break;
-    case 12: PicAutor->hide(); break;
-    case 13: PicOpciones->GuardarOpciones(); break;
-    case 14:
+    case kVolverAutor: PicAutor->hide(); break;
+    case kVolverOpciones: PicOpciones->GuardarOpciones(); break;
+    case kCrearCopia:
         if (const ResultadoCopia r = GenerarCopia(app_); r.hecha())
             PicOpciones->RegistrarCopia(r);
         break;
-    case 15:
+    case kRestaurarCopia:
         if (!opciones::HayCopiaRegistrada(PicOpciones->LblDtBkUp[0]->text())) {
             app_.dialogs().message(QStringLiteral("Imposible restaurar copia"),
                                    QStringLiteral("No existe ninguna copia de seguridad\rpara poder restaurarla..."));
@@ -75,8 +75,8 @@ void FrmMain::ImgSel_Click(int Index)
         }
         break;
     default:
-        // 6: the lock takes a double click. The reports (1), prescriptions (3) and
-        // invoices (17) open here once their windows exist.
+        // The lock takes a double click. The reports, prescriptions and invoices open
+        // here once their windows exist.
         break;
     }
 }
@@ -84,7 +84,7 @@ void FrmMain::ImgSel_Click(int Index)
 void FrmMain::ImgSel_DblClick(int Index)
 {
     ImgSel.hideFrame(Index);
-    if (Index == 6)
+    if (Index == kBloquear)
         Bloquear();
 }
 

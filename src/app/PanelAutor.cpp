@@ -1,5 +1,7 @@
 #include "app/PanelAutor.h"
 
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Layout.h"
 
 namespace {
@@ -15,15 +17,9 @@ const Layout kDiseno = {
 void etiquetaConSombra(ControlArray<QLabel> &etiquetas, const char *nombre, QWidget *panel)
 {
     for (int i : {1, 0}) {
-        auto *etiqueta = etiquetas.add(i, new QLabel(panel));
+        const QColor color = i == 0 ? QColor(23, 72, 127) : QColor(192, 192, 192);
+        auto *etiqueta = etiquetas.add(i, newLabel(panel, designFont(true, 11), color));
         etiqueta->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(i));
-        QFont letra = etiqueta->font();
-        letra.setPointSize(11);
-        letra.setBold(true);
-        etiqueta->setFont(letra);
-        QPalette colores = etiqueta->palette();
-        colores.setColor(QPalette::WindowText, i == 0 ? QColor(23, 72, 127) : QColor(192, 192, 192));
-        etiqueta->setPalette(colores);
         kDiseno.place(etiqueta, nombre, i);
     }
 }

@@ -3,10 +3,12 @@
 #include "app/PanelCitas.h"
 
 #include "core/AppState.h"
-#include "core/Imagenes.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MonthCalendars.h"
+#include "platform/ui/Pictures.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -32,13 +34,6 @@ const Layout kDiseno = {
     {"CmdMes", 1, 4440, 15, 330, 300},
 };
 
-QFont fuente(const QWidget *w, bool negrita)
-{
-    QFont f = w->font();
-    f.setBold(negrita);
-    return f;
-}
-
 } // namespace
 
 const QColor PanelCitas::kHoyClaro(192, 192, 192);
@@ -50,11 +45,9 @@ PanelCitas::PanelCitas(AppState &app, QCheckBox *ChkMCitas, QWidget *parent)
     setObjectName(QStringLiteral("PanelCitas"));
     construirCalendario();
 
-    LblHoy = new QLabel(this);
+    LblHoy = newLabel(this, designFont(true), kHoyClaro);
     LblHoy->setObjectName(QStringLiteral("LblHoy"));
-    LblHoy->setFont(fuente(LblHoy, true));
     LblHoy->setCursor(Qt::PointingHandCursor);
-    setForeColor(LblHoy, kHoyClaro);
     LblHoy->installEventFilter(this);
     kDiseno.place(LblHoy, "LblHoy");
 
@@ -74,9 +67,7 @@ void PanelCitas::construirCalendario()
     Calendario->setObjectName(QStringLiteral("Calendario"));
     setUpMonthCalendar(Calendario);
     Calendario->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    QFont pequena = Calendario->font();
-    pequena.setPointSizeF(7.5);
-    Calendario->setFont(pequena);
+    Calendario->setFont(designFont(false, 7.5));
     kDiseno.place(Calendario, "Calendario");
     connect(Calendario, &QCalendarWidget::clicked, this, [this] { Calendario_Click(); });
 
@@ -89,7 +80,6 @@ void PanelCitas::construirCalendario()
     for (int i : {0, 1}) {
         auto *propia = Calendario->findChild<QToolButton *>(QLatin1String(flechas[i]));
         auto *boton = CmdMes.add(i, new QToolButton(this));
-        boton->setObjectName(QStringLiteral("CmdMes(%1)").arg(i));
         boton->setAccessibleName(QString::fromUtf8(nombres[i]));
         boton->setAutoRaise(true);
         boton->setFocusPolicy(Qt::NoFocus);
@@ -126,14 +116,11 @@ void PanelCitas::construirPanel()
     PicCitas->setPalette(blanco);
     kDiseno.place(PicCitas, "PicCitas");
 
-    LblFecha = new QLabel(PicCitas);
+    LblFecha = newLabel(PicCitas, designFont(true), Qt::white, QString(), Qt::AlignCenter);
     LblFecha->setObjectName(QStringLiteral("LblFecha"));
-    LblFecha->setFont(fuente(LblFecha, true));
-    LblFecha->setAlignment(Qt::AlignCenter);
     LblFecha->setAutoFillBackground(true);
     QPalette cabecera = LblFecha->palette();
     cabecera.setColor(QPalette::Window, Calendario->palette().color(QPalette::Highlight));
-    cabecera.setColor(QPalette::WindowText, Qt::white);
     LblFecha->setPalette(cabecera);
     kDiseno.place(LblFecha, "LblFecha");
 
@@ -144,9 +131,8 @@ void PanelCitas::construirPanel()
     kDiseno.place(LstCitas, "LstCitas");
     connect(LstCitas, &QListWidget::itemClicked, this, [this] { LstCitas_Click(); });
 
-    LblTCitas = new QLabel(PicCitas);
+    LblTCitas = newLabel(PicCitas, designFont(true));
     LblTCitas->setObjectName(QStringLiteral("LblTCitas"));
-    LblTCitas->setFont(fuente(LblTCitas, true));
     kDiseno.place(LblTCitas, "LblTCitas");
 
     CmdVolver = new QToolButton(PicCitas);
@@ -155,7 +141,7 @@ void PanelCitas::construirPanel()
     CmdVolver->setAccessibleName(QStringLiteral("Mostrar calendario"));
     CmdVolver->setAutoRaise(true);
     CmdVolver->setCursor(Qt::PointingHandCursor);
-    CmdVolver->setIcon(QPixmap::fromImage(Imagen(app_, QStringLiteral("mostrarcalendario.png"))));
+    CmdVolver->setIcon(windowPixmap(app_.RutaApp, QStringLiteral("mostrarcalendario.png")));
     kDiseno.place(CmdVolver, "CmdVolver");
     CmdVolver->setIconSize(CmdVolver->size() - QSize(4, 4));
     connect(CmdVolver, &QToolButton::clicked, this, &PanelCitas::CmdVolver_Click);

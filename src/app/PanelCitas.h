@@ -59,7 +59,7 @@ public:
 
     // --- Controls (named as in the window's design) --------------------------------------
     QCalendarWidget *Calendario = nullptr;
-    ControlArray<QToolButton> CmdMes;
+    ControlArray<QToolButton> CmdMes{"CmdMes"};
     QLabel *LblHoy = nullptr;
     QFrame *PicCitas = nullptr;
     QLabel *LblFecha = nullptr;

@@ -6,6 +6,7 @@
 #include "app/ReglasOpciones.h"
 #include "core/AppState.h"
 #include "core/ElegirCarpeta.h"
+#include "platform/ui/EditColors.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>
@@ -37,9 +38,7 @@ void PanelOpciones::construirCopias()
     QFont subrayado = LblSelCarpeta->font();
     subrayado.setUnderline(true);
     LblSelCarpeta->setFont(subrayado);
-    QPalette azul = LblSelCarpeta->palette();
-    azul.setColor(QPalette::WindowText, QColor(29, 90, 156));
-    LblSelCarpeta->setPalette(azul);
+    setForeColor(LblSelCarpeta, QColor(29, 90, 156));
     colorEnlace(Qt::white);
     kDiseno.place(LblSelCarpeta, "LblSelCarpeta");
     LblSelCarpeta->installEventFilter(this);

@@ -2,6 +2,8 @@
 // The design of the main window's options panel: the place of each control in twips
 // over the panel's picture (panelopciones.svg), the settings sections it uses, and the
 // small helpers that make its captions and boxes.
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Layout.h"
 
 #include <QLabel>
@@ -45,13 +47,9 @@ inline const Layout kDiseno = {
 // A caption of the panel, in the panel's dark blue.
 inline QLabel *titulo(QWidget *panel, const char *nombre, const QString &texto, int indice = Layout::kNoIndex)
 {
-    auto *etiqueta = new QLabel(texto, panel);
+    auto *etiqueta = newLabel(panel, designFont(), QColor(23, 72, 127), texto, Qt::AlignLeft | Qt::AlignTop);
     etiqueta->setObjectName(indice == Layout::kNoIndex ? QString::fromLatin1(nombre)
                                                        : QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(indice));
-    QPalette colores = etiqueta->palette();
-    colores.setColor(QPalette::WindowText, QColor(23, 72, 127));
-    etiqueta->setPalette(colores);
-    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     kDiseno.place(etiqueta, nombre, indice);
     return etiqueta;
 }

@@ -1,6 +1,7 @@
 #include "app/frmDirTree.h"
 
 #include "core/AppState.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Twips.h"
@@ -28,7 +29,7 @@ frmDirTree::frmDirTree(AppState &app, QWidget *parent) : QDialog(parent), app_(a
 {
     setObjectName(QStringLiteral("frmDirTree"));
     setWindowTitle(QStringLiteral("Seleccione carpeta..."));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(designFont(false, 8));
 
     tvwDirTree = new QTreeView(this);
     tvwDirTree->setObjectName(QStringLiteral("tvwDirTree"));

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace catalogo;
+
 namespace {
 
 const QColor kColorBusqueda(255, 224, 192); // LstTodas showing search results
@@ -37,7 +39,7 @@ bool FrmCatalogo::enEdicion() const
 
 bool FrmCatalogo::modoSeleccion() const
 {
-    return !ImgSel[5]->isHidden();
+    return !ImgSel[kSeleccionar]->isHidden();
 }
 
 void FrmCatalogo::mostrarRechazo(const Rechazo &r, const QString &detalle)
@@ -51,7 +53,7 @@ void FrmCatalogo::Form_Load()
 {
     ElementoNuevo = false;
     PrepararCampos();
-    ShapeRojo->move(ShapeRojo->x(), ImgSel.frame(5)->y());
+    ShapeRojo->move(ShapeRojo->x(), ImgSel.frame(kSeleccionar)->y());
     if (rs().RecordCount() > 0) {
         rs().MoveLast();
         rs().MoveFirst();
@@ -63,7 +65,7 @@ void FrmCatalogo::Form_Activate()
 {
     if (app_.Operacion != d_.codigoSeleccion)
         return;
-    ImgSel[5]->show();
+    ImgSel[kSeleccionar]->show();
     ShapeRojo->show();
     app_.ElementoElegido.clear();
     (app_.*d_.segundoElegido).clear();
@@ -199,9 +201,9 @@ void FrmCatalogo::CmdMenos_Click()
 void FrmCatalogo::ImgSel_Click(int Index)
 {
     // Save and cancel act only on a double click; select only in select mode.
-    if (Index == 3 || Index == 4 || (Index == 5 && !modoSeleccion()))
+    if (Index == kGuardar || Index == kCancelar || (Index == kSeleccionar && !modoSeleccion()))
         return;
-    if (!ImgNoDatos->isHidden() && Index != 0)
+    if (!ImgNoDatos->isHidden() && Index != kNuevo)
         return;
     if (enEdicion()) {
         mostrarRechazo(d_.textos.edicionEnCurso);
@@ -209,11 +211,11 @@ void FrmCatalogo::ImgSel_Click(int Index)
     }
     LstTodas->hide();
     switch (Index) {
-    case 0: nuevo(); break;
-    case 1: eliminar(); break;
-    case 2: buscar(); break;
-    case 5: seleccionar(); break;
-    case 6: listarTodas(); break;
+    case kNuevo: nuevo(); break;
+    case kEliminar: eliminar(); break;
+    case kBuscar: buscar(); break;
+    case kSeleccionar: seleccionar(); break;
+    case kVerTodos: listarTodas(); break;
     default: break;
     }
 }
@@ -222,9 +224,9 @@ void FrmCatalogo::ImgSel_DblClick(int Index)
 {
     if (!enEdicion())
         return;
-    if (Index == 3)
+    if (Index == kGuardar)
         guardar();
-    else if (Index == 4)
+    else if (Index == kCancelar)
         cancelar();
 }
 

@@ -27,6 +27,20 @@ class QToolButton;
 class RecordSet;
 class SortedList;
 
+namespace catalogo {
+// The commands of the image buttons ImgSel(i), by index. ImgSel_Click(i) runs a
+// click, ImgSel_DblClick(i) a double click.
+enum Comando : int {
+    kNuevo = 0,
+    kEliminar = 1,
+    kBuscar = 2,
+    kGuardar = 3, // save and cancel act on a double click, while an entry is edited
+    kCancelar = 4,
+    kSeleccionar = 5, // select mode only: hands the entry shown back
+    kVerTodos = 6, // lists every entry
+};
+} // namespace catalogo
+
 class FrmCatalogo : public QDialog {
     Q_OBJECT
 public:
@@ -41,7 +55,7 @@ public:
     QToolButton *CmdMenos = nullptr;
     QLabel *LblTotal = nullptr;
     QLabel *ImgNoDatos = nullptr;
-    ImageButtons ImgSel; // 0 new, 1 delete, 2 search, 3 save, 4 cancel, 5 select, 6 list all
+    ImageButtons ImgSel; // catalogo::Comando
     HoverFrame *ShapeRojo = nullptr;
 
     // --- Handlers -----------------------------------------------------------------

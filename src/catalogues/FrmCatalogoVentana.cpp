@@ -3,10 +3,12 @@
 #include "catalogues/FrmCatalogo.h"
 
 #include "core/AppState.h"
-#include "core/Imagenes.h"
 #include "platform/ui/BoxText.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"
+#include "platform/ui/Labels.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+using namespace catalogo;
 
 namespace {
 
@@ -39,7 +43,7 @@ const Layout kCatalogo = {
     {"ShapeRojo", Layout::kNoIndex, 10665, 0, 990, 945},
 };
 
-// The names the background picture writes under each command's icon.
+// The names the background picture writes under each command's icon, by command.
 const char *const kComandos[] = {"Nuevo - New",         "Eliminar - Delete", "Buscar - Search",
                                  "Guardar - Save",      "Cancelar - Cancel", nullptr,
                                  "Ver todos - List all"};
@@ -72,7 +76,7 @@ QToolButton *botonFlecha(QWidget *parent, const char *name, const QString &toolt
 void FrmCatalogo::construir()
 {
     setUpFixedWindow(this, d_.formulario, d_.titulo, kCatalogo.rect("Form").size());
-    QLabel *fondo = addBackgroundPicture(this, Imagen(app_, QStringLiteral("fcatalogo.png")));
+    QLabel *fondo = addBackgroundPicture(this, windowPicture(app_.RutaApp, QStringLiteral("fcatalogo.png")));
 
     TxtBuscar = new QLineEdit(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
@@ -89,12 +93,12 @@ void FrmCatalogo::construir()
     ImgNoDatos = new QLabel(this);
     ImgNoDatos->setObjectName(QStringLiteral("ImgNoDatos"));
     kCatalogo.place(ImgNoDatos, "ImgNoDatos");
-    ImgNoDatos->setPixmap(QPixmap::fromImage(Imagen(app_, QStringLiteral("nodatos.png"))));
+    ImgNoDatos->setPixmap(windowPixmap(app_.RutaApp, QStringLiteral("nodatos.png")));
     ImgNoDatos->setScaledContents(true);
     ImgNoDatos->setAccessibleName(QStringLiteral("No hay datos - No data"));
     ImgNoDatos->hide();
 
-    const QImage flecha = Imagen(app_, QStringLiteral("flecha.png"));
+    const QImage flecha = windowPicture(app_.RutaApp, QStringLiteral("flecha.png"));
     CmdMenos = botonFlecha(this, "CmdMenos", d_.anterior, flecha.mirrored(true, false));
     CmdMas = botonFlecha(this, "CmdMas", d_.siguiente, flecha);
     LblTotal = new QLabel(this);
@@ -112,12 +116,9 @@ void FrmCatalogo::construir()
 
 void FrmCatalogo::construirDatos()
 {
-    QFont negrita = font();
-    negrita.setBold(true);
     for (int i = 0; i < int(d_.campos.size()); ++i) {
-        auto *etiqueta = LblDatos.add(i, new QLabel(d_.campos[i].etiqueta, this));
+        auto *etiqueta = LblDatos.add(i, newLabel(this, designFont(true), QColor(), d_.campos[i].etiqueta));
         etiqueta->setObjectName(QStringLiteral("LblDatos"));
-        etiqueta->setFont(negrita);
         d_.disposicion->place(etiqueta, "LblDatos", i);
 
         QWidget *caja;
@@ -140,19 +141,19 @@ void FrmCatalogo::construirDatos()
 
 void FrmCatalogo::construirComandos()
 {
-    for (int i = 0; i <= 6; ++i) {
-        const QString tooltip = i == 5 ? d_.seleccionar : QString::fromUtf8(kComandos[i]);
+    for (int i = kNuevo; i <= kVerTodos; ++i) {
+        const QString tooltip = i == kSeleccionar ? d_.seleccionar : QString::fromUtf8(kComandos[i]);
         ImageButton *b = ImgSel.add(i, this, lugar(kCatalogo, "ImgSel", i), tooltip);
         b->setObjectName(QStringLiteral("ImgSel"));
         ImgSel.frame(i)->setObjectName(QStringLiteral("ShapeSel"));
     }
-    ImgSel[5]->setPicture(QPixmap::fromImage(Imagen(app_, d_.imagenSeleccionar)));
-    ImgSel[5]->hide();
+    ImgSel[kSeleccionar]->setPicture(windowPixmap(app_.RutaApp, d_.imagenSeleccionar));
+    ImgSel[kSeleccionar]->hide();
 
     ShapeRojo = new HoverFrame(kRojoOscuro, this);
     ShapeRojo->setObjectName(QStringLiteral("ShapeRojo"));
     ShapeRojo->setGeometry(lugar(kCatalogo, "ShapeRojo").px());
-    ShapeRojo->stackUnder(ImgSel.frame(5));
+    ShapeRojo->stackUnder(ImgSel.frame(kSeleccionar));
 }
 
 void FrmCatalogo::conectar()
@@ -164,7 +165,7 @@ void FrmCatalogo::conectar()
 
     selectAllOnFocus(TxtBuscar);
     selectAllOnDoubleClick(TxtBuscar);
-    onEnter(TxtBuscar, [this] { ImgSel_Click(2); });
+    onEnter(TxtBuscar, [this] { ImgSel_Click(kBuscar); });
 
     connect(LstTodas, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { LstTodas_DblClick(LstTodas->row(item)); });

@@ -3,11 +3,13 @@
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "core/AppState.h"
-#include "core/Imagenes.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"
 
 #include <QCloseEvent>
@@ -34,6 +36,7 @@ const QColor kFondoActivas(255, 255, 192);
 const QColor kFondoEliminadas(255, 224, 192);
 const QColor kAzulOscuro(0, 0, 128);
 
+// By command.
 const char *const kComandos[] = {"Añadir - Add", "Eliminar - Remove", "Restaurar - Restore"};
 
 QString seleccionada(const SortedList *lista)
@@ -76,17 +79,11 @@ void FrmEspecialidad::construir()
 {
     setUpFixedWindow(this, QStringLiteral("FrmEspecialidad"), QStringLiteral("Gestión de especialidades"),
                      kEspecialidad.rect("Form").size());
-    QLabel *fondo = addBackgroundPicture(this, Imagen(app_, QStringLiteral("fespecialidad.png")));
+    QLabel *fondo = addBackgroundPicture(this, windowPicture(app_.RutaApp, QStringLiteral("fespecialidad.png")));
 
-    LblPrede = new QLabel(this);
+    LblPrede = newLabel(this, designFont(true), kAzulOscuro);
     LblPrede->setObjectName(QStringLiteral("LblPrede"));
     kEspecialidad.place(LblPrede, "LblPrede");
-    QFont negrita = font();
-    negrita.setBold(true);
-    LblPrede->setFont(negrita);
-    QPalette colores = LblPrede->palette();
-    colores.setColor(QPalette::WindowText, kAzulOscuro);
-    LblPrede->setPalette(colores);
 
     CmbEspecialidad = new QComboBox(this);
     CmbEspecialidad->setObjectName(QStringLiteral("CmbEspecialidad"));
@@ -101,7 +98,7 @@ void FrmEspecialidad::construir()
     LstEspecialidad = listaEn(this, "LstEspecialidad", kFondoActivas);
     LstEliminadas = listaEn(this, "LstEliminadas", kFondoEliminadas);
 
-    for (int i = 0; i <= 2; ++i) {
+    for (int i = especialidades::kAnadir; i <= especialidades::kRestaurar; ++i) {
         const Place &p = kEspecialidad.at("ImgSel", i);
         ImageButton *b = ImgSel.add(i, this, {double(p.left), double(p.top), double(p.width), double(p.height)},
                                     QString::fromUtf8(kComandos[i]));
@@ -133,9 +130,9 @@ void FrmEspecialidad::ImgSel_Click(int Index)
 {
     std::optional<Rechazo> rechazo;
     switch (Index) {
-    case 0: rechazo = lista_.anadir(CmbEspecialidad->currentText()); break;
-    case 1: rechazo = lista_.eliminar(seleccionada(LstEspecialidad)); break;
-    case 2: rechazo = lista_.restaurar(seleccionada(LstEliminadas)); break;
+    case especialidades::kAnadir: rechazo = lista_.anadir(CmbEspecialidad->currentText()); break;
+    case especialidades::kEliminar: rechazo = lista_.eliminar(seleccionada(LstEspecialidad)); break;
+    case especialidades::kRestaurar: rechazo = lista_.restaurar(seleccionada(LstEliminadas)); break;
     default: return;
     }
     if (rechazo)

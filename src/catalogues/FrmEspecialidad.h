@@ -18,6 +18,15 @@ class QComboBox;
 class QLabel;
 class SortedList;
 
+namespace especialidades {
+// The commands of the editor's image buttons ImgSel(i), by index.
+enum Comando : int {
+    kAnadir = 0, // adds the name in CmbEspecialidad
+    kEliminar = 1, // moves the name selected in LstEspecialidad to the removed list
+    kRestaurar = 2, // moves the name selected in LstEliminadas back
+};
+} // namespace especialidades
+
 class FrmEspecialidad : public QDialog {
     Q_OBJECT
 public:
@@ -28,7 +37,7 @@ public:
     QComboBox *CmbEspecialidad = nullptr;
     SortedList *LstEspecialidad = nullptr;
     SortedList *LstEliminadas = nullptr;
-    ImageButtons ImgSel; // 0 add, 1 remove, 2 restore
+    ImageButtons ImgSel; // especialidades::Comando
 
     // --- Handlers -------------------------------------------------------------------
     void Form_Load();

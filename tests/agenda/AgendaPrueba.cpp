@@ -99,14 +99,14 @@ QColor AgendaPrueba::colorDia(int dia)
     return celda ? foreColor(celda) : QColor();
 }
 
-void AgendaPrueba::clic(int imgSel)
+void AgendaPrueba::clic(agenda::Comando boton)
 {
-    QTest::mouseClick(testsupport::control(ventana_.get(), "ImgSel", imgSel), Qt::LeftButton);
+    QTest::mouseClick(testsupport::control(ventana_.get(), "ImgSel", int(boton)), Qt::LeftButton);
 }
 
-void AgendaPrueba::dobleClic(int imgSel)
+void AgendaPrueba::dobleClic(agenda::Comando boton)
 {
-    testsupport::dobleClic(testsupport::control(ventana_.get(), "ImgSel", imgSel));
+    testsupport::dobleClic(testsupport::control(ventana_.get(), "ImgSel", int(boton)));
 }
 
 void AgendaPrueba::clicControl(const QString &nombre)

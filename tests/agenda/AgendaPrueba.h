@@ -3,6 +3,7 @@
 // rows of appointments and patients put in directly, the window opened and driven
 // through its real controls with the test kit (keys, clicks, double clicks).
 #include "RejillaAgenda.h"
+#include "agenda/ComandosAgenda.h"
 #include "agenda/FrmAgenda.h"
 #include "support/Controles.h"
 #include "support/Listas.h"
@@ -72,8 +73,8 @@ public:
 
     // --- Driving it ------------------------------------------------------------------------
     void clicDia(int dia) { agendatest::clicDia(*ventana_, dia); } // the cell showing that day of the shown month
-    void clic(int imgSel); // an image button
-    void dobleClic(int imgSel);
+    void clic(agenda::Comando boton); // an image button
+    void dobleClic(agenda::Comando boton);
     void clicControl(const QString &nombre);
     void clicFilaLista(int fila) { testsupport::clicEnFila(lista(), fila); }
     // Types a text at the end of a box, key by key.

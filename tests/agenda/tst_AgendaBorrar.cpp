@@ -52,7 +52,7 @@ private slots:
         a.clicDia(20); // any day: the purge returns to today
         a.clicControl("CmdMas");
 
-        a.clic(5);
+        a.clic(agenda::kBorrarAntiguas);
         QVERIFY(a.visible("PicBorrar"));
         QVERIFY(!a.lista()->isEnabled());
         QCOMPARE(entradas(a.listaBorrar()), (QStringList{"01/02/2011 - Abad, Luis *", "14/03/2012 - Gil, Ana *"}));
@@ -66,7 +66,7 @@ private slots:
                                     "Esta operación de eliminar citas antiguas no\r"
                                     "se puede deshacer, perderá las citas que elimine.\r\r"
                                     "¿Está seguro de continuar?");
-        a.clic(7);
+        a.clic(agenda::kEliminarAntiguas);
 
         QStringList tabla;
         for (const QString &f : a.tabla())
@@ -91,12 +91,12 @@ private slots:
         a.cita({"01/01/2012", "Gil, Ana", "primera"});
         const qint64 segunda = a.cita({"01/01/2012", "Gil, Ana", "segunda"});
         a.abrir();
-        a.clic(5);
+        a.clic(agenda::kBorrarAntiguas);
         auto *lista = static_cast<SortedList *>(a.listaBorrar());
         QCOMPARE(lista->count(), 2);
         testsupport::clicEnFila(lista, lista->rowOfId(segunda));
         a.dialogos().expectQuestion(Confirme, true);
-        a.clic(7);
+        a.clic(agenda::kEliminarAntiguas);
         QCOMPARE(a.tabla(), QStringList{"01/01/2012|Gil, Ana|segunda||"});
     }
 
@@ -105,12 +105,12 @@ private slots:
         AgendaPrueba a(QDate(2012, 4, 15));
         a.cita({"15/03/2012", "Ruiz, Eva"});
         a.abrir();
-        a.clic(5);
+        a.clic(agenda::kBorrarAntiguas);
         QVERIFY(a.visible("PicBorrar"));
         QCOMPARE(a.listaBorrar()->count(), 0);
         QCOMPARE(a.texto("LblBorrar"), QString("T: 0"));
         a.dialogos().expectMessage("No se pueden eliminar las citas.", "No se han encontrado citas antiguas.");
-        a.clic(7);
+        a.clic(agenda::kEliminarAntiguas);
         QVERIFY(a.visible("PicBorrar"));
         QCOMPARE(a.tabla().size(), 1);
     }
@@ -124,10 +124,10 @@ private slots:
         FrmAgenda &w = a.abrir();
         a.clicFilaLista(1);
         a.clicControl("CmdMas");
-        a.clic(5);
+        a.clic(agenda::kBorrarAntiguas);
         // Commands 0 to 5 do nothing, the grid and the month buttons act.
-        a.clic(4);
-        a.clic(3);
+        a.clic(agenda::kEliminarCita);
+        a.clic(agenda::kNuevaCita);
         a.clicControl("CmdMenos");
         QVERIFY(!w.enEdicion());
         // The boxes under the panel do not start an edit; nor does the move link.
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.cajas()[2], QString("Madre"));
 
-        a.clic(6);
+        a.clic(agenda::kCerrarBorrar);
         QVERIFY(!a.visible("PicBorrar"));
         QVERIFY(a.lista()->isEnabled());
         QCOMPARE(w.fechaSel(), QString("15/03/2012"));
@@ -145,13 +145,13 @@ private slots:
         QCOMPARE(a.texto("LblMes"), QString("MARZO"));
 
         // A day clicked while the panel is open is shown when it closes.
-        a.clic(5);
+        a.clic(agenda::kBorrarAntiguas);
         a.clicDia(20);
         QCOMPARE(a.cajas()[1], QString("Gil")); // still the appointment shown before
-        a.clic(6);
+        a.clic(agenda::kCerrarBorrar);
         QCOMPARE(a.cajas()[1], QString("Ruiz"));
         a.dialogos().expectQuestion("Eliminar cita programada", true);
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QCOMPARE(a.tabla(), (QStringList{"15/03/2012|Abad, Luis|||", "15/03/2012|Gil, Ana|Madre||"}));
     }
 };

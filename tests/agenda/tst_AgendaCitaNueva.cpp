@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(a.fecha(0)->text(), QString("lunes, 5 de marzo de 2012"));
         QCOMPARE(a.texto("LblTotal"), QString("Total: 6"));
         a.escribir(4, "Revisión");
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(a.app().ResultadoCita, QString("05/03/2012"));
@@ -63,17 +63,17 @@ private slots:
 
         // No day picked yet, even after a month change: today is not the day chosen.
         a.dialogos().expectMessage(SeleccioneFechaTitulo, SeleccioneFecha);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         a.clicControl("CmdMas");
         a.clicControl("CmdMenos");
         QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
         a.dialogos().expectMessage(SeleccioneFechaTitulo, SeleccioneFecha);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
 
         // The commands, the move link and the close box.
         a.dialogos().expectMessage("Imposible continuar",
                                    "Termine la operación de añadir\ro modificar una cita previa.");
-        a.clic(5);
+        a.clic(agenda::kBorrarAntiguas);
         a.clicControl("LblFecha(0)");
         QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
         a.dialogos().expectMessage("Imposible continuar.",
@@ -87,13 +87,13 @@ private slots:
         a.clicDia(20);
         a.dialogos().expectMessage("No se puede guardar",
                                    "Ya existe una cita para ese paciente,\rprogramada para el día seleccionado.");
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(w.isVisible());
         QVERIFY(a.app().ResultadoCita.isEmpty());
 
         // Another day books it.
         a.clicDia(21);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.isVisible());
         QCOMPARE(a.app().ResultadoCita, QString("21/03/2012"));
         QCOMPARE(a.tabla().size(), 2);
@@ -107,7 +107,7 @@ private slots:
         pedirCita(a);
         FrmAgenda &w = a.abrir();
         a.clicDia(16);
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QVERIFY(!w.isVisible());
         QCOMPARE(a.app().ResultadoCita, QString("Cancelar"));
         QCOMPARE(a.tabla(), antes);
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(a.caja(2)->isVisible());
         QVERIFY(!a.visible("ImgNoDatos"));
         QCOMPARE(a.cajas()[2], QString("Luis Pérez"));
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.isVisible());
         QCOMPARE(a.app().ResultadoCita, QString("19/03/2012"));
     }

@@ -39,7 +39,7 @@ private slots:
         a.dialogos()
             .expectMessage(ImposibleContinuar, "Termine la operación de añadir\ro modificar una cita previa.")
             .expectMessage("Imposible continuar.", "Termine la operación de modificar\ro añadir una nueva cita.");
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
 
@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!a.visible("ImgNoCitas"));
         QCOMPARE(a.cajas()[4], QString("Ayunasx"));
 
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QVERIFY(!w.enEdicion());
         QVERIFY(a.lista()->isEnabled());
         QCOMPARE(a.cajas(), (QStringList{"Ana", "Gil", "Madre", "600", "Ayunas"}));
@@ -66,7 +66,7 @@ private slots:
         const qint64 ana = a.paciente("Ana", "Pérez O'Neill", "");
         a.cita({"15/03/2012", "Gil, Luis"});
         FrmAgenda &w = a.abrir();
-        a.clic(3);
+        a.clic(agenda::kNuevaCita);
         QVERIFY(w.enEdicion());
         QCOMPARE(a.cajas(), (QStringList{"", "", "", "", ""}));
         a.escribir(0, "Ana");
@@ -76,7 +76,7 @@ private slots:
         a.clicControl("CmdMas");
         a.clicDia(2);
         QCOMPARE(a.fecha(0)->text(), QString("lunes, 2 de abril de 2012"));
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.tabla(),
                  (QStringList{"15/03/2012|Gil, Luis|||", "02/04/2012|Pérez O'Neill, Ana|Madre||Traer\r\nanálisis"}));
@@ -95,14 +95,14 @@ private slots:
     {
         AgendaPrueba a;
         FrmAgenda &w = a.abrir();
-        a.clic(3);
+        a.clic(agenda::kNuevaCita);
         a.escribir(0, "Ana");
         a.dialogos().expectMessage(NoSePuedeGuardar, "Introduzca el nombre y apellidos del paciente.");
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(w.enEdicion());
         QVERIFY(a.tabla().isEmpty());
         // Cancelling a new appointment on an empty agenda shows the no-data banner again.
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QVERIFY(a.visible("ImgNoDatos"));
         QVERIFY(a.caja(0)->isHidden());
     }
@@ -117,16 +117,16 @@ private slots:
         a.clicFilaLista(1);
         a.teclear(0, "x");
         a.clicDia(20);
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QCOMPARE(w.fechaSel(), QString("15/03/2012"));
         QCOMPARE(a.lista()->currentRow(), 1);
         QCOMPARE(a.cajas()[0], QString("Ana"));
 
         // A new appointment begun on an empty day: that day, empty, again.
         a.clicDia(20);
-        a.clic(3);
+        a.clic(agenda::kNuevaCita);
         a.escribir(0, "Eva");
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QCOMPARE(w.fechaSel(), QString("20/03/2012"));
         QVERIFY(a.visible("ImgNoCitas"));
         QVERIFY(!a.visible("ImgNoDatos"));
@@ -155,7 +155,7 @@ private slots:
                                        "día, el que ha seleccionado ya ha alcanzado el número\r"
                                        "total de citas diarias. Pulse «Aceptar» y continue.");
         }
-        a.clic(3);
+        a.clic(agenda::kNuevaCita);
         QVERIFY(w.enEdicion());
     }
 
@@ -170,15 +170,15 @@ private slots:
         const QStringList antes = a.tabla();
 
         // New: the same patient on the same day in other letters.
-        a.clic(3);
+        a.clic(agenda::kNuevaCita);
         a.escribir(0, "ana");
         a.escribir(1, "pérez o'neill");
         a.escribir(3, "600");
         a.dialogos().expectMessage(NoSePuedeGuardar, YaExisteNueva);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(w.enEdicion());
         QCOMPARE(a.cajas()[3], QString("600"));
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QCOMPARE(a.tabla(), antes);
 
         // Renaming Gil, Luis to the patient who already has that day.
@@ -188,12 +188,12 @@ private slots:
         a.escribir(1, "Pérez o'Neill");
         a.escribir(2, "Tía");
         a.dialogos().expectMessage(NoSePuedeGuardar, YaExiste);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(w.enEdicion());
         // The stored names and date come back; the other boxes keep the typing.
         QCOMPARE(a.cajas().mid(0, 3), (QStringList{"Luis", "Gil", "Tía"}));
         QCOMPARE(w.fechaSel(), QString("15/03/2012"));
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QCOMPARE(a.tabla(), antes);
 
         // Moving Ana to the 20th, where she already is.
@@ -203,18 +203,18 @@ private slots:
         QVERIFY(w.enEdicion());
         a.clicDia(20);
         a.dialogos().expectMessage(NoSePuedeGuardar, YaExiste);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QCOMPARE(w.fechaSel(), QString("15/03/2012"));
         QCOMPARE(a.fecha(0)->text(), QString("jueves, 15 de marzo de 2012"));
         QCOMPARE(a.cajas().mid(0, 2), (QStringList{"Ana", "Pérez O'Neill"}));
-        a.dobleClic(1);
+        a.dobleClic(agenda::kCancelar);
         QCOMPARE(a.tabla(), antes);
 
         // Changing only the letter case of an appointment is no conflict with itself.
         a.clicDia(20);
         a.escribir(1, "Pérez O'Neill");
         a.escribir(0, "Ana");
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.tabla()[2], QString("20/03/2012|Pérez O'Neill, Ana|||"));
     }
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(!a.lista()->isEnabled());
         a.clicControl("CmdMas");
         a.clicDia(2);
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.tabla(), (QStringList{"15/03/2012|Gil, Luis|||", "02/04/2012|Pérez O'Neill, Ana|Madre||"}));
         QCOMPARE(a.citaControl(ana), despues);
@@ -270,7 +270,7 @@ private slots:
         a.cita({"15/03/2012", "Gil, Ana", "", "", "Ayunas"});
         FrmAgenda &w = a.abrir();
         a.teclear(3, "6");
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.tabla(), QStringList{"15/03/2012|Gil, Ana||6|Ayunas"});
         QCOMPARE(a.citaControl(ana), QString("15/03/2012"));
@@ -305,11 +305,11 @@ private slots:
                             "¿Desea eliminar esta cita previa?:\r\r"
                             "15/03/2012\rPérez O'Neill, Ana")
             .expectMessage("Operación cancelada", "No se ha eliminado la cita programada.");
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QCOMPARE(a.tabla().size(), 3);
 
         a.dialogos().expectQuestion("Eliminar cita programada", true);
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QCOMPARE(a.tabla(), (QStringList{"15/03/2012|Zapata, Eva|||", "16/03/2012|Gil, Luis|||"}));
         QCOMPARE(a.citaControl(ana), despues);
         QCOMPARE(a.filasLista(), QStringList{"Zapata, Eva"});
@@ -318,16 +318,16 @@ private slots:
 
         // The last of a day: the day turns green and shows its banner.
         a.dialogos().expectQuestion("Eliminar cita programada", true);
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QCOMPARE(a.colorDia(15), Verde);
         QVERIFY(a.visible("ImgNoCitas"));
         QCOMPARE(a.texto("LblTotal"), QString("Total: 0"));
-        a.clic(4); // nothing shown: nothing asked
+        a.clic(agenda::kEliminarCita); // nothing shown: nothing asked
 
         // The last of the table: the no-data banner.
         a.clicDia(16);
         a.dialogos().expectQuestion("Eliminar cita programada", true);
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QVERIFY(a.visible("ImgNoDatos"));
         QCOMPARE(a.texto("LblTotal"), QString("Total: 0"));
         QVERIFY(a.tabla().isEmpty());
@@ -350,7 +350,7 @@ private slots:
             a.clicDia(20);
             a.teclear(2, "!");
             a.dialogos().expectMessage(NoSePuedeGuardar);
-            a.dobleClic(0);
+            a.dobleClic(agenda::kGuardar);
             QVERIFY(w.enEdicion());
             QCOMPARE(a.cajas()[2], QString("Madre!"));
             QCOMPARE(w.fechaSel(), QString("20/03/2012"));
@@ -358,14 +358,14 @@ private slots:
             QCOMPARE(a.citaControl(ana), QString("15/03/2012"));
         }
 
-        a.dobleClic(0);
+        a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(a.tabla(), QStringList{"20/03/2012|Gil, Ana|Madre!||"});
         QCOMPARE(a.citaControl(ana), QString("20/03/2012"));
 
         EscrituraRechazada fija(a.app().BdPrincipal, "TblAgenda", {Escritura::Delete});
         a.dialogos().expectQuestion("Eliminar cita programada", true).expectMessage("No se puede eliminar la cita");
-        a.clic(4);
+        a.clic(agenda::kEliminarCita);
         QCOMPARE(a.tabla().size(), 1);
         QCOMPARE(a.citaControl(ana), QString("20/03/2012"));
         QCOMPARE(a.cajas()[0], QString("Ana"));

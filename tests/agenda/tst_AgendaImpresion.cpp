@@ -16,7 +16,7 @@ private slots:
         a.cita({"15/03/2012", "Gil, Ana", "", "600", "Ayunas\r\ntraer análisis"});
         a.abrir();
         a.t.dialogs().expectPrint(3);
-        a.clic(2);
+        a.clic(agenda::kImprimir);
         RecordingPrinterDevice &p = a.t.printer();
         QCOMPARE(p.documents(), 3);
         const QStringList lineas{"Dra. Ana Gil",
@@ -69,16 +69,16 @@ private slots:
         RecordingPrinterDevice &p = a.t.printer();
 
         a.t.dialogs().expectPrint(std::nullopt);
-        a.clic(2);
+        a.clic(agenda::kImprimir);
         QCOMPARE(p.documents(), 0);
 
         p.failNextDocument();
         a.t.dialogs().expectPrint(1).expectMessage("Imposible imprimir");
-        a.clic(2);
+        a.clic(agenda::kImprimir);
 
         a.clicDia(16);
         a.t.dialogs().expectMessage("No se puede imprimir...", "No se está mostrando ninguna cita.");
-        a.clic(2);
+        a.clic(agenda::kImprimir);
         QCOMPARE(p.documents(), 0);
     }
 };

@@ -131,6 +131,7 @@ private slots:
         AgendaPrueba a;
         FrmAgenda &w = a.abrir();
         QVERIFY(a.visible("ImgNoDatos"));
+        QVERIFY(!a.control<QLabel>("ImgNoDatos")->pixmap().isNull()); // the window's pictures are found
         QVERIFY(!a.visible("ImgNoCitas"));
         QCOMPARE(a.texto("LblTotal"), QString("Total: 0"));
         for (int i = 0; i < 5; ++i)
@@ -139,8 +140,8 @@ private slots:
             QCOMPARE(a.colorDia(dia), Verde);
         QCOMPARE(a.fecha(0)->text(), QString("jueves, 15 de marzo de 2012"));
         // Print, delete and purge do nothing, and say nothing; the move link neither.
-        for (int i : {2, 4, 5})
-            a.clic(i);
+        for (agenda::Comando boton : {agenda::kImprimir, agenda::kEliminarCita, agenda::kBorrarAntiguas})
+            a.clic(boton);
         a.clicControl("LblFecha(0)");
         QVERIFY(a.control("PicBorrar")->isHidden());
         QVERIFY(!w.enEdicion());
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(w.fechaSel(), QString("03/04/2012"));
         QVERIFY(a.visible("ImgNoDatos"));
         // The new appointment acts.
-        a.clic(3);
+        a.clic(agenda::kNuevaCita);
         QVERIFY(w.enEdicion());
         QVERIFY(!a.visible("ImgNoDatos"));
         QVERIFY(a.caja(0)->isVisible());

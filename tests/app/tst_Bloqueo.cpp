@@ -4,6 +4,7 @@
 #include "InicioPrueba.h"
 
 #include "app/ClaveInicio.h"
+#include "app/FrmIniDiseno.h"
 #include "core/AppState.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
@@ -166,7 +167,7 @@ private slots:
         ini.TxtPass[0]->setText(tecleada);
         if (!titulo.isEmpty())
             t.dialogs().expectMessage(titulo, texto);
-        QTest::mouseClick(ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
 
         if (!titulo.isEmpty()) {
             QVERIFY(!ini.isHidden() && !ini.frmMain());
@@ -185,7 +186,7 @@ private slots:
         Bloqueado b("Secreta");
         FrmIni &ini = *b.ini;
         QTest::keyClicks(ini.TxtPass[0], "Secreta");
-        QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kCambiarClave], Qt::LeftButton);
         QTest::keyClick(ini.TxtPass[1], Qt::Key_Return);
         QTest::keyClick(ini.TxtPass[2], Qt::Key_Return);
         QVERIFY(!ini.FraPass->isHidden() && !ini.frmMain());
@@ -238,9 +239,9 @@ private slots:
         QTest::keyClicks(ini.TxtPass[0], tecleada);
         if (!abre)
             t.dialogs().expectMessage("Vuelva a intentarlo", "Contraseña antigua incorrecta");
-        QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kCambiarClave], Qt::LeftButton);
         QCOMPARE(!ini.FraPass->isHidden(), abre);
-        QCOMPARE(!ini.ImgSel[0]->isEnabled(), abre);
+        QCOMPARE(!ini.ImgSel[frmini::kIniciar]->isEnabled(), abre);
         QCOMPARE(ini.focusWidget(), abre ? ini.TxtPass[1] : ini.TxtPass[0]);
         QCOMPARE(ini.FraPass->geometry().topLeft(), QPoint(33, 227));
     }
@@ -252,14 +253,14 @@ private slots:
         FrmIni &ini = *b.ini;
         const QString antes = t.app().userStore().leer("5E8C500", "");
         QTest::keyClicks(ini.TxtPass[0], "vieja");
-        QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kCambiarClave], Qt::LeftButton);
         QTest::keyClicks(ini.TxtPass[1], "nueva");
         QTest::keyClicks(ini.TxtPass[2], "Nueva");
         t.dialogs().expectMessage("Vuelva a intentarlo", "Las dos contraseñas nuevas\rtecleadas no coinciden.");
         QTest::mouseClick(ini.CmdPass[0], Qt::LeftButton);
         QVERIFY(!ini.FraPass->isHidden() && !ini.frmMain());
         QCOMPARE(ini.focusWidget(), ini.TxtPass[1]);
-        QVERIFY(ini.ImgSel[0]->isEnabled());
+        QVERIFY(ini.ImgSel[frmini::kIniciar]->isEnabled());
         QCOMPARE(t.app().userStore().leer("5E8C500", ""), antes);
     }
 
@@ -279,12 +280,12 @@ private slots:
         TempApp &t = b.t;
         FrmIni &ini = *b.ini;
         QTest::keyClicks(ini.TxtPass[0], "vieja");
-        QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kCambiarClave], Qt::LeftButton);
         QTest::keyClicks(ini.TxtPass[1], nueva);
         QTest::keyClicks(ini.TxtPass[2], nueva);
         QTest::mouseClick(ini.CmdPass[0], Qt::LeftButton);
         QVERIFY(entregado(ini));
-        QVERIFY(ini.FraPass->isHidden() && ini.ImgSel[0]->isEnabled());
+        QVERIFY(ini.FraPass->isHidden() && ini.ImgSel[frmini::kIniciar]->isEnabled());
         QVERIFY(bloqueo::ClaveGuardada::leer(t.app().userStore()).coincide(nueva));
 
         ini.frmMain()->Bloquear();
@@ -292,10 +293,10 @@ private slots:
         QCOMPARE(ini.TxtPass[0]->text(), QString());
         ini.TxtPass[0]->setText("vieja");
         t.dialogs().expectMessage("No se puede desbloquear...", "CONTRASEÑA INCORRECTA");
-        QTest::mouseClick(ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
         QVERIFY(!ini.isHidden());
         ini.TxtPass[0]->setText(nueva);
-        QTest::mouseClick(ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
         QVERIFY(entregado(ini));
     }
 
@@ -307,7 +308,7 @@ private slots:
         FrmIni &ini = *b.ini;
         const QString antes = t.app().userStore().leer("5E8C500", "");
         QTest::keyClicks(ini.TxtPass[0], "vieja");
-        QTest::mouseClick(ini.ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kCambiarClave], Qt::LeftButton);
         QTest::keyClicks(ini.TxtPass[1], "otra");
         QCOMPARE(ini.CmdPass[1]->toolTip(), QString("Continuar sin cambiar la contraseña."));
         QTest::mouseClick(ini.CmdPass[1], Qt::LeftButton);
@@ -376,7 +377,7 @@ private slots:
 
         elegir(ini, kCardiologia);
         ini.TxtUser->setText("Dra. Ana Pérez");
-        QTest::mouseClick(ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
         QVERIFY(entregado(ini));
         ini.frmMain()->Bloquear();
         QVERIFY(ini.CmbEspecialidad->isHidden());
@@ -386,7 +387,7 @@ private slots:
         QCOMPARE(ini.focusWidget(), ini.TxtPass[0]);
 
         // A name changed meanwhile (by the options panel) shows at the next lock.
-        QTest::mouseClick(ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
         QVERIFY(entregado(ini));
         t.app().NombreDoctor = "Dra. Ana Pérez Gil";
         ini.frmMain()->Bloquear();

@@ -3,6 +3,8 @@
 // the program end, the lock, and the hand-back of a modeless window it opened.
 #include "InicioPrueba.h"
 
+#include "app/FrmIniDiseno.h"
+#include "app/FrmMainDiseno.h"
 #include "app/PanelAutor.h"
 #include "app/PanelCitas.h"
 #include "app/PanelMenu.h"
@@ -237,14 +239,14 @@ private slots:
         QVERIFY(a.m);
         QSignalSpy activado(a.m, &FrmMain::activado);
         QSignalSpy fin(&a.ini, &FrmIni::programaTerminado);
-        a.m->ImgSel_DblClick(6);
+        a.m->ImgSel_DblClick(frmmain::kBloquear);
         QVERIFY(a.m->isHidden() && !a.ini.isHidden());
         QVERIFY(a.t.app().BdPrincipal.isOpen());
         a.t.dialogs().expectMessage("No se puede continuar.", "Debe seleccionar una especialidad - tipo de paciente");
-        QTest::mouseClick(a.ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(a.ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
         a.ini.CmbEspecialidad->setCurrentIndex(3);
         a.ini.TxtUser->setText("Dr. Luis Gil");
-        QTest::mouseClick(a.ini.ImgSel[0], Qt::LeftButton);
+        QTest::mouseClick(a.ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
         QVERIFY(!a.m->isHidden() && a.ini.isHidden());
         QCOMPARE(a.ini.frmMain(), a.m);
         QCOMPARE(activado.count(), 1);

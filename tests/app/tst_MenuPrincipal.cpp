@@ -49,30 +49,31 @@ private slots:
         Arrancado a;
         QVERIFY(a.m);
         const QMap<int, QString> pistas = {
-            {0, "Pacientes - Patients"},
-            {1, "Informes - Reports"},
-            {2, "Agenda - Schedule"},
-            {3, "Recetas - Recipes"},
-            {4, "Vademécum - Medicines"},
-            {5, "Patologías - Pathology"},
-            {6, "Bloquear - Lock"},
-            {7, "Ayuda - Help"},
-            {8, "Opciones del programa - Options"},
-            {9, "Acerca de... - About"},
-            {12, "Volver - Back"},
-            {13, "Volver y guardar - Back & Save"},
-            {14, "Crear copia - Make BackUp"},
-            {15, "Restaurar - Restore"},
-            {17, "Facturas - Invoices"},
+            {frmmain::kPacientes, "Pacientes - Patients"},
+            {frmmain::kInformes, "Informes - Reports"},
+            {frmmain::kAgenda, "Agenda - Schedule"},
+            {frmmain::kRecetas, "Recetas - Recipes"},
+            {frmmain::kVademecum, "Vademécum - Medicines"},
+            {frmmain::kPatologias, "Patologías - Pathology"},
+            {frmmain::kBloquear, "Bloquear - Lock"},
+            {frmmain::kAyuda, "Ayuda - Help"},
+            {frmmain::kOpciones, "Opciones del programa - Options"},
+            {frmmain::kAcercaDe, "Acerca de... - About"},
+            {frmmain::kVolverAutor, "Volver - Back"},
+            {frmmain::kVolverOpciones, "Volver y guardar - Back & Save"},
+            {frmmain::kCrearCopia, "Crear copia - Make BackUp"},
+            {frmmain::kRestaurarCopia, "Restaurar - Restore"},
+            {frmmain::kFacturas, "Facturas - Invoices"},
         };
         for (auto it = pistas.begin(); it != pistas.end(); ++it) {
             ImageButton *b = a.m->ImgSel[it.key()];
             QVERIFY2(b, qPrintable(QString::number(it.key())));
             QCOMPARE(b->toolTip(), it.value());
             QCOMPARE(b->accessibleName(), it.value());
-            QWidget *panel = it.key() == 12                     ? static_cast<QWidget *>(a.m->PicAutor)
-                             : it.key() >= 13 && it.key() <= 15 ? static_cast<QWidget *>(a.m->PicOpciones)
-                                                                : static_cast<QWidget *>(a.m->PicMenu);
+            QWidget *panel = it.key() == frmmain::kVolverAutor ? static_cast<QWidget *>(a.m->PicAutor)
+                             : it.key() >= frmmain::kVolverOpciones && it.key() <= frmmain::kRestaurarCopia
+                                 ? static_cast<QWidget *>(a.m->PicOpciones)
+                                 : static_cast<QWidget *>(a.m->PicMenu);
             QCOMPARE(b->parentWidget(), panel);
             QVERIFY(QRect(0, 0, 800, 500).contains(a.m->ImgSel.frame(it.key())->geometry()));
         }
@@ -90,12 +91,13 @@ private slots:
         a.m->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.m));
         const auto centro = [&](int i) { return a.m->ImgSel[i]->geometry().center(); };
-        QTest::mouseMove(a.m->PicMenu, centro(0));
-        QVERIFY(a.m->ImgSel.frame(0)->isVisible());
-        QTest::mouseMove(a.m->PicMenu, centro(2));
-        QVERIFY(a.m->ImgSel.frame(0)->isVisible() && a.m->ImgSel.frame(2)->isVisible());
+        const ImageButtons &ImgSel = a.m->ImgSel;
+        QTest::mouseMove(a.m->PicMenu, centro(frmmain::kPacientes));
+        QVERIFY(ImgSel.frame(frmmain::kPacientes)->isVisible());
+        QTest::mouseMove(a.m->PicMenu, centro(frmmain::kAgenda));
+        QVERIFY(ImgSel.frame(frmmain::kPacientes)->isVisible() && ImgSel.frame(frmmain::kAgenda)->isVisible());
         QTest::mouseMove(a.m->PicMenu, QPoint(400, 218));
-        QVERIFY(a.m->ImgSel.frame(0)->isVisible() && !a.m->ImgSel.frame(2)->isVisible());
+        QVERIFY(ImgSel.frame(frmmain::kPacientes)->isVisible() && !ImgSel.frame(frmmain::kAgenda)->isVisible());
     }
 
     // The patient window opens in place of the main window, which shows again with its
@@ -106,7 +108,7 @@ private slots:
         QVERIFY(a.m);
         a.m->show();
         QSignalSpy activado(a.m, &FrmMain::activado);
-        clic(a.m, 0);
+        clic(a.m, frmmain::kPacientes);
         QPointer<FrmPacientes> pacientes;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *p = qobject_cast<FrmPacientes *>(w))
@@ -128,9 +130,9 @@ private slots:
     {
         QTest::addColumn<int>("indice");
         QTest::addColumn<QString>("clase");
-        QTest::newRow("agenda") << 2 << "FrmAgenda";
-        QTest::newRow("medicines") << 4 << "FrmVademecum";
-        QTest::newRow("diseases") << 5 << "FrmPatologias";
+        QTest::newRow("agenda") << int(frmmain::kAgenda) << "FrmAgenda";
+        QTest::newRow("medicines") << int(frmmain::kVademecum) << "FrmVademecum";
+        QTest::newRow("diseases") << int(frmmain::kPatologias) << "FrmPatologias";
     }
 
     void modalWindows()
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(abierta, clase);
         QCOMPARE(operacion, QString());
         QCOMPARE(activado.count(), 1);
-        QCOMPARE(a.m->Citas->PicCitas->isHidden(), indice == 2);
+        QCOMPARE(a.m->Citas->PicCitas->isHidden(), indice == frmmain::kAgenda);
         QVERIFY(a.m->isVisible());
     }
 
@@ -168,7 +170,7 @@ private slots:
         a.m->show();
         QSignalSpy activado(a.m, &FrmMain::activado);
         const int ventanas = QApplication::topLevelWidgets().size();
-        for (int i : {1, 3, 17, 6}) {
+        for (int i : {frmmain::kInformes, frmmain::kRecetas, frmmain::kFacturas, frmmain::kBloquear}) {
             QTest::mouseMove(a.m->PicMenu, a.m->ImgSel[i]->geometry().center());
             clic(a.m, i);
             QVERIFY(!a.m->ImgSel.frame(i)->isVisible());
@@ -184,7 +186,7 @@ private slots:
         Arrancado a;
         QVERIFY(a.m);
         a.t.dialogs().expectHelp();
-        clic(a.m, 7);
+        clic(a.m, frmmain::kAyuda);
     }
 
     // A double click on the lock shows the lock screen and hides the main window.
@@ -193,7 +195,7 @@ private slots:
         Arrancado a(conUsuario);
         QVERIFY(a.m);
         a.m->show();
-        testsupport::dobleClic(a.m->ImgSel[6]);
+        testsupport::dobleClic(a.m->ImgSel[frmmain::kBloquear]);
         QVERIFY(a.m->isHidden() && a.ini.isVisible());
         QVERIFY(a.t.app().BdPrincipal.isOpen());
     }
@@ -204,21 +206,21 @@ private slots:
     {
         Arrancado a(conUsuario);
         QVERIFY(a.m);
-        clic(a.m, 9);
+        clic(a.m, frmmain::kAcercaDe);
         QVERIFY(a.m->PicAutor->isVisible());
         QCOMPARE(a.m->PicAutor->LblUser[0]->text(), QString("Dra. María José Fernández de la P"));
         QCOMPARE(a.m->PicAutor->LblUser[1]->text(), a.m->PicAutor->LblUser[0]->text());
         QCOMPARE(a.m->PicAutor->LblUser[1]->pos(), a.m->PicAutor->LblUser[0]->pos() + QPoint(2, 2));
         QCOMPARE(a.m->PicAutor->LblUser[1]->palette().color(QPalette::WindowText), QColor(192, 192, 192));
-        clic(a.m, 12);
+        clic(a.m, frmmain::kVolverAutor);
         QVERIFY(a.m->PicAutor->isHidden());
 
         // A name changed in the options shows at the next opening.
-        clic(a.m, 8);
+        clic(a.m, frmmain::kOpciones);
         a.m->PicOpciones->TxtUser->setText("Dr. Luis Gil");
-        clic(a.m, 13);
+        clic(a.m, frmmain::kVolverOpciones);
         QCOMPARE(a.t.app().NombreDoctor, QString("Dr. Luis Gil"));
-        clic(a.m, 9);
+        clic(a.m, frmmain::kAcercaDe);
         QCOMPARE(a.m->PicAutor->LblUser[0]->text(), QString("Dr. Luis Gil"));
     }
 };

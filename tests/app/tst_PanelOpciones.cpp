@@ -3,6 +3,7 @@
 // restore commands with the backup history.
 #include "InicioPrueba.h"
 
+#include "app/FrmMainDiseno.h"
 #include "app/PanelOpciones.h"
 #include "core/AppState.h"
 #include "platform/text/Formats.h"
@@ -35,7 +36,7 @@ struct Opciones : Arrancado {
         m->activateWindow();
         if (!QTest::qWaitForWindowActive(m))
             testsupport::failTest("the main window did not become active");
-        QTest::mouseClick(m->ImgSel[8], Qt::LeftButton);
+        QTest::mouseClick(m->ImgSel[frmmain::kOpciones], Qt::LeftButton);
         p = m->PicOpciones;
     }
     PanelOpciones *p = nullptr;
@@ -122,13 +123,13 @@ private slots:
         caja->insert("x");
         QCOMPARE(caja->text(), QString("1"));
         // "1" saved at once, without leaving the box, is stored as "2".
-        QTest::mouseClick(o.m->ImgSel[13], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kVolverOpciones], Qt::LeftButton);
         QCOMPARE(o.leer("Doctor", "NCitas"), QString("2"));
         QVERIFY(o.p->isHidden());
-        QTest::mouseClick(o.m->ImgSel[8], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kOpciones], Qt::LeftButton);
         QCOMPARE(caja->text(), QString("02"));
         reescribir(caja, "15", Foco::Dar);
-        QTest::mouseClick(o.m->ImgSel[13], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kVolverOpciones], Qt::LeftButton);
         QCOMPARE(o.leer("Doctor", "NCitas"), QString("15"));
     }
 
@@ -145,7 +146,7 @@ private slots:
         o.p->ChkMCitas->setChecked(true);
         o.p->TxtCiudad->setText("Cádiz");
         o.p->TxtEstado->clear();
-        QTest::mouseClick(o.m->ImgSel[13], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kVolverOpciones], Qt::LeftButton);
         QCOMPARE(o.leer("BackUp", "Copia"), QString("Auto"));
         QCOMPARE(o.leer("BackUp", "CarpAuto"), copias.path());
         QCOMPARE(o.leer("Doctor", "Nombre"), QString("Dr. Luis Gil"));
@@ -156,13 +157,13 @@ private slots:
         QCOMPARE(o.leer("Paciente", "Estado"), QString(""));
 
         // An emptied name is not stored; the stored one comes back at the next opening.
-        QTest::mouseClick(o.m->ImgSel[8], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kOpciones], Qt::LeftButton);
         o.p->TxtUser->clear();
         o.p->OptBkUp[0]->setChecked(true);
-        QTest::mouseClick(o.m->ImgSel[13], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kVolverOpciones], Qt::LeftButton);
         QCOMPARE(o.leer("Doctor", "Nombre"), QString("Dr. Luis Gil"));
         QCOMPARE(o.leer("BackUp", "Copia"), QString("Manual"));
-        QTest::mouseClick(o.m->ImgSel[8], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kOpciones], Qt::LeftButton);
         QCOMPARE(o.p->TxtUser->text(), QString("Dr. Luis Gil"));
 
         // The old-name button puts the stored name back.
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(o.p->CarpetaAutomatica(), carpeta);
 
         QTest::mouseClick(o.p->OptBkUp[1], Qt::LeftButton); // a folder is chosen: no picker
-        QTest::mouseClick(o.m->ImgSel[13], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kVolverOpciones], Qt::LeftButton);
         QCOMPARE(o.leer("BackUp", "CarpAuto"), carpeta);
         QVERIFY(o.m->close());
         QCOMPARE(QDir(carpeta).entryList(QDir::Files),
@@ -242,10 +243,10 @@ private slots:
         QTemporaryDir copias;
         o.t.dialogs().expectMessage("Imposible restaurar copia",
                                     "No existe ninguna copia de seguridad\rpara poder restaurarla...");
-        QTest::mouseClick(o.m->ImgSel[15], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kRestaurarCopia], Qt::LeftButton);
 
         o.t.dialogs().expectFolder(copias.path()).expectMessage("Resultado de crear copia de seg.");
-        QTest::mouseClick(o.m->ImgSel[14], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kCrearCopia], Qt::LeftButton);
         const QString copia = QDir(copias.path()).filePath("DbfNubrovel_03_2012.nbk");
         QCOMPARE(o.p->LblDtBkUp[0]->text(), formats::fechaLarga(QDate(2012, 3, 15)));
         QCOMPARE(o.p->LblDtBkUp[1]->text(), copia);
@@ -255,7 +256,7 @@ private slots:
             .expectOpenFile("Seleccione una copia de seguridad para restaurarla.", copia)
             .expectQuestion("Restaurar copia de seguridad", true)
             .expectMessage("Resultado de restaurar", "La copia de seguridad se\rha restaurado correctamente.");
-        QTest::mouseClick(o.m->ImgSel[15], Qt::LeftButton);
+        QTest::mouseClick(o.m->ImgSel[frmmain::kRestaurarCopia], Qt::LeftButton);
         QCOMPARE(o.p->LblDtBkUp[2]->text(), formats::fechaLarga(QDate(2012, 3, 15)));
         QCOMPARE(o.p->LblDtBkUp[3]->text(), copia);
         QVERIFY(o.t.app().RsPacientes && o.t.app().RsPacientes->IsOpen());

@@ -71,8 +71,8 @@ struct Catalogo {
 
     QString total() const { return w->LblTotal->text(); }
     QString nombre() const { return w->texto(0); }
-    void clic(int i) { QTest::mouseClick(w->ImgSel[i], Qt::LeftButton); }
-    void dobleClic(int i) { testsupport::dobleClic(w->ImgSel[i]); }
+    void clic(catalogo::Comando i) { QTest::mouseClick(w->ImgSel[i], Qt::LeftButton); }
+    void dobleClic(catalogo::Comando i) { testsupport::dobleClic(w->ImgSel[i]); }
     // Types the text over the search box's and gives Enter.
     void buscar(const QString &texto)
     {
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(c.nombre(), QString("Gripe"));
         QCOMPARE(w.texto(2), QString("Gripe / Diagnostico"));
         QCOMPARE(w.CmdMas->toolTip(), QString("Enfermedad siguiente"));
-        QVERIFY(w.ImgSel[5]->isHidden());
+        QVERIFY(w.ImgSel[catalogo::kSeleccionar]->isHidden());
         QVERIFY(w.ShapeRojo->isHidden());
 
         QTest::mouseClick(w.CmdMenos, Qt::LeftButton);
@@ -138,14 +138,14 @@ private slots:
         QVERIFY(!w.TxtBuscar->isVisible());
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
         QTest::mouseClick(w.CmdMenos, Qt::LeftButton);
-        for (int i : {1, 2, 6})
+        for (catalogo::Comando i : {catalogo::kEliminar, catalogo::kBuscar, catalogo::kVerTodos})
             c.clic(i);
         QCOMPARE(c.total(), QString("Total: 0")); // and no message: none was expected
 
-        c.clic(0);
+        c.clic(catalogo::kNuevo);
         QVERIFY(w.TxtDatos[10]->isVisible());
         QVERIFY(w.enEdicion());
-        c.dobleClic(4);
+        c.dobleClic(catalogo::kCancelar);
         QVERIFY(w.ImgNoDatos->isVisible());
         QCOMPARE(c.total(), QString("Total: 0"));
     }
@@ -206,7 +206,7 @@ private slots:
         Catalogo c("FrmPatologias");
         c.entradas({"Gripe", "bronquitis", "Asma", "Ébola", "Bronquitis"});
         FrmCatalogo &w = c.abrir();
-        c.clic(6);
+        c.clic(catalogo::kVerTodos);
         QCOMPARE(lineas(w.LstTodas), QStringList({"Asma", "Bronquitis", "bronquitis", "Ébola", "Gripe"}));
         QCOMPARE(boxColor(w.LstTodas), QColor(255, 192, 192));
         QCOMPARE(c.total(), QString("1 de 5"));
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(testsupport::dobleClicEnLinea(w.LstTodas, "bronquitis"));
         QCOMPARE(c.total(), QString("2 de 5"));
         QVERIFY(!w.LstTodas->isVisible());
-        c.clic(6);
+        c.clic(catalogo::kVerTodos);
         w.LstTodas->setCurrentRow(1);
         QTest::keyClick(w.LstTodas, Qt::Key_Return);
         QCOMPARE(c.total(), QString("5 de 5"));
@@ -236,13 +236,13 @@ private slots:
         const int ultima = int(c.d.campos.size()) - 1;
 
         // A new entry, with a quote and accents, several lines in a box; shown last.
-        c.clic(0);
+        c.clic(catalogo::kNuevo);
         QVERIFY(w.enEdicion());
         QCOMPARE(w.texto(0), QString());
         QCOMPARE(c.total(), QString("1 de 2"));
         teclear(w.TxtDatos[0], "Ileítis de Crohn's");
         teclear(w.TxtDatos[1], "Dolor abdominal\nDiarrea");
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(c.total(), QString("3 de 3"));
         QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
@@ -250,26 +250,26 @@ private slots:
         QCOMPARE(c.rs().Field(c.d.campos[ultima].columna), QString()); // never null
 
         // Taken names, in any letter case, quotes included.
-        c.clic(0);
+        c.clic(catalogo::kNuevo);
         teclear(w.TxtDatos[0], "o'brien");
         c.t.dialogs().expectMessage(NoGuardar, c.d.textos.nombreNuevoExiste.texto);
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QVERIFY(w.enEdicion());
         QCOMPARE(c.nombre(), QString("o'brien"));
-        c.dobleClic(4);
+        c.dobleClic(catalogo::kCancelar);
         QCOMPARE(c.total(), QString("3 de 3"));
         QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
 
         // A rename to another entry's name is refused and the stored name comes back...
         c.escribirNombre("GRIPE");
         c.t.dialogs().expectMessage(NoGuardar, c.d.textos.nombreOtroExiste.texto);
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QVERIFY(w.enEdicion());
         QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
         // ...one that changes only the letter case is stored.
         c.escribirNombre("ILEÍTIS DE CROHN'S");
         teclear(w.TxtDatos[ultima], "Nota");
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(c.total(), QString("3 de 3"));
         QCOMPARE(c.nombresGuardados(), QStringList({"Gripe", "O'Brien", "ILEÍTIS DE CROHN'S"}));
@@ -280,17 +280,17 @@ private slots:
         c.t.dialogs()
             .expectQuestion(c.d.textos.eliminar.titulo, false, c.d.textos.eliminar.texto + "\r\rILEÍTIS DE CROHN'S")
             .expectMessage("Operación cancelada", c.d.textos.noEliminado.texto);
-        c.clic(1);
+        c.clic(catalogo::kEliminar);
         QCOMPARE(c.rs().RecordCount(), 3);
         c.t.dialogs().expectQuestion(c.d.textos.eliminar.titulo, true);
-        c.clic(1);
+        c.clic(catalogo::kEliminar);
         QCOMPARE(c.total(), QString("1 de 2"));
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
         c.t.dialogs().expectQuestion(c.d.textos.eliminar.titulo, true, c.d.textos.eliminar.texto + "\r\rO'Brien");
-        c.clic(1);
+        c.clic(catalogo::kEliminar);
         QCOMPARE(c.nombresGuardados(), QStringList{"Gripe"});
         c.t.dialogs().expectQuestion(c.d.textos.eliminar.titulo, true);
-        c.clic(1);
+        c.clic(catalogo::kEliminar);
         QCOMPARE(c.total(), QString("Total: 0"));
         QVERIFY(w.ImgNoDatos->isVisible());
         QCOMPARE(c.rs().RecordCount(), 0);
@@ -300,13 +300,13 @@ private slots:
     {
         Catalogo c("FrmPatologias");
         FrmCatalogo &w = c.abrir();
-        c.clic(0);
+        c.clic(catalogo::kNuevo);
         c.t.dialogs().expectMessage(NoGuardar, "Introduzca un nombre para la enfermedad.");
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QVERIFY(w.enEdicion());
         // A name of blanks is a name.
         teclear(w.TxtDatos[0], "   ");
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QCOMPARE(c.nombresGuardados(), QStringList{"   "});
     }
 
@@ -317,7 +317,7 @@ private slots:
         Catalogo c("FrmPatologias");
         c.entradas({"Gripe", "Asma"});
         FrmCatalogo &w = c.abrir();
-        c.clic(6);
+        c.clic(catalogo::kVerTodos);
         QTest::keyClick(w.TxtDatos[2], Qt::Key_Down); // any key released
         QVERIFY(w.enEdicion());
         QVERIFY(!w.LstTodas->isVisible());
@@ -326,10 +326,10 @@ private slots:
         const QString texto = "Termine la operación de añadir\ro modificar una enfermedad.";
         c.t.dialogs().expectMessage(Imposible, texto).expectMessage(Imposible, texto);
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
-        c.clic(1);
+        c.clic(catalogo::kEliminar);
         QCOMPARE(c.total(), QString("1 de 2"));
-        c.clic(3);
-        c.clic(4);
+        c.clic(catalogo::kGuardar);
+        c.clic(catalogo::kCancelar);
         QVERIFY(w.enEdicion());
         c.t.dialogs().expectMessage(Imposible, texto).expectMessage(Imposible, texto);
         w.close();
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(w.isVisible());
 
         teclear(w.TxtDatos[2], "cambiado");
-        c.dobleClic(4);
+        c.dobleClic(catalogo::kCancelar);
         QVERIFY(!w.enEdicion());
         QCOMPARE(w.texto(2), QString("Gripe / Diagnostico"));
         w.close();
@@ -362,34 +362,34 @@ private slots:
         EscrituraRechazada bloqueado(c.t.app().BdPrincipal, "TblEnfermedades", {Escritura::Update});
         {
             EscrituraRechazada lleno(c.t.app().BdPrincipal, "TblEnfermedades", {Escritura::Insert});
-            c.clic(0);
+            c.clic(catalogo::kNuevo);
             teclear(w.TxtDatos[0], "Asma");
             c.t.dialogs().expectMessage(NoGuardar);
-            c.dobleClic(3);
+            c.dobleClic(catalogo::kGuardar);
             QVERIFY(c.t.dialogs().last().text.contains("disco lleno"));
             QVERIFY(w.enEdicion());
             QVERIFY(w.ElementoNuevo);
             QCOMPARE(c.nombre(), QString("Asma"));
             QCOMPARE(c.rs().RecordCount(), 1);
         }
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QCOMPARE(c.total(), QString("2 de 2"));
 
         teclear(w.TxtDatos[1], "Tos");
         c.t.dialogs().expectMessage(NoGuardar);
-        c.dobleClic(3);
+        c.dobleClic(catalogo::kGuardar);
         QVERIFY(w.enEdicion());
         QCOMPARE(w.texto(1), QString("Tos"));
         QCOMPARE(c.rs().Field("SignosSintomas"), QString());
         QCOMPARE(c.rs().Field("Enfermedad"), QString("Asma"));
 
         // A delete that fails keeps the entry, shown and current.
-        c.dobleClic(4);
+        c.dobleClic(catalogo::kCancelar);
         EscrituraRechazada fijo(c.t.app().BdPrincipal, "TblEnfermedades", {Escritura::Delete});
         c.t.dialogs()
             .expectQuestion("Confirme que desea eliminar la enfermedad", true)
             .expectMessage("Operación cancelada");
-        c.clic(1);
+        c.clic(catalogo::kEliminar);
         QVERIFY(c.t.dialogs().last().text.startsWith("No se ha eliminado la enfermedad.\r"));
         QCOMPARE(c.rs().RecordCount(), 2);
         QCOMPARE(c.total(), QString("2 de 2"));
@@ -422,19 +422,19 @@ private slots:
         c.t.app().Operacion = codigo;
         c.t.app().ElementoElegido = "de antes";
         FrmCatalogo &w = c.abrir();
-        QVERIFY(w.ImgSel[5]->isVisible());
+        QVERIFY(w.ImgSel[catalogo::kSeleccionar]->isVisible());
         QVERIFY(w.ShapeRojo->isVisible());
-        QCOMPARE(w.ShapeRojo->y(), w.ImgSel.frame(5)->y());
+        QCOMPARE(w.ShapeRojo->y(), w.ImgSel.frame(catalogo::kSeleccionar)->y());
         QCOMPARE(c.t.app().ElementoElegido, QString());
 
         // Not while editing.
         QTest::keyClick(w.TxtDatos[0], Qt::Key_End);
         c.t.dialogs().expectMessage(Imposible);
-        c.clic(5);
-        c.dobleClic(4);
+        c.clic(catalogo::kSeleccionar);
+        c.dobleClic(catalogo::kCancelar);
 
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
-        c.clic(5);
+        c.clic(catalogo::kSeleccionar);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(c.t.app().Operacion, codigo);
@@ -450,7 +450,7 @@ private slots:
         c.t.app().Operacion = c.d.codigoSeleccion;
         FrmCatalogo &w = c.abrir();
         // The select button does nothing on an empty catalogue.
-        c.clic(5);
+        c.clic(catalogo::kSeleccionar);
         QVERIFY(w.isVisible());
 
         const Pregunta &p = c.d.textos.cerrarSinElegir;
@@ -492,7 +492,7 @@ private slots:
         c.t.app().Operacion = "Patologias"; // another window's code is general mode too
         FrmVademecum w(c.t.app());
         QTimer::singleShot(0, &w, [&w] {
-            QVERIFY(w.ImgSel[5]->isHidden());
+            QVERIFY(w.ImgSel[catalogo::kSeleccionar]->isHidden());
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         QCOMPARE(w.exec(), int(QDialog::Rejected));

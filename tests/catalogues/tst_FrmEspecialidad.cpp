@@ -57,15 +57,16 @@ struct Editor {
         if (orden == "add") {
             w->CmbEspecialidad->lineEdit()->clear();
             testsupport::teclear(w->CmbEspecialidad->lineEdit(), nombre);
-            QTest::mouseClick(w->ImgSel[0], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[especialidades::kAnadir], Qt::LeftButton);
         } else if (orden == "pick") {
             w->CmbEspecialidad->setCurrentIndex(nombre.toInt());
-            QTest::mouseClick(w->ImgSel[0], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[especialidades::kAnadir], Qt::LeftButton);
         } else if (orden == "remove" || orden == "restore") {
             SortedList *lista = orden == "remove" ? w->LstEspecialidad : w->LstEliminadas;
             if (!nombre.isEmpty() && !testsupport::clicEnLinea(lista, nombre))
                 testsupport::failTest("no line " + nombre);
-            QTest::mouseClick(w->ImgSel[orden == "remove" ? 1 : 2], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[orden == "remove" ? especialidades::kEliminar : especialidades::kRestaurar],
+                              Qt::LeftButton);
         } else if (orden == "default") {
             if (!testsupport::dobleClicEnLinea(w->LstEspecialidad, nombre))
                 testsupport::failTest("no line " + nombre);

@@ -1,13 +1,12 @@
 #include "patients/window/BarraGuardar.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ConstruirFicha.h"
 #include "platform/ui/Pictures.h"
 
 BarraGuardar::BarraGuardar(QWidget *PicMain, const QString &rutaApp) : PicturePanel(PicMain)
 {
     setObjectName(QStringLiteral("PicGuardar"));
     fichas::LayoutPrincipal().place(this, "PicGuardar");
-    setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "barra_guardar.png"));
+    setPicture(windowPicture(rutaApp, "Pacientes/barra_guardar.png"));
     hide();
 }

@@ -2,7 +2,9 @@
 
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/LayoutFichas.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"
 
@@ -15,38 +17,6 @@
 
 using namespace ficha;
 using namespace fichas;
-
-QFont fuenteFicha(bool negrita, double puntos)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(puntos);
-    f.setBold(negrita);
-    return f;
-}
-
-void ponerColorTexto(QWidget *control, const QColor &color)
-{
-    QPalette pal = control->palette();
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::ButtonText, color);
-    control->setPalette(pal);
-}
-
-QString carpetaImagenesPacientes(const QString &rutaApp)
-{
-    return rutaApp + QStringLiteral("Imagenes/Pacientes/");
-}
-
-QPixmap imagenPacientes(const QString &rutaApp, const QString &nombre)
-{
-    return QPixmap::fromImage(loadPicture(carpetaImagenesPacientes(rutaApp) + nombre));
-}
-
-QString nombreControl(const char *nombre, int indice)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(indice);
-}
 
 namespace {
 
@@ -87,21 +57,9 @@ QWidget *hojaDe(const ControlesFicha &c, Hoja hoja)
     return c.PicPaciente;
 }
 
-QLabel *etiqueta(QWidget *hoja, const QString &texto, const QFont &fuente, const QColor &color)
+QLabel *caption(QWidget *hoja, const QString &texto)
 {
-    auto *l = new QLabel(texto, hoja);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(fuente);
-    ponerColorTexto(l, color);
-    return l;
-}
-
-QLabel *caption(QWidget *hoja, const Layout &layout, const char *nombre, int indice, const QString &texto)
-{
-    QLabel *l = etiqueta(hoja, texto, fuenteFicha(), kRojoOscuro);
-    l->setObjectName(nombreControl(nombre, indice));
-    layout.place(l, nombre, indice);
-    return l;
+    return newLabel(hoja, designFont(), kRojoOscuro, texto);
 }
 
 QWidget *cajaTexto(QWidget *hoja, int i, Forma forma, const QString &titulo)
@@ -118,8 +76,8 @@ QWidget *cajaTexto(QWidget *hoja, int i, Forma forma, const QString &titulo)
         box = new QLineEdit(hoja);
     }
     const Estilo e = estiloTxtDatos(i, forma);
-    box->setFont(fuenteFicha(e.negrita));
-    ponerColorTexto(box, e.color);
+    box->setFont(designFont(e.negrita));
+    setForeColor(box, e.color);
     box->setAccessibleName(titulo);
     return box;
 }
@@ -138,8 +96,8 @@ QComboBox *combo(QWidget *hoja, int j, const QString &titulo)
     if (!lista)
         box->setCurrentIndex(-1);
     const Estilo e = estiloCmbDatos(j);
-    box->setFont(fuenteFicha(e.negrita));
-    ponerColorTexto(box, e.color);
+    box->setFont(designFont(e.negrita));
+    setForeColor(box, e.color);
     box->setAccessibleName(titulo);
     return box;
 }
@@ -148,7 +106,8 @@ ImageButton *imagen(QWidget *hoja, const Layout &layout, const char *nombre, int
                     const QPixmap &picture)
 {
     auto *b = new ImageButton(indice == Layout::kNoIndex ? 0 : indice, hoja);
-    b->setObjectName(indice == Layout::kNoIndex ? QLatin1String(nombre) : nombreControl(nombre, indice));
+    if (indice == Layout::kNoIndex)
+        b->setObjectName(QLatin1String(nombre)); // an array's member is named by its array
     layout.place(b, nombre, indice);
     b->setToolTip(tooltip);
     b->setAccessibleName(tooltip);
@@ -177,14 +136,12 @@ void construirCampos(ControlesFicha &c)
         if (sinDosPuntos.endsWith(QChar(':')))
             sinDosPuntos.chop(1);
         if (campo.control == Control::TxtDatos) {
-            c.LblDatos.add(campo.indice, caption(h, layout, "LblDatos", campo.indice, titulo));
+            layout.place(c.LblDatos.add(campo.indice, caption(h, titulo)), "LblDatos", campo.indice);
             QWidget *box = c.TxtDatos.add(campo.indice, cajaTexto(h, campo.indice, campo.forma, sinDosPuntos));
-            box->setObjectName(nombreControl("TxtDatos", campo.indice));
             layout.place(box, "TxtDatos", campo.indice);
         } else {
-            c.LblCmbDatos.add(campo.indice, caption(h, layout, "LblCmbDatos", campo.indice, titulo));
+            layout.place(c.LblCmbDatos.add(campo.indice, caption(h, titulo)), "LblCmbDatos", campo.indice);
             QComboBox *box = c.CmbDatos.add(campo.indice, combo(h, campo.indice, sinDosPuntos));
-            box->setObjectName(nombreControl("CmbDatos", campo.indice));
             layout.place(box, "CmbDatos", campo.indice);
         }
     }
@@ -198,7 +155,7 @@ void construirPaciente(ControlesFicha &c, const QString &rutaApp)
 {
     const Layout &l = LayoutPaciente();
     QWidget *h = c.PicPaciente;
-    c.ImgCamara = imagen(h, l, "ImgFoto", Layout::kNoIndex, QString(), imagenPacientes(rutaApp, "camara.png"));
+    c.ImgCamara = imagen(h, l, "ImgFoto", Layout::kNoIndex, QString(), windowPixmap(rutaApp, "Pacientes/camara.png"));
     c.ImgCamara->setObjectName(QStringLiteral("ImgCamara"));
     c.ImgCamara->hide();
     c.ImgFoto = imagen(h, l, "ImgFoto", Layout::kNoIndex, QString(), c.ImgCamara->picture());
@@ -209,33 +166,33 @@ void construirPaciente(ControlesFicha &c, const QString &rutaApp)
     l.place(c.CmdEliminarFoto, "CmdEliminarFoto");
     c.CmdEliminarFoto->setToolTip(QStringLiteral("Quitar fotografia - Delete Photo"));
     c.CmdEliminarFoto->setAccessibleName(c.CmdEliminarFoto->toolTip());
-    c.CmdEliminarFoto->setFont(fuenteFicha(true));
+    c.CmdEliminarFoto->setFont(designFont(true));
     c.CmdEliminarFoto->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: rgb(255, 192, 192); border: 1px solid rgb(160, 90, 90); padding: 0; }"));
     c.CmdEliminarFoto->setCursor(Qt::PointingHandCursor);
     c.CmdEliminarFoto->hide();
 
-    c.ImgGenero.add(0, imagen(h, l, "ImgGenero", 0, QString(), imagenPacientes(rutaApp, "mujer.png")))
+    c.ImgGenero.add(0, imagen(h, l, "ImgGenero", 0, QString(), windowPixmap(rutaApp, "Pacientes/mujer.png")))
         ->setAccessibleName(QStringLiteral("Mujer"));
-    c.ImgGenero.add(1, imagen(h, l, "ImgGenero", 1, QString(), imagenPacientes(rutaApp, "hombre.png")))
+    c.ImgGenero.add(1, imagen(h, l, "ImgGenero", 1, QString(), windowPixmap(rutaApp, "Pacientes/hombre.png")))
         ->setAccessibleName(QStringLiteral("Hombre"));
     for (auto [i, g] : c.ImgGenero)
         g->hide();
 
-    c.LblTitEdad = etiqueta(h, QStringLiteral("Edad:"), fuenteFicha(), kRojoOscuro);
+    c.LblTitEdad = caption(h, QStringLiteral("Edad:"));
     c.LblTitEdad->setObjectName(QStringLiteral("LblTitEdad"));
     l.place(c.LblTitEdad, "LblTitEdad");
-    c.LblEdad = etiqueta(h, QStringLiteral("?"), fuenteFicha(true), Qt::black);
+    c.LblEdad = newLabel(h, designFont(true), Qt::black, QStringLiteral("?"));
     c.LblEdad->setObjectName(QStringLiteral("LblEdad"));
     l.place(c.LblEdad, "LblEdad");
 
     c.ImgCrecimiento = imagen(h, l, "ImgCrecimiento", Layout::kNoIndex, QStringLiteral("Abrir datos de crecimiento"),
-                              imagenPacientes(rutaApp, "crecimiento.png"));
+                              windowPixmap(rutaApp, "Pacientes/crecimiento.png"));
 }
 
 void construirFechas(ControlesFicha &c, const QString &rutaApp)
 {
-    const QPixmap calendario = imagenPacientes(rutaApp, "fecha.png");
+    const QPixmap calendario = windowPixmap(rutaApp, "Pacientes/fecha.png");
     const struct {
         int indice;
         QWidget *hoja;
@@ -255,20 +212,20 @@ void construirFechas(ControlesFicha &c, const QString &rutaApp)
 void construirCrecimiento(ControlesFicha &c, const QString &rutaApp)
 {
     const Layout &l = LayoutCrecimiento();
-    c.PicCrecimiento->setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "fondo_crecimiento.png"));
+    c.PicCrecimiento->setPicture(windowPicture(rutaApp, "Pacientes/fondo_crecimiento.png"));
     c.ImgVolver.add(0, imagen(c.PicCrecimiento, l, "ImgVolver", 0, QStringLiteral("Volver - Back"),
-                              imagenPacientes(rutaApp, "volver.png")));
+                              windowPixmap(rutaApp, "Pacientes/volver.png")));
 }
 
 void construirFamilia(ControlesFicha &c, const QString &rutaApp)
 {
     const Layout &l = LayoutFamilia();
     QWidget *h = c.PicFamilia;
-    c.LblLimite = etiqueta(h, QString(), fuenteFicha(), kAzulOscuro);
+    c.LblLimite = newLabel(h, designFont(), kAzulOscuro);
     c.LblLimite->setObjectName(QStringLiteral("LblLimite"));
     l.place(c.LblLimite, "LblLimite");
 
-    const QPixmap lapiz = imagenPacientes(rutaApp, "editar.png");
+    const QPixmap lapiz = windowPixmap(rutaApp, "Pacientes/editar.png");
     static const char *const titulos[] = {
         "Datos a añadir en el cuadro Perinatal: ",
         "Datos a añadir en el cuadro Desarrollo psicomotor: ",
@@ -277,8 +234,7 @@ void construirFamilia(ControlesFicha &c, const QString &rutaApp)
     for (int i = 0; i < 3; ++i) {
         c.ImgEditar.add(i, imagen(h, l, "ImgEditar", i, QStringLiteral("Editar datos... - Edit"), lapiz))->hide();
         auto *marco = c.FraEditar.add(i, new QGroupBox(QString::fromUtf8(titulos[i]), h));
-        marco->setObjectName(nombreControl("FraEditar", i));
-        marco->setFont(fuenteFicha());
+        marco->setFont(designFont());
         marco->setAutoFillBackground(true);
         l.place(marco, "FraEditar", i);
         marco->hide();
@@ -287,7 +243,7 @@ void construirFamilia(ControlesFicha &c, const QString &rutaApp)
 
 void construirBombillas(ControlesFicha &c, const QString &rutaApp)
 {
-    const QPixmap bombilla = imagenPacientes(rutaApp, "idea.png");
+    const QPixmap bombilla = windowPixmap(rutaApp, "Pacientes/idea.png");
     c.ImgInfo.add(0, imagen(c.PicCrecimiento, LayoutCrecimiento(), "ImgInfo", 0, QString(), bombilla))->hide();
     c.ImgInfo.add(1, imagen(c.PicFamilia, LayoutFamilia(), "ImgInfo", 1, QString(), bombilla))->hide();
     c.ImgInfo[0]->setAccessibleName(QStringLiteral("Cálculo del IMC"));
@@ -299,10 +255,11 @@ void construirResumen(ControlesFicha &c, const QString &rutaApp)
     const Layout &l = LayoutResumen();
     QWidget *h = c.PicResumen;
     c.ImgPatologia = imagen(h, l, "ImgPatologia", Layout::kNoIndex, QStringLiteral("Seleccionar patología..."),
-                            imagenPacientes(rutaApp, "patologia.png"));
+                            windowPixmap(rutaApp, "Pacientes/patologia.png"));
     c.ImgMedicinas = imagen(h, l, "ImgMedicinas", Layout::kNoIndex, QStringLiteral("Seleccionar medicación..."),
-                            imagenPacientes(rutaApp, "medicinas.png"));
-    c.ImgVacunas = imagen(h, l, "ImgVacunas", Layout::kNoIndex, QString(), imagenPacientes(rutaApp, "vacunas.png"));
+                            windowPixmap(rutaApp, "Pacientes/medicinas.png"));
+    c.ImgVacunas = imagen(h, l, "ImgVacunas", Layout::kNoIndex, QString(),
+                          windowPixmap(rutaApp, "Pacientes/vacunas.png"));
     c.ImgVacunas->setAccessibleName(QStringLiteral("Vacunas"));
 }
 
@@ -310,9 +267,10 @@ void construirOrientacion(ControlesFicha &c, const QString &rutaApp)
 {
     const Layout &l = LayoutOrientacion();
     QWidget *h = c.PicOrientacion;
-    c.ImgMasDatos = imagen(h, l, "ImgMasDatos", Layout::kNoIndex, QString(), imagenPacientes(rutaApp, "masdatos.png"));
+    c.ImgMasDatos = imagen(h, l, "ImgMasDatos", Layout::kNoIndex, QString(),
+                           windowPixmap(rutaApp, "Pacientes/masdatos.png"));
     c.ImgMasDatos->setAccessibleName(QStringLiteral("Más datos..."));
-    c.LblMasDatos = etiqueta(h, QStringLiteral("Más datos..."), fuenteFicha(true), kAzulOscuro);
+    c.LblMasDatos = newLabel(h, designFont(true), kAzulOscuro, QStringLiteral("Más datos..."));
     c.LblMasDatos->setObjectName(QStringLiteral("LblMasDatos"));
     l.place(c.LblMasDatos, "LblMasDatos");
 }

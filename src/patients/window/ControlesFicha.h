@@ -11,7 +11,6 @@
 #include "platform/ui/ImageButtons.h"
 
 #include <QColor>
-#include <QFont>
 
 class QComboBox;
 class QGroupBox;
@@ -25,14 +24,10 @@ inline bool esVisible(const QWidget *w)
     return !w->isHidden();
 }
 
-// The window design's font, "MS Sans Serif" 8.25 points (drawn as Liberation Sans),
-// and its colours.
-QFont fuenteFicha(bool negrita = false, double puntos = 8.25);
+// The window design's colours (its font: platform/ui/DesignFont.h).
 inline const QColor kRojoOscuro(128, 0, 0); // captions
 inline const QColor kAzulOscuro(0, 0, 128); // header lines, doctor, specialty
 inline const QColor kGrisClaro(224, 224, 224); // odd vaccination rows
-// Sets a control's text colour (text, window text and button text).
-void ponerColorTexto(QWidget *control, const QColor &color);
 
 struct ControlesFicha {
     // --- The sheets, inside PicMain; one of the first six shows at a time ---------------
@@ -45,28 +40,28 @@ struct ControlesFicha {
     QWidget *PicQuimica = nullptr;
 
     // --- The record's field controls, on every sheet (see patients/record/CamposPaciente.h)
-    ControlArray<QWidget> TxtDatos; // 0..115: QLineEdit, or QPlainTextEdit for long texts
-    ControlArray<QLabel> LblDatos; // their captions
-    ControlArray<QComboBox> CmbDatos; // 0 specialty and 1 relationship: lists; 2..13 editable
-    ControlArray<QLabel> LblCmbDatos;
+    ControlArray<QWidget> TxtDatos{"TxtDatos"}; // 0..115: QLineEdit, or QPlainTextEdit for long texts
+    ControlArray<QLabel> LblDatos{"LblDatos"}; // their captions
+    ControlArray<QComboBox> CmbDatos{"CmbDatos"}; // 0 specialty and 1 relationship: lists; 2..13 editable
+    ControlArray<QLabel> LblCmbDatos{"LblCmbDatos"};
 
     // --- Personal sheet ---------------------------------------------------------------------
     ImageButton *ImgFoto = nullptr; // the photo frame (picture stretched to it)
     ImageButton *ImgCamara = nullptr; // hidden: holds the camera placeholder picture
     QPushButton *CmdEliminarFoto = nullptr; // hidden outside edit mode
-    ControlArray<ImageButton> ImgGenero; // 0 woman, 1 man
+    ControlArray<ImageButton> ImgGenero{"ImgGenero"}; // 0 woman, 1 man
     QLabel *LblTitEdad = nullptr; // "Edad:"
     QLabel *LblEdad = nullptr; // the age text
     ImageButton *ImgCrecimiento = nullptr; // opens the growth panel
-    ControlArray<ImageButton> ImgFecha; // date icons, edit mode only: 0, 1 here, 2 history, 3 haematology
+    ControlArray<ImageButton> ImgFecha{"ImgFecha"}; // date icons, edit mode only: 0, 1 here, 2 history, 3 haematology
 
     // --- Growth panel ---------------------------------------------------------------------
-    ControlArray<ImageButton> ImgInfo; // light bulbs: 0 by the body-mass index, 1 by the target height
+    ControlArray<ImageButton> ImgInfo{"ImgInfo"}; // light bulbs: 0 by the body-mass index, 1 by the target height
 
     // --- Family sheet ---------------------------------------------------------------------
     QLabel *LblLimite = nullptr; // range of the genetic target height
-    ControlArray<ImageButton> ImgEditar; // summary editors' buttons, edit mode only
-    ControlArray<QGroupBox> FraEditar; // summary editors: 0 perinatal, 1 psychomotor, 2 personal
+    ControlArray<ImageButton> ImgEditar{"ImgEditar"}; // summary editors' buttons, edit mode only
+    ControlArray<QGroupBox> FraEditar{"FraEditar"}; // summary editors: 0 perinatal, 1 psychomotor, 2 personal
 
     // --- Clinical history sheet -------------------------------------------------------------
     ImageButton *ImgPatologia = nullptr; // disease picker
@@ -78,5 +73,5 @@ struct ControlesFicha {
     QLabel *LblMasDatos = nullptr;
 
     // --- Back buttons: 0 growth panel, 1 print panel, 2 vaccination panel ----------------------
-    ControlArray<ImageButton> ImgVolver;
+    ControlArray<ImageButton> ImgVolver{"ImgVolver"};
 };

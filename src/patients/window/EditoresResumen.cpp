@@ -1,9 +1,12 @@
 #include "patients/window/EditoresResumen.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ConstruirFicha.h"
+#include "patients/window/ControlesFicha.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/ImageButtons.h"
+#include "platform/ui/Labels.h"
+#include "platform/ui/Pictures.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -15,33 +18,26 @@ using fichas::LayoutEditores;
 
 namespace {
 
-QLabel *etiquetaEditor(QWidget *marco, const char *nombre, int indice, const QString &texto)
+// A caption of an editor, added to its array and placed.
+void etiquetaEditor(ControlArray<QLabel> &Lbl, QWidget *marco, const char *nombre, int indice, const QString &texto)
 {
-    auto *l = new QLabel(texto, marco);
-    l->setObjectName(nombreControl(nombre, indice));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(fuenteFicha());
-    ponerColorTexto(l, kRojoOscuro);
-    LayoutEditores().place(l, nombre, indice);
-    return l;
+    LayoutEditores().place(Lbl.add(indice, newLabel(marco, designFont(), kRojoOscuro, texto)), nombre, indice);
 }
 
-QLineEdit *cajaEditor(QWidget *marco, const char *nombre, int indice, const QString &titulo)
+// A box of an editor, added to its array and placed.
+void cajaEditor(ControlArray<QLineEdit> &Txt, QWidget *marco, const char *nombre, int indice, const QString &titulo)
 {
-    auto *box = new QLineEdit(marco);
-    box->setObjectName(nombreControl(nombre, indice));
+    auto *box = Txt.add(indice, new QLineEdit(marco));
     box->setAccessibleName(titulo);
-    box->setFont(fuenteFicha(true));
+    box->setFont(designFont(true));
     setEditColor(box, true);
     LayoutEditores().place(box, nombre, indice);
-    return box;
 }
 
-QRadioButton *opcion(QWidget *marco, const QString &objeto, const char *lugar, int indice, const QString &texto)
+QRadioButton *opcion(QWidget *marco, const char *lugar, int indice, const QString &texto)
 {
     auto *o = new QRadioButton(texto, marco);
-    o->setObjectName(objeto);
-    o->setFont(fuenteFicha());
+    o->setFont(designFont());
     LayoutEditores().place(o, lugar, indice);
     return o;
 }
@@ -50,7 +46,7 @@ QGroupBox *marcoOpciones(QWidget *marco, const char *nombre, const QString &titu
 {
     auto *g = new QGroupBox(titulo, marco);
     g->setObjectName(QLatin1String(nombre));
-    g->setFont(fuenteFicha());
+    g->setFont(designFont());
     LayoutEditores().place(g, nombre);
     return g;
 }
@@ -60,10 +56,10 @@ void pares(QWidget *marco, const QStringList &etiquetas, const char *lbl, const 
            ControlArray<QLineEdit> &Txt)
 {
     for (int i = 0; i < etiquetas.size(); ++i) {
-        Lbl.add(i, etiquetaEditor(marco, lbl, i, etiquetas[i]));
+        etiquetaEditor(Lbl, marco, lbl, i, etiquetas[i]);
         QString titulo = etiquetas[i];
         titulo.chop(1);
-        Txt.add(i, cajaEditor(marco, txt, i, titulo));
+        cajaEditor(Txt, marco, txt, i, titulo);
     }
 }
 
@@ -88,27 +84,26 @@ void EditoresResumen::construir(const ControlArray<QGroupBox> &FraEditar, const 
     const QStringList &o = resumen::opcionesEmbarazo();
     for (int par = 0; par < 2; ++par) {
         auto *grupo = new QButtonGroup(FraEmbarazo);
-        for (int i = 2 * par; i < 2 * par + 2; ++i) {
-            auto *opt = OptEmbarazo.add(i,
-                                        opcion(FraEmbarazo, nombreControl("OptEmbarazo", i), "OptEmbarazo", i, o[i]));
-            grupo->addButton(opt);
-        }
+        for (int i = 2 * par; i < 2 * par + 2; ++i)
+            grupo->addButton(OptEmbarazo.add(i, opcion(FraEmbarazo, "OptEmbarazo", i, o[i])));
     }
 
     FraLloro = marcoOpciones(perinatal, "FraLloro", QStringLiteral("Datos sobre la respuesta al nacer: "));
-    LblPerinatal.add(4, etiquetaEditor(FraLloro, "LblPerinatal", 4, e[4]));
-    OptSi = opcion(FraLloro, QStringLiteral("OptSi"), "OptSi", Layout::kNoIndex, QStringLiteral("Si"));
-    OptNo = opcion(FraLloro, QStringLiteral("OptNo"), "OptNo", Layout::kNoIndex, QStringLiteral("No"));
-    LblPerinatal.add(3, etiquetaEditor(FraLloro, "LblPerinatal", 3, e[3]));
-    TxtPerinatal.add(3, cajaEditor(FraLloro, "TxtPerinatal", 3, QStringLiteral("Complicado con")));
+    etiquetaEditor(LblPerinatal, FraLloro, "LblPerinatal", 4, e[4]);
+    OptSi = opcion(FraLloro, "OptSi", Layout::kNoIndex, QStringLiteral("Si"));
+    OptSi->setObjectName(QStringLiteral("OptSi"));
+    OptNo = opcion(FraLloro, "OptNo", Layout::kNoIndex, QStringLiteral("No"));
+    OptNo->setObjectName(QStringLiteral("OptNo"));
+    etiquetaEditor(LblPerinatal, FraLloro, "LblPerinatal", 3, e[3]);
+    cajaEditor(TxtPerinatal, FraLloro, "TxtPerinatal", 3, QStringLiteral("Complicado con"));
 
     // Psychomotor development and personal history.
     pares(FraEditar[1], resumen::etiquetasDesarrollo(), "LblDPsico", "TxtDPsico", LblDPsico, TxtDPsico);
     pares(FraEditar[2], resumen::etiquetasPersonal(), "LblPersonal", "TxtPersonal", LblPersonal, TxtPersonal);
 
     // Accept and cancel, at the bottom right of each frame.
-    const QPixmap aceptar = imagenPacientes(rutaApp, QStringLiteral("guardar.png"));
-    const QPixmap cancelar = imagenPacientes(rutaApp, QStringLiteral("cancelar.png"));
+    const QPixmap aceptar = windowPixmap(rutaApp, QStringLiteral("Pacientes/guardar.png"));
+    const QPixmap cancelar = windowPixmap(rutaApp, QStringLiteral("Pacientes/cancelar.png"));
     for (int i = 0; i < 3; ++i) {
         const struct {
             ControlArray<ImageButton> &array;
@@ -119,7 +114,6 @@ void EditoresResumen::construir(const ControlArray<QGroupBox> &FraEditar, const 
                        {CmdNoEditar, "CmdNoEditar", cancelar, "Cancelar"}};
         for (const auto &b : botones) {
             auto *boton = b.array.add(i, new ImageButton(i, FraEditar[i]));
-            boton->setObjectName(nombreControl(b.nombre, i));
             boton->setAccessibleName(QString::fromLatin1(b.accesible));
             boton->setPicture(b.imagen);
             LayoutEditores().place(boton, b.nombre, i);

@@ -18,19 +18,19 @@ class QLineEdit;
 class QRadioButton;
 
 struct EditoresResumen {
-    ControlArray<QLabel> LblPerinatal;
-    ControlArray<QLineEdit> TxtPerinatal;
+    ControlArray<QLabel> LblPerinatal{"LblPerinatal"};
+    ControlArray<QLineEdit> TxtPerinatal{"TxtPerinatal"};
     QGroupBox *FraEmbarazo = nullptr;
-    ControlArray<QRadioButton> OptEmbarazo;
+    ControlArray<QRadioButton> OptEmbarazo{"OptEmbarazo"};
     QGroupBox *FraLloro = nullptr;
     QRadioButton *OptSi = nullptr;
     QRadioButton *OptNo = nullptr;
-    ControlArray<QLabel> LblDPsico;
-    ControlArray<QLineEdit> TxtDPsico;
-    ControlArray<QLabel> LblPersonal;
-    ControlArray<QLineEdit> TxtPersonal;
-    ControlArray<ImageButton> CmdEditar;
-    ControlArray<ImageButton> CmdNoEditar;
+    ControlArray<QLabel> LblDPsico{"LblDPsico"};
+    ControlArray<QLineEdit> TxtDPsico{"TxtDPsico"};
+    ControlArray<QLabel> LblPersonal{"LblPersonal"};
+    ControlArray<QLineEdit> TxtPersonal{"TxtPersonal"};
+    ControlArray<ImageButton> CmdEditar{"CmdEditar"};
+    ControlArray<ImageButton> CmdNoEditar{"CmdNoEditar"};
 
     // Builds the controls inside the three frames; `rutaApp` gives the buttons' pictures.
     void construir(const ControlArray<QGroupBox> &FraEditar, const QString &rutaApp);

@@ -98,9 +98,9 @@ public:
     PicturePanel *PicMain = nullptr; // its picture is the background of the sheet shown
     PictureBox *PicReloj = nullptr;
     QTimer *TmrReloj = nullptr; // 900 ms
-    ImageButtons ImgSel; // 0..11 side menu, 12-13 save bar, 14-15-17 search,
-                         // 16 print, 18 invoice (personal sheet)
-    ControlArray<QLabel> LblDatosPaciente; // 0..5 header lines of the shown patient
+    ImageButtons ImgSel{"ImgSel"}; // 0..11 side menu, 12-13 save bar, 14-15-17 search,
+                                   // 16 print, 18 invoice (personal sheet)
+    ControlArray<QLabel> LblDatosPaciente{"LblDatosPaciente"}; // 0..5 header lines of the shown patient
     QLabel *LblTotal = nullptr; // "n de total"
     QToolButton *CmdMas = nullptr; // next patient
     QToolButton *CmdMenos = nullptr; // previous patient

@@ -21,6 +21,7 @@
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditColors.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -175,5 +176,5 @@ void FrmPacientes::LblDatosPaciente_MouseMove(int Index)
         return;
     QLabel *enlace = LblDatosPaciente[Index];
     if (enlace->palette().color(QPalette::WindowText) != kColorEnlace)
-        ponerColorTexto(enlace, kColorEnlace);
+        setForeColor(enlace, kColorEnlace);
 }

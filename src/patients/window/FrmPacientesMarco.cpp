@@ -12,9 +12,12 @@
 #include "patients/window/PanelImprimir.h"
 #include "patients/window/PanelSelec.h"
 #include "patients/window/PanelVacunas.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PicturePanel.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QComboBox>
@@ -38,7 +41,7 @@ struct Boton {
     int indice;
     const char *tooltip; // the command's tooltip; "" for none
     const char *nombre; // its accessible name when it has no tooltip
-    const char *imagen; // its picture; "" for a hot area over the background's drawing
+    const char *imagen; // its picture, under Imagenes/; "" for a hot area over the background's drawing
 };
 
 // Side menu: 0..4 the sheets (tabs painted on the backgrounds), 5..11 commands.
@@ -48,13 +51,13 @@ const Boton kMenu[] = {
     {2, "", "Historial clínico", ""},
     {3, "", "Hematología", ""},
     {4, "", "Química", ""},
-    {5, "", "Especialidad", "menu_especialidad.png"},
-    {6, "Buscar - Find", "", "menu_buscar.png"},
-    {7, "Imprimir - Print", "", "menu_imprimir.png"},
-    {8, "Informe - Report", "", "menu_informe.png"},
-    {9, "Recetas - Recipes", "", "menu_recetas.png"},
-    {10, "", "Nuevo paciente", "menu_nuevo.png"},
-    {11, "Doble clic - Double click", "", "menu_eliminar.png"},
+    {5, "", "Especialidad", "Pacientes/menu_especialidad.png"},
+    {6, "Buscar - Find", "", "Pacientes/menu_buscar.png"},
+    {7, "Imprimir - Print", "", "Pacientes/menu_imprimir.png"},
+    {8, "Informe - Report", "", "Pacientes/menu_informe.png"},
+    {9, "Recetas - Recipes", "", "Pacientes/menu_recetas.png"},
+    {10, "", "Nuevo paciente", "Pacientes/menu_nuevo.png"},
+    {11, "Doble clic - Double click", "", "Pacientes/menu_eliminar.png"},
 };
 
 ImageButton *anadirBoton(ImageButtons &ImgSel, const Boton &b, QWidget *parent, const Layout &layout,
@@ -65,11 +68,10 @@ ImageButton *anadirBoton(ImageButtons &ImgSel, const Boton &b, QWidget *parent, 
     const QString tooltip = QString::fromUtf8(b.tooltip);
     ImageButton *boton = conMarco ? ImgSel.add(b.indice, parent, rect, tooltip)
                                   : ImgSel.addWithoutFrame(b.indice, parent, rect, tooltip);
-    boton->setObjectName(nombreControl("ImgSel", b.indice));
     if (tooltip.isEmpty())
         boton->setAccessibleName(QString::fromUtf8(b.nombre));
     if (*b.imagen)
-        boton->setPicture(imagenPacientes(rutaApp, QString::fromLatin1(b.imagen)));
+        boton->setPicture(windowPixmap(rutaApp, QString::fromLatin1(b.imagen)));
     return boton;
 }
 
@@ -104,7 +106,7 @@ void FrmPacientes::ConstruirMarco()
     ImgNoDatos = new ImageButton(0, PicMain);
     ImgNoDatos->setObjectName(QStringLiteral("ImgNoDatos"));
     ImgNoDatos->setCursor(Qt::ArrowCursor);
-    ImgNoDatos->setPicture(imagenPacientes(app_.RutaApp, QStringLiteral("nodatos.png")));
+    ImgNoDatos->setPicture(windowPixmap(app_.RutaApp, QStringLiteral("Pacientes/nodatos.png")));
     l.place(ImgNoDatos, "ImgNoDatos");
     ImgNoDatos->hide();
 
@@ -112,34 +114,26 @@ void FrmPacientes::ConstruirMarco()
     for (const Boton &b : kMenu)
         anadirBoton(ImgSel, b, PicMain, l, app_.RutaApp, b.indice >= 6);
     ImgSel.setFrameColor(kMarcoPanel);
-    anadirBoton(ImgSel, {18, "Factura - Invoice", "", "factura.png"}, PicPaciente, LayoutPaciente(), app_.RutaApp,
-                true);
+    anadirBoton(ImgSel, {18, "Factura - Invoice", "", "Pacientes/factura.png"}, PicPaciente, LayoutPaciente(),
+                app_.RutaApp, true);
     ImgSel.setHighlighted(6);
 
     ImgOrientIco = new ImageButton(0, PicMain);
     ImgOrientIco->setObjectName(QStringLiteral("ImgOrientIco"));
     ImgOrientIco->setAttribute(Qt::WA_TransparentForMouseEvents);
     ImgOrientIco->setAccessibleName(QStringLiteral("Orientación"));
-    ImgOrientIco->setPicture(imagenPacientes(app_.RutaApp, QStringLiteral("orientacion.png")));
+    ImgOrientIco->setPicture(windowPixmap(app_.RutaApp, QStringLiteral("Pacientes/orientacion.png")));
     l.place(ImgOrientIco, "ImgOrientIco");
     ImgOrientIco->hide();
 
     for (int i = 0; i < 6; ++i) {
-        auto *linea = LblDatosPaciente.add(i, new QLabel(PicMain));
-        linea->setObjectName(nombreControl("LblDatosPaciente", i));
-        linea->setTextFormat(Qt::PlainText);
-        linea->setFont(fuenteFicha(true));
-        ponerColorTexto(linea, kAzulOscuro);
-        l.place(linea, "LblDatosPaciente", i);
+        l.place(LblDatosPaciente.add(i, newLabel(PicMain, designFont(true), kAzulOscuro)), "LblDatosPaciente", i);
     }
     LblDatosPaciente[5]->setCursor(Qt::PointingHandCursor);
     LblDatosPaciente[5]->setToolTip(QStringLiteral("Crear nueva cita - Add new date"));
 
-    LblTotal = new QLabel(QStringLiteral("Total: 0"), PicMain);
+    LblTotal = newLabel(PicMain, designFont(true, 9), kAzulOscuro, QStringLiteral("Total: 0"), Qt::AlignCenter);
     LblTotal->setObjectName(QStringLiteral("LblTotal"));
-    LblTotal->setAlignment(Qt::AlignCenter);
-    LblTotal->setFont(fuenteFicha(true, 9));
-    ponerColorTexto(LblTotal, kAzulOscuro);
     l.place(LblTotal, "LblTotal");
     const auto flecha = [&](const char *nombre, const char *tooltip, const char *imagen) {
         auto *b = new QToolButton(PicMain);
@@ -148,13 +142,13 @@ void FrmPacientes::ConstruirMarco()
         b->setAccessibleName(b->toolTip());
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setIcon(QIcon(imagenPacientes(app_.RutaApp, QString::fromLatin1(imagen))));
+        b->setIcon(QIcon(windowPixmap(app_.RutaApp, QString::fromLatin1(imagen))));
         l.place(b, nombre);
         b->setIconSize(b->size() - QSize(4, 4));
         return b;
     };
-    CmdMenos = flecha("CmdMenos", "Paciente anterior", "anterior.png");
-    CmdMas = flecha("CmdMas", "Paciente siguiente", "siguiente.png");
+    CmdMenos = flecha("CmdMenos", "Paciente anterior", "Pacientes/anterior.png");
+    CmdMas = flecha("CmdMas", "Paciente siguiente", "Pacientes/siguiente.png");
 
     ConstruirMenuEspecialidades();
     ConstruirPaneles();
@@ -166,7 +160,7 @@ void FrmPacientes::ConstruirMenuEspecialidades()
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     for (int i = 0; i < int(mnuTipoPaciente.size()); ++i) {
         QAction *item = mnuMenu->addAction(QStringLiteral("Vacio"));
-        item->setObjectName(nombreControl("mnuTipoPaciente", i));
+        item->setObjectName(controlName("mnuTipoPaciente", i));
         item->setCheckable(true);
         mnuTipoPaciente[i] = item;
     }
@@ -182,17 +176,16 @@ void FrmPacientes::ConstruirPaneles()
     PicSelec = new PanelSelec(PicResumen, app_.RutaApp);
 
     PicGuardar = new BarraGuardar(PicMain, app_.RutaApp);
-    anadirBoton(ImgSel, {12, "", "Guardar", "guardar.png"}, PicGuardar, LayoutGuardar(), app_.RutaApp, true);
-    anadirBoton(ImgSel, {13, "Doble clic - Double click", "", "cancelar.png"}, PicGuardar, LayoutGuardar(),
+    anadirBoton(ImgSel, {12, "", "Guardar", "Pacientes/guardar.png"}, PicGuardar, LayoutGuardar(), app_.RutaApp, true);
+    anadirBoton(ImgSel, {13, "Doble clic - Double click", "", "Pacientes/cancelar.png"}, PicGuardar, LayoutGuardar(),
                 app_.RutaApp, true);
 
     PicImprimir = new PanelImprimir(PicMain, app_.RutaApp);
     anadirBoton(ImgSel, {16, "Imprimir - Print", "", ""}, PicImprimir, LayoutImprimir(), app_.RutaApp, true);
     auto *volver = new ImageButton(1, PicImprimir);
-    volver->setObjectName(nombreControl("ImgVolver", 1));
     volver->setToolTip(QStringLiteral("Volver - Back"));
     volver->setAccessibleName(volver->toolTip());
-    volver->setPicture(imagenPacientes(app_.RutaApp, QStringLiteral("volver.png")));
+    volver->setPicture(windowPixmap(app_.RutaApp, QStringLiteral("Pacientes/volver.png")));
     LayoutImprimir().place(volver, "ImgVolver", 1);
     ImgVolver.add(1, volver);
 
@@ -208,14 +201,14 @@ void FrmPacientes::ConstruirPaneles()
     PicImgInfo = new ImageButton(0, PicMain);
     PicImgInfo->setObjectName(QStringLiteral("PicImgInfo"));
     PicImgInfo->setAccessibleName(QStringLiteral("Ver texto con letras de mayor tamaño"));
-    PicImgInfo->setPicture(imagenPacientes(app_.RutaApp, QStringLiteral("info.png")));
+    PicImgInfo->setPicture(windowPixmap(app_.RutaApp, QStringLiteral("Pacientes/info.png")));
     LayoutPrincipal().place(PicImgInfo, "PicImgInfo");
     PicImgInfo->hide();
 
     TxtLupa = new QPlainTextEdit(PicMain);
     TxtLupa->setObjectName(QStringLiteral("TxtLupa"));
     TxtLupa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtLupa->setFont(fuenteFicha(true, 12));
+    TxtLupa->setFont(designFont(true, 12));
     setBoxColor(TxtLupa, QColor(255, 255, 192));
     LayoutPrincipal().place(TxtLupa, "TxtLupa");
     TxtLupa->hide();
@@ -233,7 +226,7 @@ void FrmPacientes::ConectarEventos()
             return;
         QLabel *enlace = LblDatosPaciente[5];
         if (enlace->palette().color(QPalette::WindowText) != kAzulOscuro)
-            ponerColorTexto(enlace, kAzulOscuro);
+            setForeColor(enlace, kAzulOscuro);
         if (esVisible(TxtLupa))
             TxtLupa->hide();
     });

@@ -15,6 +15,7 @@
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditColors.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/TypedKeys.h"
 
@@ -160,14 +161,14 @@ void FrmPacientes::LblVacunas_MouseMove(int Index)
         return;
     QLabel *titulo = PicVacunas->LblVacunas[Index];
     if (titulo->palette().color(QPalette::WindowText) != kTituloSenalado)
-        ponerColorTexto(titulo, kTituloSenalado);
+        setForeColor(titulo, kTituloSenalado);
 }
 
 void FrmPacientes::PicVacunas_MouseMove()
 {
     for (auto [i, titulo] : PicVacunas->LblVacunas) {
         if (esTituloDeFila(i) && titulo->palette().color(QPalette::WindowText) == kTituloSenalado)
-            ponerColorTexto(titulo, Qt::black);
+            setForeColor(titulo, Qt::black);
     }
 }
 

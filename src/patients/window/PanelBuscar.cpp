@@ -1,7 +1,7 @@
 #include "patients/window/PanelBuscar.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ConstruirFicha.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"
@@ -20,7 +20,7 @@ void ponerLista(QListWidget *lista, const char *nombre, const QString &accesible
 {
     lista->setObjectName(QLatin1String(nombre));
     lista->setAccessibleName(accesible);
-    lista->setFont(fuenteFicha(true));
+    lista->setFont(designFont(true));
     lista->setUniformItemSizes(true);
     setBoxColor(lista, fondo);
     fichas::LayoutBuscar().place(lista, nombre);
@@ -33,13 +33,12 @@ PanelBuscar::PanelBuscar(QWidget *PicMain, const QString &rutaApp) : PicturePane
     setObjectName(QStringLiteral("PicBuscar"));
     fichas::LayoutPrincipal().place(this, "PicBuscar");
     setBackColor(QColor(247, 249, 252));
-    setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "fondo_buscar.png"));
+    setPicture(windowPicture(rutaApp, "Pacientes/fondo_buscar.png"));
 
     for (int i = 0; i < 3; ++i) {
         auto *caja = TxtBuscar.add(i, new QLineEdit(this));
-        caja->setObjectName(nombreControl("TxtBuscar", i));
         caja->setAccessibleName(QString::fromUtf8(kNombresCajas[i]));
-        caja->setFont(fuenteFicha(true));
+        caja->setFont(designFont(true));
         setBoxColor(caja, kSinTexto);
         fichas::LayoutBuscar().place(caja, "TxtBuscar", i);
     }

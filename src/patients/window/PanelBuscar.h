@@ -21,7 +21,7 @@ public:
     // Placed on the main panel `PicMain`, hidden; `rutaApp` gives its picture.
     PanelBuscar(QWidget *PicMain, const QString &rutaApp);
 
-    ControlArray<QLineEdit> TxtBuscar;
+    ControlArray<QLineEdit> TxtBuscar{"TxtBuscar"};
     QListWidget *LstBuscar = nullptr;
     SortedList *LstTodos = nullptr;
 

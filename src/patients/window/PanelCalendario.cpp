@@ -1,7 +1,7 @@
 #include "patients/window/PanelCalendario.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ControlesFicha.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MonthCalendars.h"
 
@@ -33,14 +33,14 @@ PanelCalendario::PanelCalendario(QWidget *PicMain, const QDate &hoy) : PicturePa
     Calendario->setObjectName(QStringLiteral("Calendario"));
     setUpMonthCalendar(Calendario);
     Calendario->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    Calendario->setFont(fuenteFicha(false, 8));
+    Calendario->setFont(designFont(false, 8));
     Calendario->setSelectedDate(hoy);
     kDiseno.place(Calendario, "Calendario");
 
     CmdCerrarCal = new QPushButton(QStringLiteral("X"), this);
     CmdCerrarCal->setObjectName(QStringLiteral("CmdCerrarCal"));
     CmdCerrarCal->setAccessibleName(QStringLiteral("Cerrar el calendario"));
-    CmdCerrarCal->setFont(fuenteFicha(true));
+    CmdCerrarCal->setFont(designFont(true));
     CmdCerrarCal->setFocusPolicy(Qt::NoFocus);
     CmdCerrarCal->setCursor(Qt::PointingHandCursor);
     CmdCerrarCal->setStyleSheet(QStringLiteral(

@@ -1,8 +1,10 @@
 #include "patients/window/PanelImprimir.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ConstruirFicha.h"
+#include "patients/window/ControlesFicha.h"
 #include "platform/ui/BoxText.h"
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
 
 #include <QCheckBox>
@@ -28,22 +30,17 @@ PanelImprimir::PanelImprimir(QWidget *PicMain, const QString &rutaApp) : Picture
     setObjectName(QStringLiteral("PicImprimir"));
     fichas::LayoutPrincipal().place(this, "PicImprimir");
     setBackColor(QColor(247, 249, 252));
-    setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "fondo_imprimir.png"));
+    setPicture(windowPicture(rutaApp, "Pacientes/fondo_imprimir.png"));
     const Layout &l = fichas::LayoutImprimir();
 
     const auto rotulo = [&](int i, const QString &texto) {
-        auto *lbl = LblImprimir.add(i, new QLabel(texto, this));
-        lbl->setObjectName(nombreControl("LblImprimir", i));
-        lbl->setTextFormat(Qt::PlainText);
-        lbl->setFont(fuenteFicha(true));
+        auto *lbl = LblImprimir.add(i, newLabel(this, designFont(true), kAzulOscuro, texto));
         lbl->setCursor(Qt::PointingHandCursor);
-        ponerColorTexto(lbl, kAzulOscuro);
         l.place(lbl, "LblImprimir", i);
         return lbl;
     };
     for (int i = 0; i < int(std::size(kSecciones)); ++i) {
         auto *chk = ChkImprimir.add(i, new QCheckBox(this));
-        chk->setObjectName(nombreControl("ChkImprimir", i));
         chk->setAccessibleName(QString::fromUtf8(kSecciones[i]));
         l.place(chk, "ChkImprimir", i);
         rotulo(i, QString::fromUtf8(kSecciones[i]));

@@ -23,9 +23,9 @@ public:
     // Placed on the main panel `PicMain`, hidden; `rutaApp` gives its picture.
     PanelImprimir(QWidget *PicMain, const QString &rutaApp);
 
-    ControlArray<QCheckBox> ChkImprimir;
+    ControlArray<QCheckBox> ChkImprimir{"ChkImprimir"};
     QCheckBox *ChkImpSolo = nullptr;
-    ControlArray<QLabel> LblImprimir; // 0..5 the sections' captions, 6 ChkImpSolo's
+    ControlArray<QLabel> LblImprimir{"LblImprimir"}; // 0..5 the sections' captions, 6 ChkImpSolo's
 
     // A box's value has changed, by a click or by code.
     void ChkImprimir_Click(int Index);

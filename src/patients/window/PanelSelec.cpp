@@ -1,9 +1,11 @@
 #include "patients/window/PanelSelec.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ConstruirFicha.h"
+#include "patients/window/ControlesFicha.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/ImageButtons.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"
@@ -44,33 +46,27 @@ PanelSelec::PanelSelec(QWidget *PicResumen, const QString &rutaApp) : PicturePan
     setObjectName(QStringLiteral("PicSelec"));
     fichas::LayoutResumen().place(this, "PicSelec");
     setBackColor(QColor(247, 249, 252));
-    setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "fondo_selec.png"));
+    setPicture(windowPicture(rutaApp, "Pacientes/fondo_selec.png"));
 
     ImgModo = new ImageButton(0, this);
     ImgModo->setObjectName(QStringLiteral("ImgModo"));
     ImgModo->setAttribute(Qt::WA_TransparentForMouseEvents);
     kSelec.place(ImgModo, "ImgModo");
 
-    LblSelec = new QLabel(this);
+    LblSelec = newLabel(this, designFont(true), kAzulOscuro);
     LblSelec->setObjectName(QStringLiteral("LblSelec"));
-    LblSelec->setTextFormat(Qt::PlainText);
-    LblSelec->setFont(fuenteFicha(true));
-    LblSelec->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ponerColorTexto(LblSelec, kAzulOscuro);
     kSelec.place(LblSelec, "LblSelec");
 
     // The loading label lies under the list and shows while the list is hidden.
-    LblCargando = new QLabel(QStringLiteral("Cargando datos, por favor espere..."), this);
+    LblCargando = newLabel(this, designFont(true), kRojoOscuro, QStringLiteral("Cargando datos, por favor espere..."),
+                           Qt::AlignCenter);
     LblCargando->setObjectName(QStringLiteral("LblCargando"));
-    LblCargando->setFont(fuenteFicha(true));
-    LblCargando->setAlignment(Qt::AlignCenter);
-    ponerColorTexto(LblCargando, kRojoOscuro);
     kSelec.place(LblCargando, "LblCargando");
 
     LstSelec = new SortedList(this);
     LstSelec->setObjectName(QStringLiteral("LstSelec"));
     LstSelec->setSelectionMode(QAbstractItemView::MultiSelection);
-    LstSelec->setFont(fuenteFicha());
+    LstSelec->setFont(designFont());
     setBoxColor(LstSelec, kEditColor);
     kSelec.place(LstSelec, "LstSelec");
 
@@ -80,11 +76,11 @@ PanelSelec::PanelSelec(QWidget *PicResumen, const QString &rutaApp) : PicturePan
     connect(TmrCargando, &QTimer::timeout, this, [this] { TmrCargando_Timer(); });
 
     CmdAceptar = boton(this, "CmdAceptar", QStringLiteral("Aceptar"),
-                       imagenPacientes(rutaApp, QStringLiteral("selec_aceptar.png")));
+                       windowPixmap(rutaApp, QStringLiteral("Pacientes/selec_aceptar.png")));
     CmdCancelar = boton(this, "CmdCancelar", QStringLiteral("Cancelar"),
-                        imagenPacientes(rutaApp, QStringLiteral("selec_cancelar.png")));
+                        windowPixmap(rutaApp, QStringLiteral("Pacientes/selec_cancelar.png")));
     CmdNuevo = boton(this, "CmdNuevo", QStringLiteral("Añadir nuevo - Add new"),
-                     imagenPacientes(rutaApp, QStringLiteral("selec_nuevo.png")));
+                     windowPixmap(rutaApp, QStringLiteral("Pacientes/selec_nuevo.png")));
 
     ponerTotal(0);
     hide();

@@ -1,9 +1,11 @@
 #include "patients/window/PanelVacunas.h"
 
 #include "patients/record/LayoutFichas.h"
-#include "patients/window/ConstruirFicha.h"
+#include "patients/window/ControlesFicha.h"
 #include "platform/ui/BoxText.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
 
 #include <QLabel>
@@ -17,30 +19,22 @@ PanelVacunas::PanelVacunas(QWidget *PicResumen, const QString &rutaApp) : Pictur
     setObjectName(QStringLiteral("PicVacunas"));
     fichas::LayoutResumen().place(this, "PicVacunas");
     setBackColor(Qt::white);
-    setPicture(loadPicture(carpetaImagenesPacientes(rutaApp) + "fondo_vacunas.png"));
+    setPicture(windowPicture(rutaApp, "Pacientes/fondo_vacunas.png"));
     const Layout &l = fichas::LayoutVacunas();
 
     const TitulosVacunas &porDefecto = titulosPorDefecto();
     for (int fila = 0; fila < kFilasVacunas; ++fila) {
         const int i = kDosisPorFila * fila;
-        auto *titulo = LblVacunas.add(i, new QLabel(porDefecto[fila], this));
-        titulo->setObjectName(nombreControl("LblVacunas", i));
-        titulo->setTextFormat(Qt::PlainText);
-        titulo->setFont(fuenteFicha(true));
-        titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto *titulo = LblVacunas.add(i, newLabel(this, designFont(true), Qt::black, porDefecto[fila]));
         titulo->setCursor(Qt::PointingHandCursor);
-        ponerColorTexto(titulo, Qt::black);
         l.place(titulo, "LblVacunas", i);
     }
-    auto *otras = LblVacunas.add(kCajaOtras, new QLabel(QStringLiteral("OTRAS:"), this));
-    otras->setObjectName(nombreControl("LblVacunas", kCajaOtras));
-    otras->setFont(fuenteFicha());
-    ponerColorTexto(otras, kRojoOscuro);
+    auto *otras = LblVacunas.add(kCajaOtras, newLabel(this, designFont(), kRojoOscuro, QStringLiteral("OTRAS:")));
     l.place(otras, "LblVacunas", kCajaOtras);
 
     for (int b = 0; b < kCajasDosis; ++b) {
         auto *box = new QLineEdit(this);
-        box->setFont(fuenteFicha(true));
+        box->setFont(designFont(true));
         box->setAlignment(Qt::AlignCenter);
         box->setAccessibleName(
             QStringLiteral("%1, dosis %2").arg(porDefecto[b / kDosisPorFila]).arg(b % kDosisPorFila + 1));
@@ -49,21 +43,19 @@ PanelVacunas::PanelVacunas(QWidget *PicResumen, const QString &rutaApp) : Pictur
     auto *texto = new QPlainTextEdit(this);
     texto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texto->setTabChangesFocus(true);
-    texto->setFont(fuenteFicha());
+    texto->setFont(designFont());
     texto->setAccessibleName(QStringLiteral("OTRAS"));
     TxtVacunas.add(kCajaOtras, texto);
     for (auto [i, box] : TxtVacunas) {
-        box->setObjectName(nombreControl("TxtVacunas", i));
-        ponerColorTexto(box, Qt::black);
+        setForeColor(box, Qt::black);
         l.place(box, "TxtVacunas", i);
     }
 
-    ImgVolver = new ImageButton(2, this);
-    ImgVolver->setObjectName(nombreControl("ImgVolver", 2));
+    ImgVolver = new ImageButton(2, this); // named by the window's array ImgVolver
     l.place(ImgVolver, "ImgVolver", 2);
     ImgVolver->setToolTip(QStringLiteral("Volver - Back"));
     ImgVolver->setAccessibleName(ImgVolver->toolTip());
-    ImgVolver->setPicture(imagenPacientes(rutaApp, QStringLiteral("volver.png")));
+    ImgVolver->setPicture(windowPixmap(rutaApp, QStringLiteral("Pacientes/volver.png")));
 
     limpiar();
     hide();

@@ -19,8 +19,8 @@ public:
     // Placed on the clinical history sheet `PicResumen`, hidden; `rutaApp` gives its picture.
     PanelVacunas(QWidget *PicResumen, const QString &rutaApp);
 
-    ControlArray<QLabel> LblVacunas;
-    ControlArray<QWidget> TxtVacunas; // 0..51 QLineEdit, 52 QPlainTextEdit
+    ControlArray<QLabel> LblVacunas{"LblVacunas"};
+    ControlArray<QWidget> TxtVacunas{"TxtVacunas"}; // 0..51 QLineEdit, 52 QPlainTextEdit
     ImageButton *ImgVolver = nullptr; // the window's ImgVolver(2): closes the panel
 
     // The card the panel shows, and showing one.

@@ -1,5 +1,10 @@
 #include "platform/ui/ControlArray.h"
 
+QString controlName(const char *arrayName, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index);
+}
+
 namespace controlarray {
 
 bool EventRelay::eventFilter(QObject *watched, QEvent *event)

@@ -1,9 +1,10 @@
 #pragma once
 // A control array: controls of one kind under small indices, whose events reach
-// one handler together with the index of the control they come from.
+// one handler together with the index of the control they come from. An array given
+// its name names each member as the window's code and tests call it, "TxtDatos(4)".
 //
-//   ControlArray<QLineEdit> TxtDatos;
-//   TxtDatos.add(4, new QLineEdit(PicPaciente));
+//   ControlArray<QLineEdit> TxtDatos{"TxtDatos"};
+//   TxtDatos.add(4, new QLineEdit(PicPaciente));      // named "TxtDatos(4)"
 //   TxtDatos[4]->setText("0000000012");
 //   TxtDatos.on(&QLineEdit::textEdited, [this](int index, const QString &) { ... });
 //   TxtDatos.onEvent([this](int index, QEvent *e) {   // key presses, focus, ...
@@ -16,10 +17,14 @@
 // controls first.
 #include <QEvent>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+// The name of a control array's member: "TxtDatos(4)".
+QString controlName(const char *arrayName, int index);
 
 namespace controlarray {
 // Passes the events of the members to one handler with the member's index.
@@ -42,7 +47,10 @@ class ControlArray {
 public:
     using Map = std::map<int, T *>;
 
+    // The members keep the names they have.
     ControlArray() = default;
+    // Each member gets the name controlName(name, index) when it is added.
+    explicit ControlArray(const char *name) : name_(name) { }
     ControlArray(const ControlArray &) = delete;
     ControlArray &operator=(const ControlArray &) = delete;
 
@@ -50,6 +58,8 @@ public:
     T *add(int index, T *control)
     {
         members_[index] = control;
+        if (name_)
+            control->setObjectName(controlName(name_, index));
         return control;
     }
     // The member at an index; nullptr when there is none.
@@ -93,6 +103,7 @@ public:
     }
 
 private:
+    const char *name_ = nullptr;
     Map members_;
     std::vector<std::unique_ptr<controlarray::EventRelay>> relays_;
 };

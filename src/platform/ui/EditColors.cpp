@@ -37,6 +37,8 @@ QColor foreColor(const QWidget *control)
 void setForeColor(QWidget *control, const QColor &color)
 {
     QPalette pal = control->palette();
-    pal.setColor(control->foregroundRole(), color);
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::WindowText, QPalette::ButtonText, control->foregroundRole()})
+        pal.setColor(role, color);
     control->setPalette(pal);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Edit mode is shown by colour: the editable boxes of a record light orange
 // (RGB 255, 224, 192), white while the record is only shown. Code that must know
-// the mode of a box asks its colour.
+// the mode of a box asks its colour. The colour of a control's text is set here too.
 //
 //   setEditColor(TxtDatos[i], true);
 //   if (hasEditColor(TxtDatos[0])) ...
+//   setForeColor(LblDatos[i], QColor(128, 0, 0));
 #include <QColor>
 
 class QWidget;
@@ -22,4 +23,6 @@ void setBoxColor(QWidget *box, const QColor &color);
 
 // The colour a control draws its text in (a label's caption, a box's text).
 QColor foreColor(const QWidget *control);
+// Sets it for every kind of control: the text of boxes, labels and buttons alike (an
+// editable combo box draws its text in its box, a closed list as a button).
 void setForeColor(QWidget *control, const QColor &color);

@@ -1,15 +1,10 @@
 #include "platform/ui/FixedWindows.h"
 
+#include "platform/ui/DesignFont.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
-
-QFont designFont()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    return f;
-}
 
 void setUpFixedWindow(QWidget *window, const QString &name, const QString &caption, const QSize &size)
 {

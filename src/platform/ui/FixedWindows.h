@@ -1,12 +1,11 @@
 #pragma once
-// The frame of the program's fixed-size windows: the design font ("MS Sans Serif",
-// 8.25 points), a size that cannot change, a title bar with only the close box, and
-// a background picture under every control.
+// The frame of the program's fixed-size windows: the design font (DesignFont.h), a
+// size that cannot change, a title bar with only the close box, and a background
+// picture under every control.
 //
 //   setUpFixedWindow(this, "FrmPatologias", "Patologías - Pathology", QSize(800, 600));
-//   QLabel *fondo = addBackgroundPicture(this, Imagen(app, "fcatalogo.png"));
+//   QLabel *fondo = addBackgroundPicture(this, windowPicture(app.RutaApp, "fcatalogo.png"));
 //   ImgSel.addBackground(fondo); // the surface that hides the hover frames
-#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -14,7 +13,6 @@
 class QLabel;
 class QWidget;
 
-QFont designFont();
 void setUpFixedWindow(QWidget *window, const QString &name, const QString &caption, const QSize &size);
 // A label filling the window, below every other control, showing the picture
 // stretched to the window (nothing when the picture is null). Add the controls

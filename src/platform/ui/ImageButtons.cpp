@@ -1,5 +1,7 @@
 #include "platform/ui/ImageButtons.h"
 
+#include "platform/ui/ControlArray.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -75,9 +77,14 @@ void HoverFrame::paintEvent(QPaintEvent *)
 ImageButtons::ImageButtons(QObject *parent) : QObject(parent)
 { }
 
+ImageButtons::ImageButtons(const char *name, QObject *parent) : QObject(parent), name_(name)
+{ }
+
 ImageButton *ImageButtons::addButton(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip)
 {
     auto *button = new ImageButton(index, parent);
+    if (name_)
+        button->setObjectName(controlName(name_, index));
     button->setGeometry(rect.px());
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);

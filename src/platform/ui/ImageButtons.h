@@ -1,7 +1,8 @@
 #pragma once
-// A window's commands: image buttons (ImgSel) with hover frames (ShapeSel).
+// A window's commands: image buttons (ImgSel) with hover frames (ShapeSel). Each
+// window names its commands' indices in an enum of its own (agenda::Comando...).
 //
-//   ImageButtons ImgSel;                           // one per window
+//   ImageButtons ImgSel{"ImgSel"};                 // one per window; buttons named "ImgSel(i)"
 //   ImgSel.add(7, PicMenu, {9600, 6600, 720, 720}, "Ayuda - Help");
 //   ImgSel.add(0, PicMenu, {600, 600, 1440, 1440}, "Pacientes - Patients")
 //       ->setPicture(QPixmap(ruta + "pacientes.png"));
@@ -80,7 +81,10 @@ private:
 class ImageButtons : public QObject {
     Q_OBJECT
 public:
+    // The buttons keep the names the window gives them.
     explicit ImageButtons(QObject *parent = nullptr);
+    // Each button is named as a control array's member: "ImgSel(7)" (ControlArray.h).
+    explicit ImageButtons(const char *name, QObject *parent = nullptr);
 
     // A button with a hover frame; its accessible name is the tooltip's text.
     ImageButton *add(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
@@ -115,6 +119,7 @@ private:
     ImageButton *addButton(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
     void onHovered(int index);
 
+    const char *name_ = nullptr;
     QColor frameColor_ = Qt::black;
     std::map<int, ImageButton *> buttons_;
     std::map<int, HoverFrame *> frames_;

@@ -21,6 +21,16 @@ QImage loadPicture(const QString &path)
     return image;
 }
 
+QImage windowPicture(const QString &rutaApp, const QString &name)
+{
+    return loadPicture(rutaApp + QStringLiteral("Imagenes/") + name);
+}
+
+QPixmap windowPixmap(const QString &rutaApp, const QString &name)
+{
+    return QPixmap::fromImage(windowPicture(rutaApp, name));
+}
+
 QImage PictureCache::load(const QString &path)
 {
     const QFileInfo info(path);

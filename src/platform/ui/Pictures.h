@@ -7,12 +7,23 @@
 //   if (fondo.isNull()) ... // no picture
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 
 constexpr qint64 kMaxPictureBytes = 64LL * 1024 * 1024;
 constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
 QImage loadPicture(const QString &path);
+
+// The windows' own pictures (backgrounds, button pictures), by name: the program keeps
+// them in the folder "Imagenes" of its folder RutaApp (the patient window's in
+// "Imagenes/Pacientes"). A picture that is missing or unreadable is a null one: the
+// window works without it.
+//
+//   addBackgroundPicture(this, windowPicture(app.RutaApp, "fcatalogo.png"));
+//   boton->setPicture(windowPixmap(rutaApp, "Pacientes/volver.png"));
+QImage windowPicture(const QString &rutaApp, const QString &name);
+QPixmap windowPixmap(const QString &rutaApp, const QString &name);
 
 // loadPicture with a memory of the last pictures read: a file read again while it is
 // unchanged (same size and time of change) is not decoded again. For pictures shown

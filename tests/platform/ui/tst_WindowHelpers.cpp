@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,8 +81,9 @@ private slots:
     void clicksAndDoubleClicksReportTheirIndex()
     {
         QWidget form;
-        ImageButtons ImgSel;
+        ImageButtons ImgSel{"ImgSel"};
         ImgSel.add(12, &form, {0, 0, 900, 900}, "Guardar - Save");
+        QCOMPARE(ImgSel[12]->objectName(), QString("ImgSel(12)"));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QSignalSpy clicks(&ImgSel, &ImageButtons::clicked);
@@ -221,6 +223,14 @@ private slots:
         for (const auto &[i, box] : TxtDatos)
             order << i;
         QCOMPARE(order, QList<int>({4, 56}));
+
+        // A named array names its members as the window's code calls them; an unnamed
+        // one leaves their names alone.
+        QVERIFY(a.objectName().isEmpty());
+        ControlArray<QLineEdit> TxtBuscar{"TxtBuscar"};
+        QLineEdit c;
+        TxtBuscar.add(2, &c);
+        QCOMPARE(c.objectName(), QString("TxtBuscar(2)"));
     }
 
     void textBoxHabits()
@@ -265,6 +275,14 @@ private slots:
         QVERIFY(loadPicture(dir.filePath("roto.jpg")).isNull());
         QVERIFY(loadPicture(dir.filePath("no-existe.jpg")).isNull());
         QVERIFY(loadPicture(dir.path()).isNull());
+
+        // The windows' own pictures, by name, in the folder "Imagenes" of the program folder.
+        QVERIFY(QDir(dir.path()).mkpath("Imagenes/Pacientes"));
+        QVERIFY(img.save(dir.filePath("Imagenes/Pacientes/volver.png")));
+        const QString rutaApp = dir.path() + '/';
+        QCOMPARE(windowPicture(rutaApp, "Pacientes/volver.png").size(), QSize(40, 30));
+        QCOMPARE(windowPixmap(rutaApp, "Pacientes/volver.png").size(), QSize(40, 30));
+        QVERIFY(windowPicture(rutaApp, "fcatalogo.png").isNull());
 
         // The cache decodes a file once while it is unchanged, and again once it changes.
         PictureCache cache(2);
