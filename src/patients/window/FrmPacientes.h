@@ -354,4 +354,10 @@ private:
     PictureCache fondos_{5}; // the sheets' backgrounds, read again only when their file changes
     bool colocado_ = false; // the first activation has placed the panels
     bool terminando_ = false; // the fatal specialty message has ended the program
+    // The parent of the event filters that run this window's handlers on controls that
+    // outlive its members (the vaccination panel's, the enlarged view, the long boxes'
+    // viewports): they go with the members, before QWidget's destructor hides and
+    // deletes those controls, whose last events would otherwise reach a window already
+    // half destroyed.
+    QObject filtros_;
 };

@@ -54,7 +54,7 @@ void FrmPacientes::ConectarAyuda()
                                                       TxtLupa->hide();
                                                   return false;
                                               });
-    lupa->setParent(this);
+    lupa->setParent(&filtros_);
     TxtLupa->installEventFilter(lupa);
 
     // The pointer over a box and a button pressed on it.
@@ -73,7 +73,7 @@ void FrmPacientes::ConectarAyuda()
                                                    }
                                                    return false;
                                                });
-    raton->setParent(this);
+    raton->setParent(&filtros_);
     for (auto it = cajas.begin(); it != cajas.end(); ++it) {
         auto *w = static_cast<QWidget *>(it.key());
         w->setMouseTracking(true);

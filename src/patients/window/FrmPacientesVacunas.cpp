@@ -77,7 +77,7 @@ void FrmPacientes::ConectarVacunas()
 
     for (auto [i, titulo] : PicVacunas->LblVacunas)
         titulo->setMouseTracking(true);
-    PicVacunas->LblVacunas.onEvent([this](int Index, QEvent *e) {
+    PicVacunas->LblVacunas.onEvent(&filtros_, [this](int Index, QEvent *e) {
         if (esClicIzquierdo(e, QEvent::MouseButtonRelease)) {
             LblVacunas_Click(Index);
         } else if (e->type() == QEvent::MouseMove) {
@@ -93,7 +93,7 @@ void FrmPacientes::ConectarVacunas()
                                                        PicVacunas_MouseMove();
                                                    return false;
                                                });
-    panel->setParent(this);
+    panel->setParent(&filtros_);
     PicVacunas->installEventFilter(panel);
 
     // Clicks: on the boxes themselves, and on the viewport of the free-text box.
@@ -109,7 +109,7 @@ void FrmPacientes::ConectarVacunas()
     auto *otras = static_cast<QPlainTextEdit *>(PicVacunas->TxtVacunas[kCajaOtras]);
     auto *visor = new controlarray::EventRelay([otras](QObject *o) { return o == otras->viewport() ? kCajaOtras : -1; },
                                                raton);
-    visor->setParent(this);
+    visor->setParent(&filtros_);
     otras->viewport()->installEventFilter(visor);
 
     for (auto [i, caja] : PicVacunas->TxtVacunas) {
@@ -118,7 +118,7 @@ void FrmPacientes::ConectarVacunas()
             return KeyAscii.isNull() ? std::nullopt : std::optional<QChar>(KeyAscii);
         });
     }
-    PicVacunas->TxtVacunas.onEvent([this, raton](int Index, QEvent *e) {
+    PicVacunas->TxtVacunas.onEvent(&filtros_, [this, raton](int Index, QEvent *e) {
         switch (e->type()) {
         case QEvent::KeyRelease: {
             const auto *k = static_cast<QKeyEvent *>(e);

@@ -71,14 +71,7 @@ public:
     bool contains(int index) const { return members_.count(index) != 0; }
     int count() const { return int(members_.size()); }
     // The index of a member; -1 for a control that is not one.
-    int indexOf(const QObject *control) const
-    {
-        for (const auto &[i, c] : members_) {
-            if (c == control)
-                return i;
-        }
-        return -1;
-    }
+    int indexOf(const QObject *control) const { return indexIn(members_, control); }
     typename Map::const_iterator begin() const { return members_.begin(); }
     typename Map::const_iterator end() const { return members_.end(); }
 
@@ -101,8 +94,29 @@ public:
         for (const auto &[i, c] : members_)
             c->installEventFilter(relays_.back().get());
     }
+    // The same for a handler that calls into an object the array outlives (a window,
+    // for an array on one of its panels): the relay is a child of `owner`, a member of
+    // that object, so the handler stops with the object's members, before QWidget's
+    // destructor sends the controls their last events.
+    void onEvent(QObject *owner, controlarray::EventRelay::Handler handler)
+    {
+        auto *relay = new controlarray::EventRelay([members = members_](QObject *o) { return indexIn(members, o); },
+                                                   std::move(handler));
+        relay->setParent(owner);
+        for (const auto &[i, c] : members_)
+            c->installEventFilter(relay);
+    }
 
 private:
+    static int indexIn(const Map &members, const QObject *control)
+    {
+        for (const auto &[i, c] : members) {
+            if (c == control)
+                return i;
+        }
+        return -1;
+    }
+
     const char *name_ = nullptr;
     Map members_;
     std::vector<std::unique_ptr<controlarray::EventRelay>> relays_;

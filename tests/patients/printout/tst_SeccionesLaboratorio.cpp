@@ -6,6 +6,7 @@
 #include "support/TestRegistry.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace impresion;
 using namespace prueba;
@@ -16,24 +17,25 @@ namespace {
 // 8.25-point lines on the recording printer.
 constexpr double kLinea = 8.25 * 24;
 
-const Op *buscar(const QList<Op> &texts, const QString &text)
+// The first text printed as `text`, copied: texts() gives a new list on every call.
+std::optional<Op> buscar(const RecordingPrinterDevice &p, const QString &text)
 {
-    for (const Op &o : texts) {
+    for (const Op &o : p.texts()) {
         if (o.text == text)
-            return &o;
+            return o;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 QPointF en(const RecordingPrinterDevice &p, const QString &text)
 {
-    const Op *o = buscar(p.texts(), text);
+    const std::optional<Op> o = buscar(p, text);
     return o ? QPointF(o->x, o->y) : QPointF(-1, -1);
 }
 
 int pagina(const RecordingPrinterDevice &p, const QString &text)
 {
-    const Op *o = buscar(p.texts(), text);
+    const std::optional<Op> o = buscar(p, text);
     return o ? o->page : -1;
 }
 
@@ -64,9 +66,9 @@ private slots:
         QCOMPARE(pagina(p, "Leucocitos:"), 2);
         QCOMPARE(pagina(p, "Triglicéridos:"), 3);
         // Captions in their own look, values in theirs.
-        const Op *rotulo = buscar(p.texts(), "Leucocitos:");
+        const std::optional<Op> rotulo = buscar(p, "Leucocitos:");
         QCOMPARE(rotulo->font.color, QColor(128, 0, 0));
-        QVERIFY(buscar(p.texts(), "7500")->font.bold);
+        QVERIFY(buscar(p, "7500")->font.bold);
     }
 
     void eachSectionBeginsANewPageEvenWhenEmpty()
@@ -123,8 +125,8 @@ private slots:
         ImprimirFicha(p, f, solo({Quimica}), QDate(2012, 3, 20));
         QCOMPARE(trasCabecera(p), QStringList({"Glicemia:", "90", "", "IgMToxo:", "neg", "", "QPCR:", "pos", ""}));
         QCOMPARE(en(p, "QPCR:"), QPointF(10440, 4560));
-        QVERIFY(!buscar(p.texts(), "Serología:"));
-        QVERIFY(!buscar(p.texts(), "Funcional:"));
+        QVERIFY(!buscar(p, "Serología:"));
+        QVERIFY(!buscar(p, "Funcional:"));
     }
 };
 

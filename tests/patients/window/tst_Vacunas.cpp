@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -574,6 +575,49 @@ private slots:
         QVERIFY(!esVisible(w->PicGuardar));
         QCOMPARE(edicion::campoGuardado(f, ana, "Campo6"), EmpaquetarVacunas(guardada));
         QCOMPARE(f.rs().Field("Apellidos"), QString("Pérez Gil"));
+    }
+
+    // --- Closing -----------------------------------------------------------------------------
+
+    // The window goes, closed by the user or still open when the program ends, with the
+    // panel open, a title red under the pointer, the enlarged view shown and the focus in
+    // the free text: the controls' last events, sent while QWidget's destructor deletes
+    // them, reach none of the window's handlers (the sanitizer build reports any that
+    // reaches into the half-destroyed window).
+    void theWindowGoesWithThePanelOpen_data()
+    {
+        QTest::addColumn<bool>("cerrar");
+        QTest::newRow("closed") << true;
+        QTest::newRow("deleted while shown") << false;
+    }
+    void theWindowGoesWithThePanelOpen()
+    {
+        QFETCH(bool, cerrar);
+        PanelAbierto h;
+        h.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.w.get()));
+        moverRaton(h.titulo(2));
+        QCOMPARE(foreColor(h.titulo(2)), QColor(255, 0, 0));
+        setBoxText(h.w->TxtDatos[7], "Dolor abdominal");
+        QTest::mousePress(static_cast<QPlainTextEdit *>(h.w->TxtDatos[7])->viewport(), Qt::LeftButton,
+                          Qt::ShiftModifier, QPoint(5, 5));
+        QVERIFY(esVisible(h.w->TxtLupa));
+        QTest::mouseClick(h.otras()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(h.otras()->hasFocus());
+        QVERIFY(esVisible(h.w->PicVacunas) && esVisible(h.w->TxtLupa));
+
+        QSignalSpy cerrada(h.w.get(), &FrmPacientes::cerrada);
+        QPointer<FrmPacientes> ventana = h.w.release();
+        if (cerrar) {
+            ventana->setAttribute(Qt::WA_DeleteOnClose);
+            QVERIFY(ventana->close());
+            QCOMPARE(cerrada.size(), 1);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            delete ventana.data();
+        }
+        QVERIFY(ventana.isNull());
+        QVERIFY(h.dialogos().allUsed());
     }
 };
 

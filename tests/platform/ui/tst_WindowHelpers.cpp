@@ -213,7 +213,8 @@ private slots:
         });
         b.setText("15/03/2012");
         a.setText("12");
-        QCoreApplication::sendEvent(&b, new QEvent(QEvent::User));
+        QEvent usuario(QEvent::User);
+        QCoreApplication::sendEvent(&b, &usuario);
         QCOMPARE(changed, QList<int>({56, 4}));
         QCOMPARE(events, QList<int>({56}));
         QCOMPARE(TxtDatos[56], &b);
