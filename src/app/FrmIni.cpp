@@ -51,7 +51,6 @@ void FrmIni::crearPresentacion()
 
     for (int i = 0; i < kCuadros; ++i) {
         auto *cuadro = ShCargando.add(i, new CuadroCarga(kGrisCuadro[i], PicPresentacion));
-        cuadro->setObjectName(QStringLiteral("ShCargando%1").arg(i));
         kDiseno.place(cuadro, "ShCargando", i);
     }
 

@@ -84,18 +84,18 @@ public:
     // --- Controls (named as in the window's design) ------------------------------------
     QLabel *PicPresentacion = nullptr;
     QLabel *LblCargando = nullptr;
-    ControlArray<CuadroCarga> ShCargando;
+    ControlArray<CuadroCarga> ShCargando{"ShCargando"};
     QTimer *TmrTrans = nullptr;
     QTimer *TmrCargando = nullptr;
-    ImageButtons ImgSel;
+    ImageButtons ImgSel{"ImgSel"};
     QLineEdit *TxtUser = nullptr;
     QLabel *LblEspecialidad = nullptr;
     QComboBox *CmbEspecialidad = nullptr;
-    ControlArray<QLineEdit> TxtPass;
+    ControlArray<QLineEdit> TxtPass{"TxtPass"};
     QCheckBox *ChkPass = nullptr;
-    ControlArray<QLabel> LblTit;
+    ControlArray<QLabel> LblTit{"LblTit"};
     QGroupBox *FraPass = nullptr;
-    ControlArray<QPushButton> CmdPass;
+    ControlArray<QPushButton> CmdPass{"CmdPass"};
 
     // Fade level, then the number of loading steps done.
     qint16 Progreso = 0;

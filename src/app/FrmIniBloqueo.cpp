@@ -28,9 +28,9 @@ T *nombrado(T *control, const QString &nombre)
     return control;
 }
 
-QLineEdit *cajaClave(QWidget *parent, int index)
+QLineEdit *cajaClave(QWidget *parent)
 {
-    auto *caja = nombrado(new QLineEdit(parent), QStringLiteral("TxtPass%1").arg(index));
+    auto *caja = new QLineEdit(parent);
     caja->setEchoMode(QLineEdit::Password);
     return caja;
 }
@@ -60,7 +60,7 @@ void FrmIni::crearBloqueo()
     kDiseno.place(CmbEspecialidad, "CmbEspecialidad");
     connect(CmbEspecialidad, &QComboBox::activated, this, [this] { CmbEspecialidad_Click(); });
 
-    TxtPass.add(0, cajaClave(this, 0));
+    TxtPass.add(0, cajaClave(this));
     kDiseno.place(TxtPass[0], "TxtPass", 0);
     onEnter(TxtPass[0], [this] { Iniciar(); });
 
@@ -70,15 +70,13 @@ void FrmIni::crearBloqueo()
     // Acted on once the click has switched the box (the keyboard's space bar too).
     connect(ChkPass, &QCheckBox::clicked, this, [this] { ChkPass_MouseUp(); });
 
-    LblTit.add(4, nombrado(new QLabel(QStringLiteral("Lock at startup"), this), QStringLiteral("LblTit4")));
+    LblTit.add(4, new QLabel(QStringLiteral("Lock at startup"), this));
     LblTit[4]->setStyleSheet(QStringLiteral("color: #6b7c8f;"));
     kDiseno.place(LblTit[4], "LblTit", 4);
 
-    ImgSel.add(kIniciar, this, rectangulo("ImgSel", kIniciar), QStringLiteral("Iniciar - Start"))
-        ->setObjectName(QStringLiteral("ImgSel0"));
+    ImgSel.add(kIniciar, this, rectangulo("ImgSel", kIniciar), QStringLiteral("Iniciar - Start"));
     const QString cambiar = QStringLiteral("Cambiar contraseña - Change password");
-    ImgSel.add(kCambiarClave, this, rectangulo("ImgSel", kCambiarClave), cambiar)
-        ->setObjectName(QStringLiteral("ImgSel1"));
+    ImgSel.add(kCambiarClave, this, rectangulo("ImgSel", kCambiarClave), cambiar);
     ImgSel.addBackground(fondo_);
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmIni::ImgSel_Click);
 }
@@ -95,20 +93,17 @@ void FrmIni::crearPanelClave()
                                           "QGroupBox#FraPass QLabel { font-weight: normal; }"));
     kDiseno.place(FraPass, "FraPass");
 
-    LblTit.add(
-        0, nombrado(new QLabel(QStringLiteral("Introduzca la nueva contraseña:"), FraPass), QStringLiteral("LblTit0")));
-    LblTit.add(1, nombrado(new QLabel(QStringLiteral("Vuelva a introducir la nueva contraseña:"), FraPass),
-                           QStringLiteral("LblTit1")));
+    LblTit.add(0, new QLabel(QStringLiteral("Introduzca la nueva contraseña:"), FraPass));
+    LblTit.add(1, new QLabel(QStringLiteral("Vuelva a introducir la nueva contraseña:"), FraPass));
     for (int i : {0, 1})
         kDiseno.place(LblTit[i], "LblTit", i);
     for (int i : {1, 2}) {
-        TxtPass.add(i, cajaClave(FraPass, i));
+        TxtPass.add(i, cajaClave(FraPass));
         kDiseno.place(TxtPass[i], "TxtPass", i);
     }
 
-    CmdPass.add(0,
-                nombrado(new QPushButton(QStringLiteral("Cambiar contraseña"), FraPass), QStringLiteral("CmdPass0")));
-    CmdPass.add(1, nombrado(new QPushButton(QStringLiteral("Cancelar"), FraPass), QStringLiteral("CmdPass1")));
+    CmdPass.add(0, new QPushButton(QStringLiteral("Cambiar contraseña"), FraPass));
+    CmdPass.add(1, new QPushButton(QStringLiteral("Cancelar"), FraPass));
     CmdPass[1]->setToolTip(QStringLiteral("Continuar sin cambiar la contraseña."));
     for (auto [i, boton] : CmdPass) {
         kDiseno.place(boton, "CmdPass", i);

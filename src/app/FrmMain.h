@@ -84,7 +84,7 @@ public:
     // The appointments of the day: Citas->Calendario, Citas->LblHoy, Citas->PicCitas.
     PanelCitas *Citas = nullptr;
     // The commands of the three panels: transparent hot areas with hover frames.
-    ImageButtons ImgSel;
+    ImageButtons ImgSel{"ImgSel"};
 
 signals:
     // The start-up window must be shown again to lock the program.

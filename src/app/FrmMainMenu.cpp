@@ -23,8 +23,7 @@ void FrmMain::CrearBotones()
         QWidget *panel = b.panel == Panel::Menu    ? static_cast<QWidget *>(PicMenu)
                          : b.panel == Panel::Autor ? static_cast<QWidget *>(PicAutor)
                                                    : static_cast<QWidget *>(PicOpciones);
-        ImageButton *boton = ImgSel.add(b.indice, panel, b.lugar, QString::fromUtf8(b.pista));
-        boton->setObjectName(QStringLiteral("ImgSel%1").arg(b.indice));
+        ImgSel.add(b.indice, panel, b.lugar, QString::fromUtf8(b.pista));
     }
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmMain::ImgSel_Click);
     connect(&ImgSel, &ImageButtons::doubleClicked, this, &FrmMain::ImgSel_DblClick);

@@ -19,7 +19,6 @@ void etiquetaConSombra(ControlArray<QLabel> &etiquetas, const char *nombre, QWid
     for (int i : {1, 0}) {
         const QColor color = i == 0 ? QColor(23, 72, 127) : QColor(192, 192, 192);
         auto *etiqueta = etiquetas.add(i, newLabel(panel, designFont(true, 11), color));
-        etiqueta->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(i));
         kDiseno.place(etiqueta, nombre, i);
     }
 }

@@ -16,6 +16,6 @@ public:
     // Shows the first 33 characters of the user's name, and its shadow.
     void MostrarUsuario(const QString &nombre);
 
-    ControlArray<QLabel> LblVer;
-    ControlArray<QLabel> LblUser;
+    ControlArray<QLabel> LblVer{"LblVer"};
+    ControlArray<QLabel> LblUser{"LblUser"};
 };

@@ -65,11 +65,11 @@ public:
     QCheckBox *ChkMCitas = nullptr;
     QLineEdit *TxtCiudad = nullptr;
     QLineEdit *TxtEstado = nullptr;
-    ControlArray<QRadioButton> OptBkUp;
+    ControlArray<QRadioButton> OptBkUp{"OptBkUp"};
     QLabel *LblCarpeta = nullptr;
     QLabel *LblSelCarpeta = nullptr;
-    ControlArray<QLabel> LblTitBkUp;
-    ControlArray<QLabel> LblDtBkUp;
+    ControlArray<QLabel> LblTitBkUp{"LblTitBkUp"};
+    ControlArray<QLabel> LblDtBkUp{"LblDtBkUp"};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

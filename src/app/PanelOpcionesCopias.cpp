@@ -20,7 +20,6 @@ void PanelOpciones::construirCopias()
                               QStringLiteral("Automáticamente al cerrar este programa (nueva cada mes).")};
     for (int i : {0, 1}) {
         auto *opcion = OptBkUp.add(i, new QRadioButton(textos[i], this));
-        opcion->setObjectName(QStringLiteral("OptBkUp%1").arg(i));
         grupo->addButton(opcion, i);
         kDiseno.place(opcion, "OptBkUp", i);
         connect(opcion, &QRadioButton::clicked, this, [this, i] { OptBkUp_Click(i); });
@@ -49,7 +48,6 @@ void PanelOpciones::construirCopias()
     for (int i = 0; i < 4; ++i) {
         LblTitBkUp.add(i, titulo(this, "LblTitBkUp", QString::fromUtf8(titulos[i]), i));
         auto *dato = LblDtBkUp.add(i, new QLabel(this));
-        dato->setObjectName(QStringLiteral("LblDtBkUp%1").arg(i));
         dato->setTextFormat(Qt::PlainText);
         dato->setWordWrap(i == 1 || i == 3);
         dato->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -44,12 +44,13 @@ inline const Layout kDiseno = {
     {"LblDtBkUp", 3, 7230, 3960, 4200, 510},
 };
 
-// A caption of the panel, in the panel's dark blue.
+// A caption of the panel, in the panel's dark blue. A caption of an array (indice
+// given) takes its name from the array it is added to.
 inline QLabel *titulo(QWidget *panel, const char *nombre, const QString &texto, int indice = Layout::kNoIndex)
 {
     auto *etiqueta = newLabel(panel, designFont(), QColor(23, 72, 127), texto, Qt::AlignLeft | Qt::AlignTop);
-    etiqueta->setObjectName(indice == Layout::kNoIndex ? QString::fromLatin1(nombre)
-                                                       : QStringLiteral("%1%2").arg(QLatin1String(nombre)).arg(indice));
+    if (indice == Layout::kNoIndex)
+        etiqueta->setObjectName(QString::fromLatin1(nombre));
     kDiseno.place(etiqueta, nombre, indice);
     return etiqueta;
 }

@@ -47,15 +47,15 @@ public:
     FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, QWidget *parent = nullptr);
 
     // --- Controls ---------------------------------------------------------------
-    ControlArray<QWidget> TxtDatos; // 0: a QLineEdit (the name); the others QPlainTextEdit
-    ControlArray<QLabel> LblDatos;
+    ControlArray<QWidget> TxtDatos{"TxtDatos"}; // 0: a QLineEdit (the name); the others QPlainTextEdit
+    ControlArray<QLabel> LblDatos{"LblDatos"};
     QLineEdit *TxtBuscar = nullptr;
     SortedList *LstTodas = nullptr; // every line keeps the row id of its entry
     QToolButton *CmdMas = nullptr;
     QToolButton *CmdMenos = nullptr;
     QLabel *LblTotal = nullptr;
     QLabel *ImgNoDatos = nullptr;
-    ImageButtons ImgSel; // catalogo::Comando
+    ImageButtons ImgSel{"ImgSel"}; // catalogo::Comando
     HoverFrame *ShapeRojo = nullptr;
 
     // --- Handlers -----------------------------------------------------------------

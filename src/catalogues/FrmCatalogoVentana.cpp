@@ -118,7 +118,6 @@ void FrmCatalogo::construirDatos()
 {
     for (int i = 0; i < int(d_.campos.size()); ++i) {
         auto *etiqueta = LblDatos.add(i, newLabel(this, designFont(true), QColor(), d_.campos[i].etiqueta));
-        etiqueta->setObjectName(QStringLiteral("LblDatos"));
         d_.disposicion->place(etiqueta, "LblDatos", i);
 
         QWidget *caja;
@@ -130,7 +129,6 @@ void FrmCatalogo::construirDatos()
             varias->setTabChangesFocus(true);
             caja = varias;
         }
-        caja->setObjectName(QStringLiteral("TxtDatos"));
         caja->setAccessibleName(d_.campos[i].etiqueta);
         d_.disposicion->place(caja, "TxtDatos", i);
         setEditColor(caja, false);
@@ -143,9 +141,7 @@ void FrmCatalogo::construirComandos()
 {
     for (int i = kNuevo; i <= kVerTodos; ++i) {
         const QString tooltip = i == kSeleccionar ? d_.seleccionar : QString::fromUtf8(kComandos[i]);
-        ImageButton *b = ImgSel.add(i, this, lugar(kCatalogo, "ImgSel", i), tooltip);
-        b->setObjectName(QStringLiteral("ImgSel"));
-        ImgSel.frame(i)->setObjectName(QStringLiteral("ShapeSel"));
+        ImgSel.add(i, this, lugar(kCatalogo, "ImgSel", i), tooltip);
     }
     ImgSel[kSeleccionar]->setPicture(windowPixmap(app_.RutaApp, d_.imagenSeleccionar));
     ImgSel[kSeleccionar]->hide();

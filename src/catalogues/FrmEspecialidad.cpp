@@ -100,10 +100,8 @@ void FrmEspecialidad::construir()
 
     for (int i = especialidades::kAnadir; i <= especialidades::kRestaurar; ++i) {
         const Place &p = kEspecialidad.at("ImgSel", i);
-        ImageButton *b = ImgSel.add(i, this, {double(p.left), double(p.top), double(p.width), double(p.height)},
-                                    QString::fromUtf8(kComandos[i]));
-        b->setObjectName(QStringLiteral("ImgSel"));
-        ImgSel.frame(i)->setObjectName(QStringLiteral("ShapeSel"));
+        ImgSel.add(i, this, {double(p.left), double(p.top), double(p.width), double(p.height)},
+                   QString::fromUtf8(kComandos[i]));
     }
     ImgSel.addBackground(fondo);
 

@@ -37,7 +37,7 @@ public:
     QComboBox *CmbEspecialidad = nullptr;
     SortedList *LstEspecialidad = nullptr;
     SortedList *LstEliminadas = nullptr;
-    ImageButtons ImgSel; // especialidades::Comando
+    ImageButtons ImgSel{"ImgSel"}; // especialidades::Comando
 
     // --- Handlers -------------------------------------------------------------------
     void Form_Load();

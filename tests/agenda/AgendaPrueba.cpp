@@ -3,7 +3,8 @@
 #include "core/AppState.h"
 #include "platform/db/BackToRow.h"
 #include "platform/ui/EditColors.h"
-#include "support/Must.h"
+#include "support/Fallo.h"
+#include "support/Filas.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 
@@ -21,16 +22,11 @@ AgendaPrueba::AgendaPrueba(QDate hoy) : t(QDateTime(hoy, QTime(9, 0)))
 
 qint64 AgendaPrueba::cita(const Fila &f)
 {
-    RecordSet &rs = *app().RsAgenda;
-    must(rs.AddNew());
-    must(rs.SetField("FCita", f.fcita));
-    must(rs.SetField("Paciente", f.paciente));
-    must(rs.SetField("Contacto", f.contacto));
-    must(rs.SetField("Telefono", f.telefono));
-    must(rs.SetField("Observaciones", f.observaciones));
-    if (!rs.Update())
-        testsupport::failTest("appointment not stored");
-    return rs.LastModified();
+    return testsupport::anadirFila(*app().RsAgenda, {{"FCita", f.fcita},
+                                                     {"Paciente", f.paciente},
+                                                     {"Contacto", f.contacto},
+                                                     {"Telefono", f.telefono},
+                                                     {"Observaciones", f.observaciones}});
 }
 
 void AgendaPrueba::citas(const QString &fcita, int cuantas)
@@ -43,14 +39,8 @@ void AgendaPrueba::citas(const QString &fcita, int cuantas)
 
 qint64 AgendaPrueba::paciente(const QString &nombre, const QString &apellidos, const QString &fcitaControl)
 {
-    RecordSet &rs = *app().RsPacientes;
-    must(rs.AddNew());
-    must(rs.SetField("Nombre", nombre));
-    must(rs.SetField("Apellidos", apellidos));
-    must(rs.SetField("FCitaControl", fcitaControl));
-    if (!rs.Update())
-        testsupport::failTest("patient not stored");
-    return rs.LastModified();
+    return testsupport::anadirFila(*app().RsPacientes,
+                                   {{"Nombre", nombre}, {"Apellidos", apellidos}, {"FCitaControl", fcitaControl}});
 }
 
 QString AgendaPrueba::citaControl(qint64 paciente)

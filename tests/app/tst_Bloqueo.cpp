@@ -99,16 +99,16 @@ private slots:
                                            << "secreta"
                                            << "No se puede desbloquear..."
                                            << "CONTRASEÑA INCORRECTA"
-                                           << "TxtPass0";
+                                           << "TxtPass(0)";
         QTest::newRow("text typed, never set") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << kNunca << "1234"
                                                << "No se puede desbloquear..."
                                                << "CONTRASEÑA INCORRECTA"
-                                               << "TxtPass0";
+                                               << "TxtPass(0)";
         QTest::newRow("empty box, password set") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta"
                                                  << ""
                                                  << "No se puede desbloquear..."
                                                  << "CONTRASEÑA INCORRECTA"
-                                                 << "TxtPass0";
+                                                 << "TxtPass(0)";
         QTest::newRow("the password") << "Pediatría" << -1 << "Dra. Ana Pérez" << kNunca << "Secreta"
                                       << "Secreta"
                                       << ""

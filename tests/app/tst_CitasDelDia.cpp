@@ -10,8 +10,8 @@
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
+#include "support/Filas.h"
 #include "support/Listas.h"
-#include "support/Must.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
 
@@ -23,7 +23,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-using testsupport::must;
+using testsupport::anadirFila;
 using testsupport::TempApp;
 
 namespace {
@@ -47,15 +47,6 @@ const QString kRecordar = QStringLiteral("Mostrar ayuda");
 const QString kSinAgenda = QStringLiteral("Imposible mostrar citas programadas");
 const QString kNoEncontrado = QStringLiteral("No se puede mostrar la ficha.");
 
-void anadir(RecordSet &rs, const QList<QPair<QString, QString>> &campos)
-{
-    must(rs.AddNew());
-    for (const auto &[campo, valor] : campos)
-        must(rs.SetField(campo, valor));
-    if (!rs.Update())
-        testsupport::failTest("the row could not be added");
-}
-
 // A program over a database holding these appointments and patients, started through
 // to the main window by arrancar() (the settings and dialogs can be scripted before).
 struct Principal {
@@ -66,14 +57,14 @@ struct Principal {
         t.app().EscribirIni("Doctor", "Especialidad", "Cardiología");
         t.abrirBaseDatos();
         for (const Cita &c : citas)
-            anadir(*t.app().RsAgenda, {{"FCita", c.fcita}, {"Paciente", c.paciente}});
+            anadirFila(*t.app().RsAgenda, {{"FCita", c.fcita}, {"Paciente", c.paciente}});
         int registro = 0;
         for (const auto &[nombre, apellidos] : pacientes)
-            anadir(*t.app().RsPacientes, {{"Registro", QString::number(++registro)},
-                                          {"Nombre", nombre},
-                                          {"Apellidos", apellidos},
-                                          {"TipoPaciente", "Cardiología"},
-                                          {"Genero", "Mujer"}});
+            anadirFila(*t.app().RsPacientes, {{"Registro", QString::number(++registro)},
+                                              {"Nombre", nombre},
+                                              {"Apellidos", apellidos},
+                                              {"TipoPaciente", "Cardiología"},
+                                              {"Genero", "Mujer"}});
         CerrarBaseDatos(t.app());
     }
 

@@ -2,6 +2,7 @@
 #include "app/CopiasSeguridad.h"
 #include "core/BaseDatos.h"
 #include "platform/text/Formats.h"
+#include "support/Filas.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
@@ -21,9 +22,7 @@ const QString kRechazo = QStringLiteral("Imposible restaurar copia");
 
 void agregarPaciente(AppState &app, const QString &nombre)
 {
-    QVERIFY(app.RsPacientes->AddNew());
-    QVERIFY(app.RsPacientes->SetField("Nombre", nombre));
-    QVERIFY(app.RsPacientes->Update());
+    testsupport::anadirFila(*app.RsPacientes, {{"Nombre", nombre}});
 }
 
 // The first names of a main database file's patients, in their order.
@@ -61,11 +60,8 @@ void agregarFacturas(TempApp &t, const QString &archivo, const QStringList &nomb
     Database db = Database::open(archivo, ClaveBaseDatosPredeterminada(), status);
     QVERIFY2(status, qPrintable(status.message));
     auto rs = RecordSet::open(db, "TblDatos", status);
-    for (const QString &n : nombres) {
-        QVERIFY(rs->AddNew());
-        QVERIFY(rs->SetField("NomFact", n));
-        QVERIFY(rs->Update());
-    }
+    for (const QString &n : nombres)
+        testsupport::anadirFila(*rs, {{"NomFact", n}});
 }
 
 QStringList facturas(const QString &archivo)

@@ -8,6 +8,7 @@
 #include "platform/ui/SortedList.h"
 #include "support/Diseno.h"
 #include "support/EscrituraRechazada.h"
+#include "support/Filas.h"
 #include "support/Listas.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
@@ -49,10 +50,10 @@ struct Catalogo {
     void entradas(const QStringList &nombres)
     {
         for (const QString &nombre : nombres) {
-            QVERIFY(rs().AddNew());
+            QMap<QString, QString> campos;
             for (std::size_t i = 0; i < d.campos.size(); ++i)
-                QVERIFY(rs().SetField(d.campos[i].columna, i == 0 ? nombre : nombre + " / " + d.campos[i].columna));
-            QVERIFY(rs().Update());
+                campos[d.campos[i].columna] = i == 0 ? nombre : nombre + " / " + d.campos[i].columna;
+            testsupport::anadirFila(rs(), campos);
         }
         rs().MoveFirst();
     }

@@ -16,20 +16,17 @@ namespace testsupport {
 
 namespace {
 
-// "*" stands for any control, never for the holder a control reaches out of.
+// "*" stands for any control, never for the holder a control reaches out of;
+// "TxtDatos(*)" for every member of an array.
 bool coincide(const QString &patron, const QString &nombre, bool comodin)
 {
     if (patron == QLatin1String("*"))
         return comodin;
-    static const QRegularExpression miembro(QStringLiteral(R"(^(\w+)\((\*|\d+)\)$)"));
-    const QRegularExpressionMatch m = miembro.match(patron);
-    if (!m.hasMatch())
+    if (!patron.endsWith(QLatin1String("(*)")))
         return nombre == patron;
-    const QString base = QRegularExpression::escape(m.captured(1));
-    const QString indice = m.captured(2);
-    const QString forma = indice == QLatin1String("*") ? QStringLiteral(R"(%1(\(\d+\)|\d*))").arg(base)
-                                                       : QStringLiteral(R"(%1(\(%2\)|%2))").arg(base, indice);
-    return QRegularExpression(QRegularExpression::anchoredPattern(forma)).match(nombre).hasMatch();
+    static const QRegularExpression miembro(QStringLiteral(R"(^(\w+)\(\d+\)$)"));
+    const QRegularExpressionMatch m = miembro.match(nombre);
+    return m.hasMatch() && m.captured(1) == patron.chopped(3);
 }
 
 bool alguno(const QStringList &patrones, const QString &nombre, bool comodin)

@@ -19,8 +19,7 @@
 // member of a control array ("TxtDatos(3)"), all its members ("TxtDatos(*)"), or any
 // control ("*"). Any control of one side may overlap any control of the other side; a
 // control and the one holding it declared together let the control reach outside its
-// holder. Windows that still name array members "TxtDatos3" or "TxtDatos" are matched
-// by the same patterns.
+// holder.
 //
 // Every fault is listed in one failure of the running test, and so is a declared
 // overlap that no longer happens, so the declarations stay what the window really does.

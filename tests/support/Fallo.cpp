@@ -4,9 +4,9 @@
 
 namespace testsupport {
 
-void failTest(const QString &message)
+void failTest(const QString &message, const std::source_location &at)
 {
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    QTest::qFail(qPrintable(message), at.file_name(), int(at.line()));
 }
 
 } // namespace testsupport

@@ -77,20 +77,19 @@ private slots:
         control(&ventana, "B", {40, 40, 30, 30}); // over A
         control(&ventana, "C", {190, 90, 20, 20}); // out of the window
         QWidget *panel = control(&ventana, "Panel", {100, 0, 100, 50});
-        control(panel, "TxtDatos3", {0, 0, 40, 20}); // an array named the old way...
-        control(panel, "TxtDatos(4)", {30, 0, 40, 20}); // ...over one named the new way
+        control(panel, "TxtDatos(3)", {0, 0, 40, 20});
+        control(panel, "TxtDatos(4)", {30, 0, 40, 20}); // over TxtDatos(3)
         control(panel, "Dentro", {60, 30, 50, 10}); // out of the panel
         auto *lista = new QListWidget(&ventana); // its viewport and scroll bars are its own
         lista->setObjectName("Lista");
         lista->setGeometry(100, 60, 80, 30);
-        ImageButtons ImgSel;
+        ImageButtons ImgSel{"ImgSel"};
         ImgSel.add(0, &ventana, {780, 0, 300, 300}, QString()); // its frame lies on A and out of the window
-        ImgSel[0]->setObjectName("ImgSel(0)");
 
         QCOMPARE(faltasDeDiseno(ventana, {}),
                  QStringList({"C (190,90 20x20) reaches outside Ventana (200x100)",
                               "Panel/Dentro (60,30 50x10) reaches outside Panel (100x50)",
-                              "Panel/TxtDatos3 (0,0 40x20) overlaps TxtDatos(4) (30,0 40x20)",
+                              "Panel/TxtDatos(3) (0,0 40x20) overlaps TxtDatos(4) (30,0 40x20)",
                               "A (0,0 50x50) overlaps B (40,40 30x30)"}));
 
         // Declared: the overlaps and reaching out by name, pattern or "*"; a declaration

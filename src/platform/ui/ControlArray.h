@@ -1,7 +1,7 @@
 #pragma once
 // A control array: controls of one kind under small indices, whose events reach
-// one handler together with the index of the control they come from. An array given
-// its name names each member as the window's code and tests call it, "TxtDatos(4)".
+// one handler together with the index of the control they come from. The array names
+// each member as the window's code and tests call it, "TxtDatos(4)".
 //
 //   ControlArray<QLineEdit> TxtDatos{"TxtDatos"};
 //   TxtDatos.add(4, new QLineEdit(PicPaciente));      // named "TxtDatos(4)"
@@ -47,8 +47,6 @@ class ControlArray {
 public:
     using Map = std::map<int, T *>;
 
-    // The members keep the names they have.
-    ControlArray() = default;
     // Each member gets the name controlName(name, index) when it is added.
     explicit ControlArray(const char *name) : name_(name) { }
     ControlArray(const ControlArray &) = delete;
@@ -58,8 +56,7 @@ public:
     T *add(int index, T *control)
     {
         members_[index] = control;
-        if (name_)
-            control->setObjectName(controlName(name_, index));
+        control->setObjectName(controlName(name_, index));
         return control;
     }
     // The member at an index; nullptr when there is none.
@@ -117,7 +114,7 @@ private:
         return -1;
     }
 
-    const char *name_ = nullptr;
+    const char *name_;
     Map members_;
     std::vector<std::unique_ptr<controlarray::EventRelay>> relays_;
 };

@@ -74,17 +74,13 @@ void HoverFrame::paintEvent(QPaintEvent *)
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
-ImageButtons::ImageButtons(QObject *parent) : QObject(parent)
-{ }
-
 ImageButtons::ImageButtons(const char *name, QObject *parent) : QObject(parent), name_(name)
 { }
 
 ImageButton *ImageButtons::addButton(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip)
 {
     auto *button = new ImageButton(index, parent);
-    if (name_)
-        button->setObjectName(controlName(name_, index));
+    button->setObjectName(controlName(name_, index));
     button->setGeometry(rect.px());
     button->setToolTip(tooltip);
     button->setAccessibleName(tooltip);

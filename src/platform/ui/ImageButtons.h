@@ -81,8 +81,6 @@ private:
 class ImageButtons : public QObject {
     Q_OBJECT
 public:
-    // The buttons keep the names the window gives them.
-    explicit ImageButtons(QObject *parent = nullptr);
     // Each button is named as a control array's member: "ImgSel(7)" (ControlArray.h).
     explicit ImageButtons(const char *name, QObject *parent = nullptr);
 
@@ -119,7 +117,7 @@ private:
     ImageButton *addButton(int index, QWidget *parent, const TwipsRect &rect, const QString &tooltip);
     void onHovered(int index);
 
-    const char *name_ = nullptr;
+    const char *name_;
     QColor frameColor_ = Qt::black;
     std::map<int, ImageButton *> buttons_;
     std::map<int, HoverFrame *> frames_;

@@ -1,6 +1,7 @@
 // A whole patient file printed from the patient window as a real PDF file, read back
 // with pdftotext and pdfinfo.
 #include "patients/record/CartillaVacunas.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/print/QtPrinterDevice.h"
@@ -70,7 +71,7 @@ private slots:
                   {"QPCR", "Negativa"},
                   {"QFuncional", "Función renal conservada."}});
         auto w = f.abrir();
-        w->ImgSel_Click(7);
+        w->ImgSel_Click(menu::kImprimir);
         for (auto [i, chk] : w->PicImprimir->ChkImprimir)
             chk->setChecked(true);
 

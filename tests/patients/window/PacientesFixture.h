@@ -3,7 +3,7 @@
 // of TempApp, the main database open, the specialty list written to the settings file,
 // and patients added to TblPacientes.
 #include "patients/window/FrmPacientes.h"
-#include "support/Must.h"
+#include "support/Filas.h"
 #include "support/TempApp.h"
 
 #include <QMap>
@@ -30,16 +30,7 @@ struct PacientesFixture {
     RecordSet &rs() { return *t.app().RsPacientes; }
 
     // Adds a patient with these fields; gives its row id.
-    qint64 anadir(const QMap<QString, QString> &campos)
-    {
-        RecordSet &r = rs();
-        testsupport::must(r.AddNew());
-        for (auto it = campos.begin(); it != campos.end(); ++it)
-            testsupport::must(r.SetField(it.key(), it.value()));
-        if (!r.Update())
-            qFatal("The patient could not be added");
-        return r.LastModified();
-    }
+    qint64 anadir(const QMap<QString, QString> &campos) { return testsupport::anadirFila(rs(), campos); }
 
     // A patient of a specialty, with a record number and names made from `n`.
     qint64 paciente(int n, const QString &tipo, const QString &genero = QStringLiteral("Hombre"),

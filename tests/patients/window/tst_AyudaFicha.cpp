@@ -1,6 +1,7 @@
 // Hints and the enlarged view: the information icon over the long boxes, the light
 // bulbs, their help texts, switching the icon off, and Shift with a mouse button.
 #include "patients/record/CamposPaciente.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
@@ -216,7 +217,7 @@ private slots:
         QApplication::sendEvent(w->TxtLupa, &salir);
         QVERIFY(!esVisible(w->TxtLupa));
         pulsar(w->TxtDatos[32], Qt::LeftButton, Qt::ShiftModifier);
-        w->ImgSel_Click(0);
+        w->ImgSel_Click(menu::kPaciente);
         QVERIFY(!esVisible(w->TxtLupa));
         QCOMPARE(boxText(w->TxtDatos[32]), QString("Normal"));
     }

@@ -2,6 +2,7 @@
 // telephone, the list of every patient, opening a patient within its specialty, the
 // refusal of a removed specialty, and closing the panel.
 #include "patients/record/CamposPaciente.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelBuscar.h"
 #include "platform/ui/BoxText.h"
@@ -21,7 +22,7 @@ using testsupport::lineas;
 
 namespace {
 
-void pulsar(FrmPacientes &w, int Index)
+void pulsar(FrmPacientes &w, menu::Comando Index)
 {
     QTest::mouseClick(w.ImgSel[Index], Qt::LeftButton);
 }
@@ -70,7 +71,7 @@ private slots:
         pacientes(f);
         auto w = f.abrir();
         PanelBuscar *p = w->PicBuscar;
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         QVERIFY(esVisible(p) && !esVisible(p->LstTodos));
         for (auto [i, caja] : p->TxtBuscar)
             QVERIFY(esVisible(caja) && caja->text().isEmpty() && boxColor(caja) == QColor(224, 224, 224));
@@ -86,10 +87,10 @@ private slots:
 
         // Results of a search are gone at the next opening.
         QTest::keyClicks(p->TxtBuscar[0], "12");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         QCOMPARE(p->LstBuscar->count(), 3);
-        pulsar(*w, 15);
-        pulsar(*w, 6);
+        pulsar(*w, menu::kCerrarBusqueda);
+        pulsar(*w, menu::kBuscar);
         QCOMPARE(p->LstBuscar->count(), 0);
         QVERIFY(p->TxtBuscar[0]->text().isEmpty() && esVisible(p->TxtBuscar[1]));
     }
@@ -118,7 +119,7 @@ private slots:
         PacientesFixture f;
         pacientes(f);
         auto w = f.abrir();
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         w->PicBuscar->TxtBuscar[caja]->setText(texto);
         QTest::keyClick(w->PicBuscar->TxtBuscar[caja], Qt::Key_Return); // Enter searches
         QCOMPARE(lineas(w->PicBuscar->LstBuscar), esperadas);
@@ -131,19 +132,19 @@ private slots:
         PacientesFixture f;
         pacientes(f);
         auto w = f.abrir();
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         f.t.dialogs().expectMessage("No se puede buscar", "Escriba la condición de búsqueda.");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
 
         // The stored number has no leading zeros: the ten digits find nothing.
         QTest::keyClicks(w->PicBuscar->TxtBuscar[0], "0000000012");
         f.t.dialogs().expectMessage("Resultado de la búsqueda", "No se ha encontrado el paciente.");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         QCOMPARE(w->PicBuscar->LstBuscar->count(), 0);
 
         w->PicBuscar->TxtBuscar[0]->setText("'");
         f.t.dialogs().expectMessage("Resultado de la búsqueda", "No se ha encontrado el paciente.");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         QVERIFY(f.t.dialogs().allUsed());
     }
 
@@ -153,9 +154,9 @@ private slots:
         pacientes(f);
         auto w = f.abrir();
         QCOMPARE(w->LblTotal->text(), QString("1 de 4"));
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         QTest::keyClicks(w->PicBuscar->TxtBuscar[0], "120");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         QVERIFY(dobleClicEnLinea(w->PicBuscar->LstBuscar, "0000001203 | GARCÍA, Marta"));
 
         QVERIFY(!esVisible(w->PicBuscar));
@@ -166,9 +167,9 @@ private slots:
         QCOMPARE(registroMostrado(*w), QString("0000000007"));
 
         // Another specialty, by Enter on the selected line: its patients are browsed now.
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         QTest::keyClicks(w->PicBuscar->TxtBuscar[2], "600");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         QListWidget *lista = w->PicBuscar->LstBuscar;
         QTest::keyClick(lista, Qt::Key_Return); // no line selected: nothing
         QVERIFY(esVisible(w->PicBuscar));
@@ -187,9 +188,9 @@ private slots:
         PacientesFixture f;
         pacientes(f);
         auto w = f.abrir();
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         QTest::keyClicks(w->PicBuscar->TxtBuscar[0], "44");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         f.t.dialogs().expectMessage("No se puede seleccionar ese paciente",
                                     "La especialidad (tipo de paciente) a la que pertenecía esta persona\r"
                                     "ha sido eliminada por el usuario. Al eliminar una especialidad se\r"
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(w->LblTotal->text(), QString("1 de 4"));
 
         // Closing goes back to the patient shown before.
-        pulsar(*w, 15);
+        pulsar(*w, menu::kCerrarBusqueda);
         QVERIFY(!esVisible(w->PicBuscar));
         QCOMPARE(f.rs().Field("Registro"), QString("12"));
     }
@@ -217,9 +218,9 @@ private slots:
         pacientes(f);
         auto w = f.abrir();
         PanelBuscar *p = w->PicBuscar;
-        pulsar(*w, 6);
+        pulsar(*w, menu::kBuscar);
         QTest::keyClicks(p->TxtBuscar[1], "zz");
-        pulsar(*w, 17);
+        pulsar(*w, menu::kListarTodos);
         for (auto [i, caja] : p->TxtBuscar)
             QVERIFY(esVisible(caja) && caja->text().isEmpty() && boxColor(caja) == QColor(224, 224, 224));
         QVERIFY(esVisible(p->LstTodos));
@@ -228,11 +229,11 @@ private slots:
 
         // A search hides the full list again.
         QTest::keyClicks(p->TxtBuscar[1], "Alba");
-        pulsar(*w, 14);
+        pulsar(*w, menu::kBuscarAhora);
         QVERIFY(!esVisible(p->LstTodos));
 
         // A line opens its own patient, whatever its text holds (a quote here).
-        pulsar(*w, 17);
+        pulsar(*w, menu::kListarTodos);
         QVERIFY(dobleClicEnLinea(p->LstTodos, "O'Brien, Seán"));
         QVERIFY(!esVisible(p) && !esVisible(p->LstTodos));
         QCOMPARE(registroMostrado(*w), QString("0000000005"));
@@ -244,8 +245,8 @@ private slots:
         PacientesFixture f;
         pacientes(f);
         auto w = f.abrir();
-        pulsar(*w, 6);
-        w->ImgSel_Click(1); // the family sheet stays closed
+        pulsar(*w, menu::kBuscar);
+        w->ImgSel_Click(menu::kFamilia); // the family sheet stays closed
         QVERIFY(esVisible(w->PicPaciente) && !esVisible(w->PicFamilia));
         w->CmdMas_Click(); // browsing waits too
         QCOMPARE(registroMostrado(*w), QString("0000000012"));

@@ -1,9 +1,11 @@
 // The patient window's calendar pop-up for the record's date boxes, and the booking of
 // the patient's next check-up through the agenda.
 #include "EdicionVentana.h"
+#include "agenda/ComandosAgenda.h"
 #include "agenda/RejillaAgenda.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelCalendario.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
@@ -70,9 +72,9 @@ private slots:
         QTest::addColumn<int>("icono");
         QTest::addColumn<int>("hoja"); // the side-menu sheet that holds the icon
         QTest::addColumn<int>("caja");
-        QTest::newRow("first consultation") << 0 << 0 << ficha::caja::FIngreso;
-        QTest::newRow("date of birth") << 1 << 0 << ficha::caja::FNac;
-        QTest::newRow("analysis") << 3 << 3 << ficha::caja::HFAnalisis;
+        QTest::newRow("first consultation") << 0 << int(menu::kPaciente) << ficha::caja::FIngreso;
+        QTest::newRow("date of birth") << 1 << int(menu::kPaciente) << ficha::caja::FNac;
+        QTest::newRow("analysis") << 3 << int(menu::kHematologia) << ficha::caja::HFAnalisis;
     }
     void pickGoesIntoTheIconsBox()
     {
@@ -100,7 +102,7 @@ private slots:
 
         // The next opening shows the day picked last, and another icon takes the target.
         const int otro = icono == 1 ? 0 : 1;
-        w->ImgSel_Click(0);
+        w->ImgSel_Click(menu::kPaciente);
         QTest::mouseClick(w->ImgFecha[otro], Qt::LeftButton);
         QCOMPARE(w->PicCalendario->Calendario->selectedDate(), QDate(2012, 3, 5));
         clicDia(w->PicCalendario->Calendario, QDate(2011, 12, 31));
@@ -137,7 +139,7 @@ private slots:
         pacienteCompleto(f);
         auto w = f.abrir();
         w->ActivarEdicion();
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         // Names as typed, blanks around them: the agenda gets them as the save stores them.
         testsupport::reescribir(w->TxtDatos[ficha::caja::Nombre], "  Ana ");
         testsupport::reescribir(w->TxtDatos[ficha::caja::Apellidos], "Pérez O'Neill  ");
@@ -149,7 +151,7 @@ private slots:
                 recibidas << boxText(control(&agenda, "TxtDatos", i));
             if (reservar)
                 clicDia(agenda, 5);
-            dobleClic(control(&agenda, "ImgSel", reservar ? 0 : 1));
+            dobleClic(control(&agenda, "ImgSel", reservar ? agenda::kGuardar : agenda::kCancelar));
             QVERIFY(!agenda.isVisible());
         });
         QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
@@ -186,7 +188,7 @@ private slots:
         pacienteCompleto(f);
         auto w = f.abrir();
         w->ActivarEdicion();
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         setBoxText(w->TxtDatos[ficha::caja::Nombre], nombre);
         setBoxText(w->TxtDatos[ficha::caja::Apellidos], apellidos);
         setBoxText(w->TxtDatos[ficha::caja::FCitaControl], "20/04/2012");
@@ -220,7 +222,7 @@ private slots:
         QLabel *enlace = w->LblDatosPaciente[5];
         QCOMPARE(enlace->text(), QString("Fecha próxima consulta: 20/04/2012"));
 
-        EnAgenda enAgenda([](FrmAgenda &agenda) { dobleClic(control(&agenda, "ImgSel", 1)); });
+        EnAgenda enAgenda([](FrmAgenda &agenda) { dobleClic(control(&agenda, "ImgSel", agenda::kCancelar)); });
         QTest::mouseClick(enlace, Qt::LeftButton);
         QVERIFY(enAgenda.abierta());
         QVERIFY(esVisible(w->PicGuardar));
@@ -266,10 +268,10 @@ private slots:
         w->CmdMas_Click(); // Ana, "2 de 3"
         const qint64 ana = w->FilaMostrada;
         QTest::keyClick(w->TxtDatos[ficha::caja::Nombre], Qt::Key_End);
-        QTest::mouseClick(w->ImgSel[2], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kHistorial], Qt::LeftButton);
         EnAgenda reserva([](FrmAgenda &agenda) {
             clicDia(agenda, 5);
-            dobleClic(control(&agenda, "ImgSel", 0));
+            dobleClic(control(&agenda, "ImgSel", agenda::kGuardar));
         });
         QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
         QVERIFY(reserva.abierta());
@@ -284,7 +286,7 @@ private slots:
 
         EnAgenda anulada([&](FrmAgenda &agenda) {
             f.rs().MoveFirst();
-            dobleClic(control(&agenda, "ImgSel", 1));
+            dobleClic(control(&agenda, "ImgSel", agenda::kCancelar));
         });
         QTest::mouseClick(w->LblDatosPaciente[5], Qt::LeftButton);
         QVERIFY(anulada.abierta());

@@ -5,6 +5,7 @@
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/FechasPaciente.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelCalendario.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Twips.h"
@@ -365,7 +366,7 @@ private slots:
         QFETCH(QString, potencial);
         QFETCH(QString, limite);
         Abierta a(genero);
-        QTest::mouseClick(a.w->ImgSel[1], Qt::LeftButton); // family sheet
+        QTest::mouseClick(a.w->ImgSel[menu::kFamilia], Qt::LeftButton); // family sheet
         setBoxText(a.w->TxtDatos[caja::PotencialGen], "x");
         teclear(a.w->TxtDatos[44], "b", Foco::Dar); // edit mode: the limit label is emptied
         if (elegido >= 0)
@@ -381,8 +382,8 @@ private slots:
     void newPatientTargetHeightWaitsForTheGender()
     {
         Abierta a;
-        dobleClic(a.w->ImgSel[10]);
-        QTest::mouseClick(a.w->ImgSel[1], Qt::LeftButton);
+        dobleClic(a.w->ImgSel[menu::kNuevo]);
+        QTest::mouseClick(a.w->ImgSel[menu::kFamilia], Qt::LeftButton);
         setBoxText(a.w->TxtDatos[caja::EstaturaPadre], "1,80");
         setBoxText(a.w->TxtDatos[caja::EstaturaMadre], "1,65");
         salirConTab(a.w->TxtDatos[caja::EstaturaMadre]);

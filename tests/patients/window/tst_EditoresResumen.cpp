@@ -1,6 +1,7 @@
 // The summary editors of the family sheet, driven through their buttons: the braced block
 // each one writes at the top of its box, byte for byte, with and without an old block.
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/ImageButtons.h"
@@ -32,7 +33,7 @@ std::unique_ptr<FrmPacientes> editando(PacientesFixture &f, const QString &perin
               {"Personal", personal}});
     auto w = f.abrir();
     w->ActivarEdicion();
-    w->ImgSel_Click(1);
+    w->ImgSel_Click(menu::kFamilia);
     return w;
 }
 
@@ -185,7 +186,7 @@ private slots:
                                      {"Personal", "{Eruptivas: x}\r\n\r\nAlergias:\r\n- polen"}});
         auto w = edicion::abrirActiva(f);
         const auto empezar = [&] {
-            QTest::mouseClick(w->ImgSel[1], Qt::LeftButton);
+            QTest::mouseClick(w->ImgSel[menu::kFamilia], Qt::LeftButton);
             QTest::keyClick(w->TxtDatos[35], Qt::Key_End); // any key released in a box edits
             QVERIFY(esVisible(w->PicGuardar));
         };

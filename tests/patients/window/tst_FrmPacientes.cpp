@@ -4,6 +4,7 @@
 #include "PacientesFixture.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelImprimir.h"
@@ -171,10 +172,10 @@ private slots:
 
         // Only the specialty menu and the new-patient command act.
         f.t.dialogs().expectMessage("No se puede continuar", "No existen datos guardados.");
-        QTest::mouseClick(w->ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kFamilia], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
-        QTest::mouseClick(w->ImgSel[10], Qt::LeftButton);
-        QTest::mouseClick(w->ImgSel[5], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kNuevo], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kEspecialidad], Qt::LeftButton);
         QVERIFY(w->mnuMenu->isVisible());
         w->mnuMenu->hide();
 
@@ -245,14 +246,14 @@ private slots:
         pacientesMezclados(f);
         auto w = f.abrir();
         const struct {
-            int indice;
+            menu::Comando indice;
             QWidget *hoja;
             const char *fondo;
-        } hojas[] = {{1, w->PicFamilia, "ffamilia.nvl"},
-                     {2, w->PicResumen, "fhistorial.nvl"},
-                     {3, w->PicHematologia, "fhematologia.nvl"},
-                     {4, w->PicQuimica, "fquimica.nvl"},
-                     {0, w->PicPaciente, "fpaciente.nvl"}};
+        } hojas[] = {{menu::kFamilia, w->PicFamilia, "ffamilia.nvl"},
+                     {menu::kHistorial, w->PicResumen, "fhistorial.nvl"},
+                     {menu::kHematologia, w->PicHematologia, "fhematologia.nvl"},
+                     {menu::kQuimica, w->PicQuimica, "fquimica.nvl"},
+                     {menu::kPaciente, w->PicPaciente, "fpaciente.nvl"}};
         for (const auto &h : hojas) {
             QTest::mouseClick(w->ImgSel[h.indice], Qt::LeftButton);
             QVERIFY(h.hoja->isVisible());
@@ -271,7 +272,7 @@ private slots:
 
         // "Orientación": the history button brings the behaviour sheet; more data, the summary.
         w->mnuTipoPaciente[1]->trigger();
-        QTest::mouseClick(w->ImgSel[2], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kHistorial], Qt::LeftButton);
         QVERIFY(w->PicOrientacion->isVisible() && !w->PicResumen->isVisible());
         QTest::mouseClick(w->ImgMasDatos, Qt::LeftButton);
         QVERIFY(!w->PicOrientacion->isVisible() && w->PicResumen->isVisible());
@@ -282,11 +283,11 @@ private slots:
         PacientesFixture f;
         pacientesMezclados(f);
         auto w = f.abrir();
-        QTest::mouseClick(w->ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kFamilia], Qt::LeftButton);
         QVERIFY(QFile::remove(f.t.ruta("fquimica.nvl")));
         f.t.dialogs().expectMessage("Error al cargar",
                                     "No se ha encontrado la imagen de fondo\rConsulte la ayuda del programa.");
-        QTest::mouseClick(w->ImgSel[4], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kQuimica], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(f.t.dialogs().last().options, Dialogs::Options(Dialogs::Help));
         QVERIFY(w->PicFamilia->isVisible() && !w->PicQuimica->isVisible());
@@ -298,7 +299,7 @@ private slots:
         PacientesFixture f;
         pacientesMezclados(f);
         auto w = f.abrir();
-        QTest::mouseClick(w->ImgSel[2], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kHistorial], Qt::LeftButton);
         for (QWidget *p : {static_cast<QWidget *>(w->PicImprimir), static_cast<QWidget *>(w->PicVacunas),
                            static_cast<QWidget *>(w->PicSelec), static_cast<QWidget *>(w->TxtLupa),
                            static_cast<QWidget *>(w->PicImgInfo), static_cast<QWidget *>(w->PicCalendario)})
@@ -306,14 +307,14 @@ private slots:
         // The print command keeps its panel (its dialog cancelled here); the personal
         // sheet keeps the calendar.
         f.t.dialogs().expectPrint(std::nullopt);
-        w->ImgSel_Click(16);
+        w->ImgSel_Click(menu::kImprimirFicha);
         QVERIFY(esVisible(w->PicImprimir) && !esVisible(w->PicCalendario));
         QVERIFY(!esVisible(w->PicVacunas) && !esVisible(w->PicSelec) && !esVisible(w->TxtLupa)
                 && !esVisible(w->PicImgInfo));
         w->PicCalendario->show();
-        w->ImgSel_Click(0);
+        w->ImgSel_Click(menu::kPaciente);
         QVERIFY(esVisible(w->PicCalendario) && !esVisible(w->PicImprimir));
-        w->ImgSel_Click(3);
+        w->ImgSel_Click(menu::kHematologia);
         QVERIFY(!esVisible(w->PicCalendario));
     }
 
@@ -324,18 +325,18 @@ private slots:
         auto w = f.abrir();
         ScriptedDialogs &d = f.t.dialogs();
         w->PicGuardar->show(); // edit mode
-        for (int i : {6, 7, 8, 9}) {
+        for (int i : {menu::kBuscar, menu::kImprimir, menu::kInforme, menu::kRecetas}) {
             d.expectMessage("No se puede contitunar...", "Guarde los nuevos datos o cancele los cambios");
             QTest::mouseClick(w->ImgSel[i], Qt::LeftButton);
             QVERIFY2(d.allUsed(), qPrintable(QString::number(i)));
         }
         d.expectMessage("No se puede cambiar de especialidad", "Guarde los datos nuevos o cancele los cambios");
-        QTest::mouseClick(w->ImgSel[5], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kEspecialidad], Qt::LeftButton);
         QVERIFY(d.allUsed());
         QVERIFY(!w->mnuMenu->isVisible());
         // The invoice opens in edit mode too; the sheets change.
-        QTest::mouseClick(w->ImgSel[18], Qt::LeftButton);
-        QTest::mouseClick(w->ImgSel[3], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kFactura], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kHematologia], Qt::LeftButton);
         QVERIFY(w->PicHematologia->isVisible());
         QCOMPARE(d.shown().size(), 5);
 
@@ -344,7 +345,7 @@ private slots:
         w->PicBuscar->show();
         w->PicCalendario->show();
         w->PicImprimir->show();
-        QTest::mouseClick(w->ImgSel[1], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kFamilia], Qt::LeftButton);
         QVERIFY(!esVisible(w->PicCalendario));
         QVERIFY(esVisible(w->PicImprimir));
         QVERIFY(w->PicHematologia->isVisible());
@@ -355,7 +356,7 @@ private slots:
         PacientesFixture f({"Cardiología"}, QStringLiteral("Dermatología"));
         auto w = f.abrir();
         f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
-        QTest::mouseClick(w->ImgSel[8], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
     }
 

@@ -5,6 +5,7 @@
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/ComboBoxes.h"
@@ -46,7 +47,7 @@ QString guardado(PacientesFixture &f, const QString &registro, const QString &ca
 // A new patient of the ticked specialty typed in: names, a gender picked.
 void nuevo(FrmPacientes &w, const QString &nombre, const QString &apellidos, int genero = 1)
 {
-    dobleClic(w.ImgSel[10]);
+    dobleClic(w.ImgSel[menu::kNuevo]);
     teclear(w.TxtDatos[caja::Nombre], nombre, Foco::Dar);
     teclear(w.TxtDatos[caja::Apellidos], apellidos, Foco::Dar);
     if (genero >= 0)
@@ -110,7 +111,7 @@ private slots:
         f.paciente(100, "Orientación");
         f.paciente(41, "Cardiología");
         auto w = abrirActiva(f);
-        dobleClic(w->ImgSel[10]);
+        dobleClic(w->ImgSel[menu::kNuevo]);
         QVERIFY(editando(*w) && w->PacienteNuevo);
         QVERIFY(esVisible(w->PicPaciente));
         QVERIFY(hasEditColor(w->TxtDatos[7]));
@@ -133,13 +134,13 @@ private slots:
         f.app().EscribirIni("Paciente", "Estado", "");
         auto w = abrirActiva(f);
         QVERIFY(esVisible(w->ImgNoDatos));
-        dobleClic(w->ImgSel[10]);
+        dobleClic(w->ImgSel[menu::kNuevo]);
         QVERIFY(!esVisible(w->ImgNoDatos) && esVisible(w->PicPaciente));
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("1"));
         QCOMPARE(boxText(w->TxtDatos[caja::Ciudad]), QString("Sevilla"));
         QCOMPARE(boxText(w->TxtDatos[caja::Estado]), QString());
         // Cancel with an empty table: the no-data state again.
-        dobleClic(w->ImgSel[13]);
+        dobleClic(w->ImgSel[menu::kCancelar]);
         QVERIFY(!editando(*w) && !w->PacienteNuevo);
         QVERIFY(esVisible(w->ImgNoDatos) && !esVisible(w->PicPaciente));
     }
@@ -150,20 +151,20 @@ private slots:
         f.paciente(1, "Cardiología");
         auto w = abrirActiva(f);
         w->PicBuscar->show();
-        dobleClic(w->ImgSel[10]);
+        dobleClic(w->ImgSel[menu::kNuevo]);
         QVERIFY(!editando(*w));
         w->PicBuscar->hide();
-        w->ImgSel_DblClick(12); // save and cancel do nothing in view mode
-        w->ImgSel_DblClick(13);
+        w->ImgSel_DblClick(menu::kGuardar); // save and cancel do nothing in view mode
+        w->ImgSel_DblClick(menu::kCancelar);
         QVERIFY(!editando(*w));
         teclear(w->TxtDatos[5], "x", Foco::Dar);
-        w->ImgSel_DblClick(10); // new and delete lie under the save bar
-        w->ImgSel_DblClick(11);
+        w->ImgSel_DblClick(menu::kNuevo); // new and delete lie under the save bar
+        w->ImgSel_DblClick(menu::kEliminar);
         QVERIFY(editando(*w) && !w->PacienteNuevo);
         QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Nombre1"));
         // While editing the side menu refuses what would leave the record.
         f.t.dialogs().expectMessage("No se puede contitunar...", "Guarde los nuevos datos o cancele los cambios");
-        QTest::mouseClick(w->ImgSel[6], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kBuscar], Qt::LeftButton);
         f.t.dialogs().expectMessage("Imposible cerrar");
         QVERIFY(!w->close());
         QVERIFY(f.t.dialogs().allUsed());
@@ -183,7 +184,7 @@ private slots:
         setListText(w->CmbDatos[caja::Especialidad], "Orientación");
         setListText(w->CmbDatos[caja::Parentesco], "Madre");
         setBoxText(w->TxtDatos[7], "Dolor\nde cabeza");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
 
         QVERIFY(!editando(*w) && !w->PacienteNuevo);
         QCOMPARE(f.rs().RecordCount(), 4);
@@ -223,7 +224,7 @@ private slots:
         teclear(w->TxtDatos[caja::Nombre], " Bis", Foco::Dar);
         setListText(w->CmbDatos[caja::Especialidad], "Orientación");
         f.rs().MoveFirst(); // another window moves the shared record set
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(!editando(*w));
         QCOMPARE(guardado(f, "3", "Nombre"), QString("Nombre3 Bis"));
         QCOMPARE(f.rs().Field("TipoPaciente"), QString("Orientación"));
@@ -255,7 +256,7 @@ private slots:
         setBoxText(w->TxtDatos[caja::Talla], "1,84");
         setBoxText(w->TxtDatos[caja::Peso], "74,3");
         setBoxText(w->TxtDatos[23], "120");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
 
         const QString cabecera = QStringLiteral("Modificado el: lunes, 2 de abril de 2012\r\n\r\n");
         const QString historial = cabecera
@@ -277,14 +278,14 @@ private slots:
         f.t.clock().fijar(QDateTime(QDate(2012, 4, 3), QTime(9, 0)));
         QTest::keyClick(w->TxtDatos[5], Qt::Key_End);
         QVERIFY(editando(*w));
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QCOMPARE(guardado(f, "5", "Historial"), historial);
         QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
 
         // Only the symptoms changed: a block with that section alone.
         teclear(w->TxtDatos[5], "y", Foco::Dar);
         setBoxText(w->TxtDatos[caja::Sintomas], "Tos seca");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QCOMPARE(guardado(f, "5", "Historial"),
                  "Modificado el: martes, 3 de abril de 2012\r\n\r\nSÍNTOMAS: \r\nTos seca\r\n\r\n" + QString(115, '-')
                      + "\r\n\r\n" + historial);
@@ -296,7 +297,7 @@ private slots:
         PacientesFixture f;
         auto w = abrirActiva(f);
         nuevo(*w, "Leo", "Sanz");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QCOMPARE(guardado(f, "1", "Historial"),
                  "Modificado el: jueves, 15 de marzo de 2012\r\n\r\n" + QString(115, '-') + "\r\n\r\n");
         QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), QString());
@@ -344,9 +345,9 @@ private slots:
         setBoxText(w->TxtDatos[caja::Registro], registro);
         if (!especialidad)
             w->CmbDatos[caja::Especialidad]->setCurrentIndex(0);
-        w->ImgSel_Click(1); // another sheet: the refusal brings the personal sheet back
+        w->ImgSel_Click(menu::kFamilia); // another sheet: the refusal brings the personal sheet back
         f.t.dialogs().expectMessage(kNoSePuedeGuardar);
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(f.t.dialogs().last().text.startsWith(mensaje));
         QVERIFY(editando(*w) && w->PacienteNuevo);
@@ -373,7 +374,7 @@ private slots:
             .expectMessage("Fecha incorrecta")
             .expectMessage("Fecha incorrecta")
             .expectMessage("Fecha incorrecta");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(!editando(*w));
         QCOMPARE(guardado(f, "1", "FNac"), QString());
@@ -392,7 +393,7 @@ private slots:
         f.t.dialogs().expectMessage(
             kNoSePuedeGuardar,
             "Ya existe un paciente con ese número de registro.\rCambie el número y vuelva a guardar.");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(w->TxtDatos[caja::Registro]->hasFocus());
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("0007"));
@@ -402,7 +403,7 @@ private slots:
         setBoxText(w->TxtDatos[caja::Nombre], " NOMBRE7 ");
         setBoxText(w->TxtDatos[caja::Apellidos], "apellidos7");
         f.t.dialogs().expectMessage(kNoSePuedeGuardar, "Ya existe un paciente con ese nombre y apellidos.");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(w->TxtDatos[caja::Nombre]->hasFocus());
         QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString(" NOMBRE7 "));
@@ -422,7 +423,7 @@ private slots:
         f.t.dialogs().expectMessage(
             kNoSePuedeGuardar,
             "Ya existe otro paciente con ese número de registro.\rCambie el número y vuelva a guardar.");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("0000000007"));
         QVERIFY(w->TxtDatos[caja::Registro]->hasFocus());
@@ -430,7 +431,7 @@ private slots:
         setBoxText(w->TxtDatos[caja::Nombre], "nombre3 ");
         setBoxText(w->TxtDatos[caja::Apellidos], " APELLIDOS3");
         f.t.dialogs().expectMessage(kNoSePuedeGuardar, "Ya existe un paciente con ese nombre y apellidos.");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Nombre7"));
         QCOMPARE(boxText(w->TxtDatos[caja::Apellidos]), QString("Apellidos7"));
@@ -438,7 +439,7 @@ private slots:
 
         // Its own names in other letters are no duplicate.
         setBoxText(w->TxtDatos[caja::Nombre], "NOMBRE7");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(!editando(*w));
         QCOMPARE(guardado(f, "7", "Nombre"), QString("NOMBRE7"));
         QCOMPARE(guardado(f, "3", "Nombre"), QString("Nombre3"));
@@ -449,14 +450,14 @@ private slots:
         PacientesFixture f;
         auto w = abrirActiva(f);
         nuevo(*w, "Ann", "O'Brien");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QCOMPARE(guardado(f, "1", "Apellidos"), QString("O'Brien"));
 
         nuevo(*w, "ann", "o'brien ");
         f.t.dialogs().expectMessage(kNoSePuedeGuardar, "Ya existe un paciente con ese nombre y apellidos.");
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
-        dobleClic(w->ImgSel[13]);
+        dobleClic(w->ImgSel[menu::kCancelar]);
 
         // Found from an appointment of the day and loaded.
         auto otra = std::make_unique<FrmPacientes>(f.app());
@@ -477,7 +478,7 @@ private slots:
             nuevo(*w, "Leo", "Sanz");
             setBoxText(w->TxtDatos[caja::ExamenGral], "Fiebre");
             f.t.dialogs().expectMessage(kNoSePuedeGuardar);
-            dobleClic(w->ImgSel[12]);
+            dobleClic(w->ImgSel[menu::kGuardar]);
             QVERIFY(f.t.dialogs().allUsed());
             QVERIFY(f.t.dialogs().last().text.startsWith("No se han podido guardar los datos del paciente."));
             QVERIFY(f.t.dialogs().last().text.contains("disco lleno"));
@@ -487,7 +488,7 @@ private slots:
             QCOMPARE(boxText(w->TxtDatos[caja::Historial]), QString()); // no block built in the box
             QVERIFY(!f.app().BdPrincipal.inTransaction());
         }
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(!editando(*w));
         QCOMPARE(f.rs().RecordCount(), 2);
 
@@ -495,7 +496,7 @@ private slots:
         EscrituraRechazada bloqueado(f.app().BdPrincipal, "TblPacientes", {Escritura::Update}, "bloqueado");
         teclear(w->TxtDatos[caja::Nombre], "Mar", Foco::Dar);
         f.t.dialogs().expectMessage(kNoSePuedeGuardar);
-        dobleClic(w->ImgSel[12]);
+        dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(editando(*w));
         QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("LeoMar"));
@@ -517,12 +518,12 @@ private slots:
         f.t.dialogs()
             .expectQuestion("Confirme que desea eliminar el paciente", false)
             .expectMessage("Operación cancelada", "No se ha eliminado la ficha del paciente.");
-        dobleClic(w->ImgSel[11]);
+        dobleClic(w->ImgSel[menu::kEliminar]);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(f.rs().RecordCount(), 3);
 
         f.t.dialogs().expectQuestion("Confirme que desea eliminar el paciente", true);
-        dobleClic(w->ImgSel[11]);
+        dobleClic(w->ImgSel[menu::kEliminar]);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(f.t.dialogs().last().text.endsWith("\r\rNombre7 Apellidos7"));
         QCOMPARE(f.rs().RecordCount(), 2);
@@ -533,13 +534,13 @@ private slots:
 
         // The last one of the specialty: the no-data state, where delete deletes nothing.
         f.t.dialogs().expectQuestion("Confirme que desea eliminar el paciente", true);
-        dobleClic(w->ImgSel[11]);
+        dobleClic(w->ImgSel[menu::kEliminar]);
         QVERIFY(esVisible(w->ImgNoDatos));
         QCOMPARE(f.rs().RecordCount(), 1);
         f.t.dialogs()
             .expectMessage("No se puede continuar", "No existen datos guardados.")
             .expectMessage("No se puede eliminar", "No existen datos guardados");
-        dobleClic(w->ImgSel[11]);
+        dobleClic(w->ImgSel[menu::kEliminar]);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(f.rs().RecordCount(), 1);
     }
@@ -568,10 +569,10 @@ private slots:
             ::nuevo(*w, "Eva", "Gil");
         else
             teclear(w->TxtDatos[caja::Nombre], "x", Foco::Dar);
-        w->ImgSel_Click(1);
+        w->ImgSel_Click(menu::kFamilia);
         QTest::mouseClick(w->ImgEditar[2], Qt::LeftButton);
         QVERIFY(restosDeEdicion(*w).size() > 100);
-        dobleClic(w->ImgSel[guardar ? 12 : 13]);
+        dobleClic(w->ImgSel[guardar ? menu::kGuardar : menu::kCancelar]);
         QVERIFY(!editando(*w));
         QCOMPARE(restosDeEdicion(*w), QStringList());
     }
@@ -587,7 +588,7 @@ private slots:
         QTest::mouseClick(w->ImgGenero[1], Qt::LeftButton);
         setBoxText(w->TxtDatos[caja::Historial], "cambiado");
         f.rs().MoveFirst();
-        dobleClic(w->ImgSel[13]);
+        dobleClic(w->ImgSel[menu::kCancelar]);
         QVERIFY(!editando(*w));
         QVERIFY(!hasEditColor(w->TxtDatos[caja::Nombre]));
         QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Nombre7"));
@@ -599,8 +600,8 @@ private slots:
 
         // New, then cancel: the patient shown before.
         w->CmdMenos_Click(); // patient 3
-        dobleClic(w->ImgSel[10]);
-        dobleClic(w->ImgSel[13]);
+        dobleClic(w->ImgSel[menu::kNuevo]);
+        dobleClic(w->ImgSel[menu::kCancelar]);
         QVERIFY(!w->PacienteNuevo);
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("0000000003"));
         QCOMPARE(w->LblTotal->text(), QString("1 de 2"));
@@ -612,8 +613,8 @@ private slots:
         f.paciente(5, "Orientación");
         auto w = abrirActiva(f);
         QVERIFY(esVisible(w->ImgNoDatos));
-        dobleClic(w->ImgSel[10]);
-        dobleClic(w->ImgSel[13]);
+        dobleClic(w->ImgSel[menu::kNuevo]);
+        dobleClic(w->ImgSel[menu::kCancelar]);
         QVERIFY(esVisible(w->ImgNoDatos) && !esVisible(w->PicPaciente));
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString());
     }

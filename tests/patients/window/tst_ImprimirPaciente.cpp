@@ -18,9 +18,6 @@ using Op = RecordingPrinterDevice::Op;
 
 namespace {
 
-constexpr int kAbrirPanel = 7;
-constexpr int kImprimir = 16;
-
 QList<bool> marcas(const PanelImprimir &panel)
 {
     QList<bool> m;
@@ -64,7 +61,7 @@ private slots:
         f.paciente(2, "Cardiología");
         auto w = f.abrir();
         PanelImprimir &p = *w->PicImprimir;
-        w->ImgSel_Click(kAbrirPanel);
+        w->ImgSel_Click(menu::kImprimir);
         QVERIFY(esVisible(&p));
         // As the window loads: the personal section only.
         QCOMPARE(marcas(p), QList<bool>({true, false, false, false, false, false, false}));
@@ -90,7 +87,7 @@ private slots:
 
         // Nothing ticked: refused, no print dialog; the panel stays open.
         f.t.dialogs().expectMessage("No se puede imprimir", "Seleccione qué datos desea imprimir.");
-        w->ImgSel_Click(kImprimir);
+        w->ImgSel_Click(menu::kImprimirFicha);
         QVERIFY(esVisible(&p));
 
         // Next patient: the panel closes and keeps its ticks.
@@ -98,7 +95,7 @@ private slots:
         clic(w->CmdMas);
         QVERIFY(!esVisible(&p));
         QCOMPARE(w->TxtDatos[1]->property("text").toString(), QString("Nombre2"));
-        w->ImgSel_Click(kAbrirPanel);
+        w->ImgSel_Click(menu::kImprimir);
         QCOMPARE(marcas(p), QList<bool>({false, false, false, false, true, false, false}));
         QCOMPARE(f.t.printer().ops().size(), 0);
     }
@@ -108,12 +105,12 @@ private slots:
         PacientesFixture f;
         anadirAna(f);
         auto w = f.abrir();
-        w->ImgSel_Click(kAbrirPanel);
+        w->ImgSel_Click(menu::kImprimir);
         // The date of printing, not the start-up date.
         f.t.clock().fijar(QDateTime(QDate(2012, 3, 20), QTime(9, 0)));
 
         f.t.dialogs().expectPrint(1);
-        w->ImgSel_Click(kImprimir);
+        w->ImgSel_Click(menu::kImprimirFicha);
         QVERIFY(!esVisible(w->PicImprimir));
         RecordingPrinterDevice &p = f.t.printer();
         QCOMPARE(p.documents(), 1);
@@ -147,19 +144,19 @@ private slots:
         PacientesFixture f;
         anadirAna(f);
         auto w = f.abrir();
-        w->ImgSel_Click(kAbrirPanel);
+        w->ImgSel_Click(menu::kImprimir);
         clic(w->PicImprimir->ChkImprimir[4]);
         RecordingPrinterDevice &p = f.t.printer();
 
         // Cancel: nothing printed, nothing said, the panel still open.
         f.t.dialogs().expectPrint(std::nullopt);
-        w->ImgSel_Click(kImprimir);
+        w->ImgSel_Click(menu::kImprimirFicha);
         QVERIFY(p.ops().isEmpty());
         QVERIFY(esVisible(w->PicImprimir));
 
         // Three copies: three whole documents, each with its haematology page.
         f.t.dialogs().expectPrint(3);
-        w->ImgSel_Click(kImprimir);
+        w->ImgSel_Click(menu::kImprimirFicha);
         QCOMPARE(p.documents(), 3);
         QCOMPARE(f.app().Copias, 3);
         for (int d = 1; d <= 3; ++d) {
@@ -174,10 +171,10 @@ private slots:
         PacientesFixture f;
         f.paciente(1, "Cardiología");
         auto w = f.abrir();
-        w->ImgSel_Click(kAbrirPanel);
+        w->ImgSel_Click(menu::kImprimir);
         f.t.printer().failNextDocument();
         f.t.dialogs().expectPrint(2).expectMessage("Imposible imprimir");
-        w->ImgSel_Click(kImprimir);
+        w->ImgSel_Click(menu::kImprimirFicha);
         QCOMPARE(f.t.printer().documents(), 0);
         QVERIFY(esVisible(w->PicImprimir));
     }
@@ -198,9 +195,9 @@ private slots:
         QVERIFY(!esVisible(w->PicGuardar));
         f.rs().MoveLast();
 
-        QTest::mouseClick(w->ImgSel[kAbrirPanel], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kImprimir], Qt::LeftButton);
         f.t.dialogs().expectPrint(1);
-        QTest::mouseClick(w->ImgSel[kImprimir], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kImprimirFicha], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(f.t.printer().lines(1), QStringList({"Fecha (date): jueves, 15 de marzo de 2012",
                                                       "",

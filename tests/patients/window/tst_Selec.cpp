@@ -7,12 +7,14 @@
 #include "catalogues/FrmVademecum.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/EdicionVentana.h"
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelSelec.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
+#include "support/Filas.h"
 #include "support/Listas.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
@@ -43,25 +45,18 @@ struct Selec : PacientesFixture {
     // Catalogue rows, in table order.
     void enfermedad(const QString &nombre, const QString &diagnostico)
     {
-        fila(*app().RsEnfermedades, {{"Enfermedad", nombre}, {"Diagnostico", diagnostico}});
+        testsupport::anadirFila(*app().RsEnfermedades, {{"Enfermedad", nombre}, {"Diagnostico", diagnostico}});
     }
     void medicina(const QString &nombre, const QString &posologia)
     {
-        fila(*app().RsVademecum, {{"Medicamento", nombre}, {"Posologia", posologia}});
-    }
-    static void fila(RecordSet &rs, const QMap<QString, QString> &campos)
-    {
-        QVERIFY(rs.AddNew());
-        for (auto it = campos.begin(); it != campos.end(); ++it)
-            QVERIFY(rs.SetField(it.key(), it.value()));
-        QVERIFY(rs.Update());
+        testsupport::anadirFila(*app().RsVademecum, {{"Medicamento", nombre}, {"Posologia", posologia}});
     }
 
     // The window on its first patient, showing the clinical history sheet.
     std::unique_ptr<FrmPacientes> abrirHistoria()
     {
         auto w = abrir();
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         if (!esVisible(w->PicResumen))
             qFatal("The history sheet did not open");
         return w;
@@ -213,7 +208,7 @@ private slots:
         QCOMPARE(caja(*w, Tratamiento), QString());
         QVERIFY(!editando(*w));
         QTest::mouseClick(w->ImgPatologia, Qt::LeftButton);
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         QVERIFY(!esVisible(w->PicSelec) && !esVisible(w->PicSelec->LstSelec));
     }
 
@@ -264,7 +259,7 @@ private slots:
         f.medicina("Paracetamol", "1 cada 8 h\r\nsi fiebre");
         auto w = f.abrirHistoria();
         QTest::mouseClick(w->CmdMas, Qt::LeftButton); // the second patient
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         const int posicion = f.rs().AbsolutePosition();
         QCOMPARE(posicion, 1);
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
@@ -275,7 +270,7 @@ private slots:
             QVERIFY(v.modoSeleccion());
             QTest::mouseClick(v.CmdMas, Qt::LeftButton);
             QCOMPARE(v.texto(0), QString("Paracetamol"));
-            QTest::mouseClick(v.ImgSel[5], Qt::LeftButton);
+            QTest::mouseClick(v.ImgSel[catalogo::kSeleccionar], Qt::LeftButton);
             QVERIFY(!v.isVisible());
         });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
@@ -300,13 +295,13 @@ private slots:
 
         EnVentanaModal<FrmPatologias> ventana([&](FrmPatologias &v) {
             QCOMPARE(f.app().Operacion, QString("Patologias"));
-            v.ImgSel_Click(0);
+            v.ImgSel_Click(catalogo::kNuevo);
             testsupport::teclear(v.TxtDatos[0], "Crohn's");
             setBoxText(v.TxtDatos[2], "Colonoscopia");
-            v.ImgSel_DblClick(3);
+            v.ImgSel_DblClick(catalogo::kGuardar);
             QVERIFY(!v.enEdicion());
             QCOMPARE(v.LblTotal->text(), QString("2 de 2"));
-            QTest::mouseClick(v.ImgSel[5], Qt::LeftButton);
+            QTest::mouseClick(v.ImgSel[catalogo::kSeleccionar], Qt::LeftButton);
         });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
         QVERIFY(ventana.abierta());
@@ -331,7 +326,8 @@ private slots:
         w->ActivarEdicion();
         w->ImgGenero[0]->hide(); // the man's picture picked
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
-        EnVentanaModal<FrmVademecum> ventana([](FrmVademecum &v) { QTest::mouseClick(v.ImgSel[5], Qt::LeftButton); });
+        EnVentanaModal<FrmVademecum> ventana(
+            [](FrmVademecum &v) { QTest::mouseClick(v.ImgSel[catalogo::kSeleccionar], Qt::LeftButton); });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
         QVERIFY(ventana.abierta());
         QCOMPARE(caja(*w, Tratamiento), kJueves + "Ibuprofeno\r\n«1 cada 6 h»\r\n" + kRegla);
@@ -395,7 +391,7 @@ private slots:
         QTest::mouseClick(w->ImgMedicinas, Qt::LeftButton);
         EnVentanaModal<FrmVademecum> ventana([](FrmVademecum &v) {
             QTest::mouseClick(v.CmdMas, Qt::LeftButton);
-            QTest::mouseClick(v.ImgSel[5], Qt::LeftButton);
+            QTest::mouseClick(v.ImgSel[catalogo::kSeleccionar], Qt::LeftButton);
         });
         QTest::mouseClick(w->PicSelec->CmdNuevo, Qt::LeftButton);
         QVERIFY(ventana.abierta());
@@ -433,7 +429,7 @@ private slots:
         EnVentanaModal<FrmEspecialidad> ventana([&](FrmEspecialidad &v) {
             QCOMPARE(f.app().Operacion, QString("Especialidad"));
             v.CmbEspecialidad->setCurrentText("Neurología");
-            v.ImgSel_Click(0);
+            v.ImgSel_Click(catalogo::kNuevo);
             QVERIFY(testsupport::dobleClicEnLinea(v.LstEspecialidad, "Pediatría"));
             QCOMPARE(v.LblPrede->text(), QString("Pediatría"));
             QTest::keyClick(&v, Qt::Key_Escape);

@@ -7,6 +7,7 @@
 #include "patients/record/FechasPaciente.h"
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/BarraGuardar.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelCalendario.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
@@ -53,7 +54,7 @@ struct PanelAbierto {
                   {"Genero", "Mujer"},
                   {"Campo6", campo6}});
         w = f.abrir();
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         QTest::mouseClick(w->ImgVacunas, Qt::LeftButton);
     }
 
@@ -69,7 +70,7 @@ struct PanelAbierto {
 // The history sheet and the vaccination panel opened with their buttons.
 void abrirPanel(FrmPacientes &w)
 {
-    QTest::mouseClick(w.ImgSel[2], Qt::LeftButton);
+    QTest::mouseClick(w.ImgSel[menu::kHistorial], Qt::LeftButton);
     QTest::mouseClick(w.ImgVacunas, Qt::LeftButton);
     QVERIFY(esVisible(w.PicVacunas));
 }
@@ -113,7 +114,7 @@ private slots:
         if (valor != "-")
             f.app().EscribirIni("Ayuda", "Vacunas", valor);
         auto w = f.abrir();
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         if (pregunta)
             f.t.dialogs().expectQuestion(kTituloAyuda, otraVez,
                                          "Es recomendable introducir las fechas desde el calendario\r"
@@ -326,7 +327,7 @@ private slots:
         f.paciente(2, "Orientación");
         auto w = f.abrir();
         w->mnuTipoPaciente_Click(1);
-        w->ImgSel_Click(2);
+        w->ImgSel_Click(menu::kHistorial);
         QVERIFY(esVisible(w->PicOrientacion));
         QVERIFY(!esVisible(w->PicVacunas));
         setBoxText(w->PicVacunas->TxtVacunas[9], "32/01/2010");
@@ -489,7 +490,7 @@ private slots:
         QCOMPARE(w->PicVacunas->cartilla(), esperada);
 
         // A new patient: the default titles and empty boxes, stored so.
-        dobleClic(w->ImgSel[10]);
+        dobleClic(w->ImgSel[menu::kNuevo]);
         QCOMPARE(w->PicVacunas->cartilla(), cartillaPorDefecto());
         setBoxText(w->TxtDatos[caja::Nombre], "Eva");
         setBoxText(w->TxtDatos[caja::Apellidos], "Gil");

@@ -3,7 +3,8 @@
 // of this folder.
 #include "platform/db/Database.h"
 #include "platform/db/RecordSet.h"
-#include "support/Must.h"
+#include "support/Fallo.h"
+#include "support/Filas.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,11 +37,7 @@ struct DbFixture {
     // Adds one row per value of `field`.
     static void add(RecordSet &rs, const QString &field, const QStringList &values)
     {
-        for (const QString &v : values) {
-            testsupport::must(rs.AddNew());
-            testsupport::must(rs.SetField(field, v));
-            if (!rs.Update())
-                qFatal("Update failed");
-        }
+        for (const QString &v : values)
+            testsupport::anadirFila(rs, {{field, v}});
     }
 };

@@ -125,12 +125,8 @@ private slots:
         Transaction t(f.db);
         auto pacientes = f.open("TblPacientes");
         for (const auto &[nombre, apellidos] :
-             {std::pair<QString, QString>{"Seán", "O'Brien"}, {"Sean", "Obrien"}, {"Δήμητρα", "Παπαδοπούλου"}}) {
-            must(pacientes->AddNew());
-            must(pacientes->SetField("Nombre", nombre));
-            must(pacientes->SetField("Apellidos", apellidos));
-            QVERIFY(pacientes->Update());
-        }
+             {std::pair<QString, QString>{"Seán", "O'Brien"}, {"Sean", "Obrien"}, {"Δήμητρα", "Παπαδοπούλου"}})
+            testsupport::anadirFila(*pacientes, {{"Nombre", nombre}, {"Apellidos", apellidos}});
         auto enfermedades = f.open("TblEnfermedades");
         DbFixture::add(*enfermedades, "Enfermedad", {"ácido úrico alto", "Enfermedad de Crohn's", "", "Asma"});
         auto datos = f.open("TblDatos");

@@ -37,7 +37,7 @@ private slots:
         panel->setGeometry(0, 0, 400, 300);
         auto *label = new QLabel("Opciones", panel);
         label->setGeometry(300, 10, 80, 20);
-        ImageButtons ImgSel;
+        ImageButtons ImgSel{"ImgSel"};
         ImgSel.add(0, panel, {150, 150, 900, 900}, "Pacientes - Patients"); // 10, 10, 60 × 60 px
         ImgSel.add(1, panel, {1500, 150, 900, 900}, "Informes - Reports"); // 100, 10
         ImgSel.addWithoutFrame(5, panel, {3000, 150, 900, 900}, QString())->setAccessibleName("Especialidad");
@@ -199,7 +199,7 @@ private slots:
 
     void controlArrayMembersReportTheirIndex()
     {
-        ControlArray<QLineEdit> TxtDatos;
+        ControlArray<QLineEdit> TxtDatos{"TxtDatos"};
         QLineEdit a, b;
         TxtDatos.add(4, &a);
         TxtDatos.add(56, &b);
@@ -225,13 +225,8 @@ private slots:
             order << i;
         QCOMPARE(order, QList<int>({4, 56}));
 
-        // A named array names its members as the window's code calls them; an unnamed
-        // one leaves their names alone.
-        QVERIFY(a.objectName().isEmpty());
-        ControlArray<QLineEdit> TxtBuscar{"TxtBuscar"};
-        QLineEdit c;
-        TxtBuscar.add(2, &c);
-        QCOMPARE(c.objectName(), QString("TxtBuscar(2)"));
+        // The array names its members as the window's code calls them.
+        QCOMPARE(b.objectName(), QString("TxtDatos(56)"));
     }
 
     void textBoxHabits()
