@@ -13,6 +13,7 @@
 #include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
+#include "prescriptions/FrmRecetas.h"
 
 using namespace frmmain;
 
@@ -51,6 +52,7 @@ void FrmMain::ImgSel_Click(int Index)
             Citas->CmdVolver_Click();
         AbrirModal<FrmAgenda>();
         break;
+    case kRecetas: AbrirModal<FrmRecetas>(); break;
     case kVademecum: AbrirModal<FrmVademecum>(); break;
     case kPatologias: AbrirModal<FrmPatologias>(); break;
     case kAyuda: app_.dialogs().help(); break;
@@ -74,8 +76,8 @@ void FrmMain::ImgSel_Click(int Index)
         }
         break;
     default:
-        // The lock takes a double click. The reports, prescriptions and invoices open
-        // here once their windows exist.
+        // The lock takes a double click. The reports and invoices open here once their
+        // windows exist.
         break;
     }
 }

@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("agenda") << int(frmmain::kAgenda) << "FrmAgenda";
         QTest::newRow("medicines") << int(frmmain::kVademecum) << "FrmVademecum";
         QTest::newRow("diseases") << int(frmmain::kPatologias) << "FrmPatologias";
+        QTest::newRow("prescriptions") << int(frmmain::kRecetas) << "FrmRecetas";
     }
 
     void modalWindows()
@@ -170,7 +171,7 @@ private slots:
         a.m->show();
         QSignalSpy activado(a.m, &FrmMain::activado);
         const int ventanas = QApplication::topLevelWidgets().size();
-        for (int i : {frmmain::kInformes, frmmain::kRecetas, frmmain::kFacturas, frmmain::kBloquear}) {
+        for (int i : {frmmain::kInformes, frmmain::kFacturas, frmmain::kBloquear}) {
             QTest::mouseMove(a.m->PicMenu, a.m->ImgSel[i]->geometry().center());
             clic(a.m, i);
             QVERIFY(!a.m->ImgSel.frame(i)->isVisible());

@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(cargarTexto(ruta, Texto::Pie, "defecto"), QString(""));
         QCOMPARE(leerTexto(ruta, Texto::Pie), std::optional<QString>(""));
         escribirBytes(ruta + "Encabezado.nvl", "Dra. Nu\xf1"
-                                               "ez\r\nPediatr\xed" "a");
+                                               "ez\r\nPediatr\xed"
+                                               "a");
         QCOMPARE(cargarTexto(ruta, Texto::Encabezado, "defecto"), QString("Dra. Nuñez\r\nPediatría"));
     }
 

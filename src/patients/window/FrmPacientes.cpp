@@ -22,6 +22,7 @@
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Twips.h"
+#include "prescriptions/FrmRecetas.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -289,7 +290,12 @@ void FrmPacientes::ImgSel_Click(int Index)
         // window modal, then Form_Activate().
         break;
     case kRecetas:
-        // The prescription window opens here: Operacion "Recetas", modal, then Form_Activate().
+        // For the patient shown, which the prescription window reads as the current record.
+        if (FilaMostrada != 0 && app_.RsPacientes->SetBookmark(FilaMostrada)) {
+            app_.Operacion = QStringLiteral("Recetas");
+            FrmRecetas(app_, this).exec();
+            Form_Activate();
+        }
         break;
     case kNuevo:
     case kEliminar:

@@ -5,35 +5,16 @@
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/Pdf.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QString ejecutar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// One line of text per printed line; pdftotext's layout mode keeps the positions'
-// order, and runs of blanks are squeezed for the comparisons.
-QString pagina(const QString &pdf, int n)
-{
-    static const QRegularExpression blancos(QStringLiteral("[ \\t]+"));
-    const QString n_ = QString::number(n);
-    return ejecutar("pdftotext", {"-layout", "-f", n_, "-l", n_, pdf, "-"}).replace(blancos, " ");
-}
-
-} // namespace
+using testsupport::infoPdf;
+using testsupport::paginaPdf;
 
 class TestFichaPdf : public QObject {
     Q_OBJECT
@@ -90,12 +71,12 @@ private slots:
 
         // Text pages, then one page each for haematology and chemistry.
         QVERIFY2(paginas >= 4, qPrintable(QString::number(paginas)));
-        const QString info = ejecutar("pdfinfo", {pdf});
+        const QString info = infoPdf(pdf);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45]\\.?\\d* x 84[12]"))),
                  qPrintable(info)); // A4 portrait
 
-        const QString primera = pagina(pdf, 1);
+        const QString primera = paginaPdf(pdf, 1);
         for (const char *texto :
              {"Fecha (date): jueves, 15 de marzo de 2012", "Tipo de paciente - Especialidad:", "Cardiología",
               "Registro - No. Historial:", "0000000012", "Apellidos, Nombre del paciente:", "García López, Ana",
@@ -105,17 +86,17 @@ private slots:
             QVERIFY2(primera.contains(QString::fromUtf8(texto)), texto);
         QString textos;
         for (int n = 1; n <= paginas - 2; ++n)
-            textos += pagina(pdf, n);
+            textos += paginaPdf(pdf, n);
         for (const char *texto : {"Fecha 1a. dosis: 02/02/2005", "Fecha dosis de refuerzo: ?", "TRIVALENTE VIRAL",
                                   "OTRAS:", "Gripe estacional 2011", "Conducta blanco (disfuncional, inf. pariente):"})
             QVERIFY2(textos.contains(QString::fromUtf8(texto)), texto);
 
-        const QString hematologia = pagina(pdf, paginas - 1);
+        const QString hematologia = paginaPdf(pdf, paginas - 1);
         for (const char *texto : {"Leucocitos:", "7500", "Plaquetas:", "250000", "Ph:", "6,5",
                                   "Hematología:", "Serie roja y blanca sin alteraciones."})
             QVERIFY2(hematologia.contains(QString::fromUtf8(texto)), texto);
         QVERIFY(!hematologia.contains("Glicemia:"));
-        const QString quimica = pagina(pdf, paginas);
+        const QString quimica = paginaPdf(pdf, paginas);
         for (const char *texto : {"Glicemia:", "90", "Triglicéridos:", "150", "QPCR:", "Negativa",
                                   "Funcional:", "Función renal conservada."})
             QVERIFY2(quimica.contains(QString::fromUtf8(texto)), texto);

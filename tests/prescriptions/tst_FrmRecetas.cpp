@@ -1,0 +1,163 @@
+// The prescription window as a whole: its two modes, the letterhead and footer loaded
+// and saved, the close refused while the pictures panel shows, the commands while the
+// search panel shows, the typed patient's choices and the layout.
+#include "RecetasPrueba.h"
+
+#include "support/Diseno.h"
+#include "support/TestRegistry.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace recetas;
+
+namespace {
+
+QByteArray bytes(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+} // namespace
+
+class TestFrmRecetas : public QObject {
+    Q_OBJECT
+private slots:
+    // From the main window: empty body and name, "H" selected, "Adulto" not ticked, the
+    // default letterhead and footer; closing writes them and empties Operacion.
+    void typedPatientMode()
+    {
+        RecetasPrueba r;
+        QVERIFY(!QFile::exists(r.t.ruta("Encabezado.nvl")));
+        FrmRecetas &w = r.abrir();
+        QCOMPARE(w.windowTitle(), QString("Recetas - Recipes"));
+        QVERIFY(r.control("TxtPaciente")->isVisible() && r.control("ChkAdulto")->isVisible());
+        QCOMPARE(r.control<QLineEdit>("TxtPaciente")->text(), QString());
+        QCOMPARE(r.cuerpo(), QString());
+        QVERIFY(r.control<QRadioButton>("OptGenero", 0)->isChecked());
+        QVERIFY(!r.control<QCheckBox>("ChkAdulto")->isChecked());
+        QCOMPARE(r.caja(0)->toPlainText(), QString("Dra. Ana Ruiz\nEscriba aquí el encabezado de la receta...\n"
+                                                   "Se guardará para las próximas recetas."));
+        QCOMPARE(r.caja(2)->toPlainText(),
+                 QString("Escriba aquí el pie de la receta...\nSe guardará para las próximas recetas."));
+
+        r.app().Operacion = "algo";
+        QVERIFY(w.close());
+        QCOMPARE(r.app().Operacion, QString());
+        QCOMPARE(bytes(r.t.ruta("Encabezado.nvl")), QString("Dra. Ana Ruiz\r\nEscriba aquí el encabezado de la "
+                                                            "receta...\r\nSe guardará para las próximas recetas.")
+                                                        .toUtf8());
+        QCOMPARE(bytes(r.t.ruta("Pie.nvl")),
+                 QString("Escriba aquí el pie de la receta...\r\nSe guardará para las próximas recetas.").toUtf8());
+    }
+
+    // From the patient window: the record's name and its treatment less today's date
+    // line; the stored letterhead, and an empty footer file as an empty footer.
+    void patientRecordMode()
+    {
+        RecetasPrueba r;
+        QFile enc(r.t.ruta("Encabezado.nvl"));
+        QVERIFY(enc.open(QIODevice::WriteOnly));
+        enc.write("Dr. Luis Gil\r\nPediatr\xc3\xad"
+                  "a");
+        enc.close();
+        QFile pie(r.t.ruta("Pie.nvl"));
+        QVERIFY(pie.open(QIODevice::WriteOnly));
+        pie.close();
+        r.paciente({{"Nombre", "Ana"},
+                    {"Apellidos", "García López"},
+                    {"Tratamiento", "jueves, 15 de marzo de 2012\r\nAmoxicilina\r\n«1 cada 8 h»\r\n"
+                                    "------------------------------\r\n"}});
+        r.abrir("Recetas");
+        QCOMPARE(r.control<QLabel>("LblPaciente")->text(), QString("García López, Ana"));
+        QVERIFY(r.control("TxtPaciente")->isHidden() && r.control("ChkAdulto")->isHidden());
+        QCOMPARE(r.cuerpo(), QString("\r\nAmoxicilina\r\n«1 cada 8 h»\r\n------------------------------\r\n"));
+        QCOMPARE(r.caja(0)->toPlainText(), QString("Dr. Luis Gil\nPediatría"));
+        QCOMPARE(r.caja(2)->toPlainText(), QString());
+    }
+
+    // The close (close box or Esc) is refused while the pictures panel shows; after its
+    // accept the window closes and saves.
+    void closeRefusedWhilePicturesPanelShows()
+    {
+        RecetasPrueba r;
+        FrmRecetas &w = r.abrir();
+        r.clic(kConfiguracion);
+        QVERIFY(r.control("PicCfg")->isVisible());
+        const QString aviso = "No se puede cerrar la sección «Recetas».\rGuarde las modificaciones.";
+        r.t.dialogs().expectMessage("Imposible cerrar", aviso).expectMessage("Imposible cerrar", aviso);
+        QVERIFY(!w.close());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible() && r.t.dialogs().allUsed());
+        QVERIFY(!QFile::exists(r.t.ruta("Encabezado.nvl")));
+        r.clicEn("CmdCfgOk");
+        QVERIFY(r.control("PicCfg")->isHidden());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QVERIFY(QFile::exists(r.t.ruta("Encabezado.nvl")) && QFile::exists(r.t.ruta("Pie.nvl")));
+    }
+
+    // While the search panel shows, the commands do nothing.
+    void commandsWhileSearching()
+    {
+        RecetasPrueba r;
+        r.medicamento("Paracetamol", "1 cada 8 horas");
+        r.abrir();
+        r.clic(kBuscar);
+        QVERIFY(r.control("PicBuscar")->isVisible());
+        r.clic(kConfiguracion);
+        r.clic(kImprimir);
+        QVERIFY(r.control("PicCfg")->isHidden());
+        r.clicEn("CmdCancelar");
+        QVERIFY(r.control("PicBuscar")->isHidden());
+    }
+
+    // "Adulto" clicked with the mouse hides the gender and shows it again; from the
+    // keyboard it leaves the gender as it is. The choices count only while a frame or a
+    // background is printed.
+    void typedPatientChoices()
+    {
+        RecetasPrueba r;
+        r.app().EscribirIni("Recetas", "MarcoAuto", "Si");
+        r.abrir();
+        auto *adulto = r.control<QCheckBox>("ChkAdulto");
+        QVERIFY(!adulto->isEnabled() && !r.control("OptGenero", 0)->isEnabled());
+
+        r.app().EscribirIni("Recetas", "Fondo", "Si");
+        r.abrir();
+        adulto = r.control<QCheckBox>("ChkAdulto");
+        QVERIFY(adulto->isEnabled() && r.control("OptGenero", 1)->isEnabled());
+        QTest::mouseClick(adulto, Qt::LeftButton);
+        QVERIFY(adulto->isChecked());
+        QVERIFY(r.control("OptGenero", 0)->isHidden() && r.control("OptGenero", 1)->isHidden());
+        QTest::mouseClick(adulto, Qt::LeftButton);
+        QVERIFY(r.control("OptGenero", 0)->isVisible() && r.control("OptGenero", 1)->isVisible());
+        adulto->setFocus();
+        QTest::keyClick(adulto, Qt::Key_Space);
+        QVERIFY(adulto->isChecked());
+        QVERIFY(r.control("OptGenero", 0)->isVisible());
+    }
+
+    void layout()
+    {
+        RecetasPrueba r;
+        FrmRecetas &w = r.abrir();
+        testsupport::comprobarDiseno(
+            w, {{{"Fondo"}, {"*"}, "the window's picture, with the commands' icons, lies under every control"},
+                {{"TxtPaciente"}, {"LblPaciente"}, "the typed name lies over the record's name; one shows at a time"},
+                {{"PicBuscar"},
+                 {"LblTitDatos(2)", "LblTitDatos(3)", "TxtDatos(1)", "TxtDatos(2)", "CmdAngulitos", "CmdQPosologia"},
+                 "the medicine search opens over the body and the footer"},
+                {{"PicCfg"}, {"*"}, "the pictures panel covers the whole window"},
+                {{"LblPagina(0)", "LblPagina(1)"},
+                 {"ImgMuestra(0)", "ImgMuestra(1)"},
+                 "the page drawing names the parts over their previews"}});
+    }
+};
+
+NUBROVEL_TEST(TestFrmRecetas)
+#include "tst_FrmRecetas.moc"
