@@ -22,7 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include "platform/ui/IdList.h"
 #include <QTemporaryDir>
 
 using generador::exigir;

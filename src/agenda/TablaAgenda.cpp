@@ -43,22 +43,15 @@ Cita leerCita(RecordSet &rs)
 
 QList<CitaListada> citasDelDia(AppState &app, const QString &fecha)
 {
-    RecordSet &rs = *app.RsAgenda;
-    const Criteria delDia = Criteria::eq(FCita, fecha);
     QList<CitaListada> citas;
-    for (bool hay = rs.FindFirst(delDia); hay; hay = rs.FindNext(delDia))
-        citas.append({rs.Field(Paciente), rs.Bookmark()});
+    for (const RecordSet::ListedRow &fila : app.RsAgenda->List(Criteria::eq(FCita, fecha), {Paciente}))
+        citas.append({fila.values[0], fila.id});
     return citas;
 }
 
 int contarCitasDelDia(AppState &app, const QString &fecha)
 {
-    RecordSet &rs = *app.RsAgenda;
-    const Criteria delDia = Criteria::eq(FCita, fecha);
-    int n = 0;
-    for (bool hay = rs.FindFirst(delDia); hay; hay = rs.FindNext(delDia))
-        ++n;
-    return n;
+    return app.RsAgenda->Count(Criteria::eq(FCita, fecha));
 }
 
 qint64 otraCitaDelPaciente(AppState &app, const QString &fecha, const QString &paciente, qint64 excluida)

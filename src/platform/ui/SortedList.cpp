@@ -2,72 +2,48 @@
 
 #include <algorithm>
 #include <numeric>
-#include <vector>
 
-namespace {
-
-constexpr int kIdRole = Qt::UserRole + 1;
-
-} // namespace
-
-SortedList::SortedList(QWidget *parent) : QListWidget(parent)
+SortedList::SortedList(QWidget *parent) : IdList(parent)
 { }
 
 int SortedList::add(const QString &text, qint64 id)
 {
     // Binary search for the first row that sorts after the text.
+    const QString key = spanishKey(text);
     int lo = 0;
     int hi = count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (spanishLess(text, item(mid)->text()))
+        const QString other = IdList::text(mid);
+        const int byKey = QString::compare(key, spanishKey(other), Qt::CaseSensitive);
+        if (byKey < 0 || (byKey == 0 && QString::compare(text, other, Qt::CaseSensitive) < 0))
             hi = mid;
         else
             lo = mid + 1;
     }
-    auto *it = new QListWidgetItem(text);
-    it->setData(kIdRole, id);
-    insertItem(lo, it);
-    return lo;
+    return insertLine(lo, {text, id});
 }
 
-void SortedList::setAll(const QList<std::pair<QString, qint64>> &items)
+void SortedList::setAll(std::vector<Line> lines)
 {
     // Each key is worked out once, not once per comparison.
     std::vector<QString> keys;
-    keys.reserve(items.size());
-    for (const auto &[text, id] : items)
-        keys.push_back(spanishKey(text));
-    std::vector<int> order(items.size());
+    keys.reserve(lines.size());
+    for (const Line &l : lines)
+        keys.push_back(spanishKey(l.text));
+    std::vector<int> order(lines.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int byKey = QString::compare(keys[a], keys[b], Qt::CaseSensitive);
-        if (byKey != 0)
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        if (const int byKey = QString::compare(keys[a], keys[b], Qt::CaseSensitive); byKey != 0)
             return byKey < 0;
-        return QString::compare(items[a].first, items[b].first, Qt::CaseSensitive) < 0;
+        if (const int byText = QString::compare(lines[a].text, lines[b].text, Qt::CaseSensitive); byText != 0)
+            return byText < 0;
+        return a < b; // the same text: the order in which they came
     });
-
-    setUpdatesEnabled(false);
-    clear();
-    for (const int i : order) {
-        auto *it = new QListWidgetItem(items[i].first);
-        it->setData(kIdRole, items[i].second);
-        addItem(it);
-    }
-    setUpdatesEnabled(true);
-}
-
-qint64 SortedList::id(int row) const
-{
-    const QListWidgetItem *it = item(row);
-    return it ? it->data(kIdRole).toLongLong() : 0;
-}
-
-int SortedList::rowOfId(qint64 id) const
-{
-    for (int row = 0; row < count(); ++row) {
-        if (item(row)->data(kIdRole).toLongLong() == id)
-            return row;
-    }
-    return -1;
+    keys = {};
+    std::vector<Line> sorted;
+    sorted.reserve(lines.size());
+    for (const int i : order)
+        sorted.push_back(std::move(lines[i]));
+    setLines(std::move(sorted));
 }

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QtTest>
 
 using testsupport::dobleClicEnLinea;
@@ -169,7 +168,7 @@ private slots:
         pulsar(*w, 6);
         QTest::keyClicks(w->PicBuscar->TxtBuscar[2], "600");
         pulsar(*w, 14);
-        QListWidget *lista = w->PicBuscar->LstBuscar;
+        IdList *lista = w->PicBuscar->LstBuscar;
         QTest::keyClick(lista, Qt::Key_Return); // no line selected: nothing
         QVERIFY(esVisible(w->PicBuscar));
         lista->setCurrentRow(0);
