@@ -3,7 +3,6 @@
 #include "agenda/CitaControl.h"
 #include "agenda/CitasAntiguas.h"
 #include "core/AppState.h"
-#include "platform/db/BackToRow.h"
 
 namespace agenda {
 
@@ -112,14 +111,10 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
 
 QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy)
 {
-    RecordSet &rs = *app.RsAgenda;
-    const BackToRow vuelta(rs);
     QList<CitaListada> antiguas;
-    rs.MoveLast();
-    for (bool hay = rs.MoveFirst(); hay; hay = rs.MoveNext()) {
-        const QString fcita = rs.Field(FCita);
-        if (esCitaAntigua(fcita, hoy))
-            antiguas.append({entradaCitaAntigua(fcita, rs.Field(Paciente)), rs.Bookmark()});
+    for (const RecordSet::ListedRow &fila : app.RsAgenda->ListAll({FCita, Paciente})) {
+        if (esCitaAntigua(fila.values[0], hoy))
+            antiguas.append({entradaCitaAntigua(fila.values[0], fila.values[1]), fila.id});
     }
     return antiguas;
 }
