@@ -29,15 +29,16 @@ const Catalogo kEnfermedades{"TblEnfermedades", "Enfermedad", QStringLiteral("as
 const Catalogo kMedicamentos{"TblVademecum", "Medicamento", QStringLiteral("amoxi"),
                              [](AppState &a) { return std::make_unique<FrmVademecum>(a); }};
 
+// The statement with TABLA and NOMBRE put in.
 QByteArray sql(const Catalogo &c, const char *plantilla)
 {
-    return QString::fromLatin1(plantilla).arg(QLatin1String(c.tabla), QLatin1String(c.nombre)).toUtf8();
+    return QByteArray(plantilla).replace("TABLA", c.tabla).replace("NOMBRE", c.nombre);
 }
 
 // The names sorted, with their row ids; `donde` narrows them.
 void nombresCrudos(sqlite3 *db, const Catalogo &c, const char *donde = "", std::initializer_list<medida::Valor> v = {})
 {
-    const QByteArray s = sql(c, "SELECT \"_Id\", \"%2\" FROM \"%1\" ") + donde + sql(c, " ORDER BY \"%2\"");
+    const QByteArray s = sql(c, "SELECT \"_Id\", \"NOMBRE\" FROM \"TABLA\" ") + donde + sql(c, " ORDER BY \"NOMBRE\"");
     consulta(db, s.constData(), v);
 }
 
@@ -50,8 +51,8 @@ void BM_AbrirCatalogo(benchmark::State &state, const Catalogo &c)
         state, [&] { c.ventana(p.app); },
         [&] {
             sqlite3 *db = p.app.BdPrincipal.handle();
-            consulta(db, sql(c, "SELECT COUNT(*) FROM \"%1\"").constData());
-            consulta(db, sql(c, "SELECT * FROM \"%1\" ORDER BY \"_Id\" LIMIT 1").constData());
+            consulta(db, sql(c, "SELECT COUNT(*) FROM \"TABLA\"").constData());
+            consulta(db, sql(c, "SELECT * FROM \"TABLA\" ORDER BY \"_Id\" LIMIT 1").constData());
         });
 }
 
@@ -74,7 +75,7 @@ void BM_BuscarCatalogo(benchmark::State &state, const Catalogo &c)
     medida::medir(
         state, [&] { w->ImgSel_Click(catalogo::kBuscar); },
         [&] {
-            nombresCrudos(p.app.BdPrincipal.handle(), c, sql(c, "WHERE nub_instr(\"%2\", ?)").constData(),
+            nombresCrudos(p.app.BdPrincipal.handle(), c, sql(c, "WHERE nub_instr(\"NOMBRE\", ?)").constData(),
                           {c.buscado.toUtf8()});
         });
     state.counters["lineas"] = w->LstTodas->count();
