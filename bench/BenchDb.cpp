@@ -1,32 +1,25 @@
-// The database operations a doctor waits for, on generated databases of 1,000,
-// 20,000 and 100,000 patients (bench/Generador.h): opening the database with its four
-// record sets, counting a specialty, finding a patient by name or record number, a
-// substring search on surnames, reading a whole patient, saving a whole patient and
-// adding one. Each size runs on a fresh working copy of its generated database.
+// The database operations under the windows, on generated databases of 20,000 and
+// 100,000 patients (bench/Generador.h): opening the database with its four record
+// sets, finding a patient by name or record number, reading a whole patient, saving a
+// whole patient, adding one, and the next record number. Each size runs on a fresh
+// working copy of its generated database; each case with its raw baseline (Medida.h).
 #include "Generador.h"
+#include "Medida.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/RecordSet.h"
 
-#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <fstream>
-#include <unistd.h>
+#include <functional>
 
 using generador::exigir;
+using medida::consulta;
 
 namespace {
-
-// Resident memory of the process in MB.
-double memoriaMB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long paginas = 0, residentes = 0;
-    statm >> paginas >> residentes;
-    return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // The open working copy of one size, with the program's four record sets.
 struct Sesion {
@@ -94,9 +87,47 @@ Sesion &abierta(int pacientes)
     return s;
 }
 
-void informar(benchmark::State &state)
+QByteArray plegado(const QString &texto)
 {
-    state.counters["MB"] = memoriaMB();
+    return collation::fold(texto).toUtf8();
+}
+
+// Raw: the file opened and keyed, its key checked, locked as the program locks it, and
+// the row ids of the four tables read.
+void abrirCrudo(const QString &ruta)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        qFatal("No se abre %s", qPrintable(ruta));
+    const QByteArray clave = generador::kClave.toUtf8();
+    sqlite3_key(db, clave.constData(), int(clave.size()));
+    consulta(db, "PRAGMA cipher_page_size = 4096");
+    consulta(db, "SELECT count(*) FROM sqlite_master");
+    consulta(db, "PRAGMA locking_mode=EXCLUSIVE");
+    consulta(db, "BEGIN EXCLUSIVE");
+    consulta(db, "COMMIT");
+    for (const char *sql : {"SELECT \"_Id\" FROM \"TblPacientes\"", "SELECT \"_Id\" FROM \"TblAgenda\"",
+                            "SELECT \"_Id\" FROM \"TblEnfermedades\"", "SELECT \"_Id\" FROM \"TblVademecum\""})
+        consulta(db, sql);
+    sqlite3_close(db);
+}
+
+// Values to bind, as the raw side binds texts.
+std::vector<medida::Valor> enUtf8(const std::vector<QString> &textos)
+{
+    std::vector<medida::Valor> v;
+    for (const QString &t : textos)
+        v.emplace_back(t.toUtf8());
+    return v;
+}
+
+// "SELECT <every field of a patient> FROM TblPacientes WHERE _Id = ?".
+QByteArray leerFichaCruda()
+{
+    QList<QByteArray> campos;
+    for (const QString &f : schema::TblPacientes().fields)
+        campos << schema::quoted(f);
+    return "SELECT " + campos.join(", ") + " FROM \"TblPacientes\" WHERE \"_Id\" = ?";
 }
 
 void BM_AbrirBaseDatos(benchmark::State &state)
@@ -105,145 +136,174 @@ void BM_AbrirBaseDatos(benchmark::State &state)
     abierta(n);
     sesion().cerrar(); // the file must not be held, or opening it would only share it
     Sesion s;
-    for (auto _ : state) {
-        if (!s.abrir(copiaDeTrabajo(n)))
-            state.SkipWithError("no se abre");
-        s.cerrar();
-    }
-    informar(state);
+    medida::medir(
+        state,
+        [&] {
+            if (!s.abrir(copiaDeTrabajo(n)))
+                state.SkipWithError("no se abre");
+            s.cerrar();
+        },
+        [&] { abrirCrudo(copiaDeTrabajo(n)); });
 }
 
-// As the patient window counts its specialty: FindFirst, then FindNext until none.
-void BM_ContarEspecialidad(benchmark::State &state)
+// A find of 50 patients spread over the table, the last one first, one per iteration:
+// `encontrar` finds patient p through the program, `crudo` directly.
+void buscarRepartidos(benchmark::State &state, const std::function<bool(RecordSet &, int)> &encontrar,
+                      const std::function<void(sqlite3 *, int)> &crudo)
 {
-    RecordSet &rs = *abierta(int(state.range(0))).pacientesRs;
-    const Criteria c = Criteria::eq("TipoPaciente", "Pediatría");
-    int total = 0;
-    for (auto _ : state) {
-        total = 0;
-        rs.MoveFirst();
-        for (bool ok = rs.FindFirst(c); ok; ok = rs.FindNext(c))
-            ++total;
-    }
-    state.counters["encontrados"] = total;
-    informar(state);
+    const int n = int(state.range(0));
+    Sesion &s = abierta(n);
+    int i = 0, j = 0;
+    const auto paciente = [n](int k) { return n - 1 - (k % 50) * (n / 50); };
+    medida::medir(
+        state,
+        [&] {
+            if (!encontrar(*s.pacientesRs, paciente(i++)))
+                state.SkipWithError("no encontrado");
+        },
+        [&] { crudo(s.db.handle(), paciente(j++)); });
 }
 
 void BM_BuscarNombre(benchmark::State &state)
 {
-    const int n = int(state.range(0));
-    RecordSet &rs = *abierta(n).pacientesRs;
-    int i = 0;
-    for (auto _ : state) {
-        const int p = n - 1 - (i++ % 50) * (n / 50); // spread over the table, the last one first
-        const Criteria c = Criteria::eq("Nombre", generador::nombre(p))
-                           && Criteria::eq("Apellidos", generador::apellidos(p));
-        if (!rs.FindFirst(c))
-            state.SkipWithError("no encontrado");
-    }
-    informar(state);
+    buscarRepartidos(
+        state,
+        [](RecordSet &rs, int p) {
+            return rs.FindFirst(Criteria::eq("Nombre", generador::nombre(p))
+                                && Criteria::eq("Apellidos", generador::apellidos(p)));
+        },
+        [](sqlite3 *db, int p) {
+            consulta(db,
+                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Nombre\") = ? AND "
+                     "nub_fold(\"Apellidos\") = ? ORDER BY \"_Id\" LIMIT 1",
+                     {plegado(generador::nombre(p)), plegado(generador::apellidos(p))});
+        });
 }
 
 void BM_BuscarRegistro(benchmark::State &state)
 {
-    const int n = int(state.range(0));
-    RecordSet &rs = *abierta(n).pacientesRs;
-    int i = 0;
-    for (auto _ : state) {
-        const int p = n - 1 - (i++ % 50) * (n / 50);
-        if (!rs.FindFirst(Criteria::eq("Registro", generador::registro(p))))
-            state.SkipWithError("no encontrado");
-    }
-    informar(state);
-}
-
-// As the patient search lists every patient whose surnames contain a text, with the
-// fields of its result line.
-void BM_BuscarInStrApellidos(benchmark::State &state)
-{
-    RecordSet &rs = *abierta(int(state.range(0))).pacientesRs;
-    const Criteria c = Criteria::instr("Apellidos", "o'd");
-    int total = 0;
-    QStringList lista;
-    for (auto _ : state) {
-        total = 0;
-        lista.clear();
-        for (bool ok = rs.FindFirst(c); ok; ok = rs.FindNext(c), ++total)
-            lista << rs.Field("Registro") + ' ' + rs.Field("Apellidos") + ", " + rs.Field("Nombre");
-    }
-    state.counters["encontrados"] = total;
-    informar(state);
+    buscarRepartidos(
+        state, [](RecordSet &rs, int p) { return rs.FindFirst(Criteria::eq("Registro", generador::registro(p))); },
+        [](sqlite3 *db, int p) {
+            consulta(db,
+                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Registro\") = ? ORDER BY \"_Id\" LIMIT 1",
+                     {plegado(generador::registro(p))});
+        });
 }
 
 void BM_LeerFicha(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    RecordSet &rs = *abierta(n).pacientesRs;
+    Sesion &s = abierta(n);
+    RecordSet &rs = *s.pacientesRs;
     const QStringList &campos = schema::TblPacientes().fields;
+    const QByteArray leer = leerFichaCruda();
     int i = 0;
     qsizetype bytes = 0;
-    for (auto _ : state) {
-        exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
-        for (const QString &campo : campos)
-            bytes += rs.Field(campo).size();
-    }
+    medida::medir(
+        state,
+        [&] {
+            exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
+            for (const QString &campo : campos)
+                bytes += rs.Field(campo).size();
+        },
+        [&] { consulta(s.db.handle(), leer.constData(), {rs.Bookmark()}); });
     benchmark::DoNotOptimize(bytes);
-    informar(state);
 }
 
 void BM_GuardarFicha(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    RecordSet &rs = *abierta(n).pacientesRs;
+    Sesion &s = abierta(n);
+    RecordSet &rs = *s.pacientesRs;
     const QStringList &campos = schema::TblPacientes().fields;
+    QList<QByteArray> asignaciones;
+    for (const QString &campo : campos)
+        asignaciones << schema::quoted(campo) + " = ?";
+    const QByteArray escribir = "UPDATE \"TblPacientes\" SET " + asignaciones.join(", ") + " WHERE \"_Id\" = ?";
     int i = 0;
-    for (auto _ : state) {
-        exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
-        exigir(rs.Edit());
-        for (const QString &campo : campos)
-            exigir(rs.SetField(campo,
-                               rs.Field(campo) + (campo == "Historial" ? QStringLiteral(" Revisado.") : QString())));
-        if (!rs.Update())
-            state.SkipWithError("no se guarda");
-    }
-    informar(state);
+    std::vector<QString> valores;
+    medida::medir(
+        state,
+        [&] {
+            exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
+            exigir(rs.Edit());
+            valores.clear();
+            for (const QString &campo : campos) {
+                valores.push_back(rs.Field(campo) + (campo == "Historial" ? QStringLiteral(" Revisado.") : QString()));
+                exigir(rs.SetField(campo, valores.back()));
+            }
+            if (!rs.Update())
+                state.SkipWithError("no se guarda");
+        },
+        [&] {
+            // The same row again, with the values just stored.
+            std::vector<medida::Valor> v = enUtf8(valores);
+            v.emplace_back(rs.Bookmark());
+            consulta(s.db.handle(), escribir.constData(), v);
+        });
 }
 
 void BM_AddNew(benchmark::State &state)
 {
     const int n = int(state.range(0));
-    RecordSet &rs = *abierta(n).pacientesRs;
+    Sesion &s = abierta(n);
+    RecordSet &rs = *s.pacientesRs;
     const QStringList &campos = schema::TblPacientes().fields;
     exigir(rs.SetAbsolutePosition(n / 2));
     std::vector<QString> modelo;
-    for (const QString &campo : campos)
+    QList<QByteArray> nombres, marcas;
+    for (const QString &campo : campos) {
         modelo.push_back(rs.Field(campo));
-    int i = 0;
-    for (auto _ : state) {
-        exigir(rs.AddNew());
-        for (int c = 0; c < campos.size(); ++c)
-            exigir(rs.SetField(campos[c], modelo[c]));
-        exigir(rs.SetField("Registro", QString::number(10000000 + i)));
-        exigir(rs.SetField("Nombre", QStringLiteral("Nuevo %1").arg(i++)));
-        if (!rs.Update())
-            state.SkipWithError("no se añade");
+        nombres << schema::quoted(campo);
+        marcas << "?";
     }
-    informar(state);
+    const QByteArray insertar = "INSERT INTO \"TblPacientes\" (" + nombres.join(", ") + ") VALUES (" + marcas.join(", ")
+                                + ")";
+    int i = 0;
+    medida::medir(
+        state,
+        [&] {
+            exigir(rs.AddNew());
+            for (int c = 0; c < campos.size(); ++c)
+                exigir(rs.SetField(campos[c], modelo[c]));
+            exigir(rs.SetField("Registro", QString::number(10000000 + i)));
+            exigir(rs.SetField("Nombre", QStringLiteral("Nuevo %1").arg(i++)));
+            if (!rs.Update())
+                state.SkipWithError("no se añade");
+        },
+        [&] { consulta(s.db.handle(), insertar.constData(), enUtf8(modelo)); });
 }
 
-void tamanos(benchmark::internal::Benchmark *b)
+// The next record number when the last patient's is not a number (a row added with an
+// empty one): the highest number plus one, in one query. Raw: the last row's value and
+// the highest number.
+void BM_SiguienteRegistro(benchmark::State &state)
 {
-    b->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    Sesion &s = abierta(int(state.range(0)));
+    RecordSet &rs = *s.pacientesRs;
+    exigir(rs.AddNew());
+    exigir(rs.SetField("Nombre", QStringLiteral("Sin número")));
+    exigir(rs.Update());
+    qint64 siguiente = 0;
+    medida::medir(
+        state, [&] { siguiente = rs.NextNumber("Registro", 9999999999); },
+        [&] {
+            sqlite3 *db = s.db.handle();
+            consulta(db, "SELECT \"Registro\" FROM \"TblPacientes\" ORDER BY \"_Id\" DESC LIMIT 1");
+            consulta(db, "SELECT MAX(CAST(\"Registro\" AS INTEGER)) FROM \"TblPacientes\" WHERE \"Registro\" <> '' "
+                         "AND \"Registro\" NOT GLOB '*[^0-9]*'");
+        });
+    state.counters["siguiente"] = double(siguiente);
 }
 
-BENCHMARK(BM_AbrirBaseDatos)->Apply(tamanos);
-BENCHMARK(BM_ContarEspecialidad)->Apply(tamanos);
-BENCHMARK(BM_BuscarNombre)->Apply(tamanos);
-BENCHMARK(BM_BuscarRegistro)->Apply(tamanos);
-BENCHMARK(BM_BuscarInStrApellidos)->Apply(tamanos);
-BENCHMARK(BM_LeerFicha)->Apply(tamanos);
-BENCHMARK(BM_GuardarFicha)->Apply(tamanos);
-BENCHMARK(BM_AddNew)->Apply(tamanos);
+BENCHMARK(BM_AbrirBaseDatos)->Apply(medida::tamanos);
+BENCHMARK(BM_BuscarNombre)->Apply(medida::tamanos);
+BENCHMARK(BM_BuscarRegistro)->Apply(medida::tamanos);
+BENCHMARK(BM_LeerFicha)->Apply(medida::tamanos);
+BENCHMARK(BM_GuardarFicha)->Apply(medida::tamanos);
+BENCHMARK(BM_AddNew)->Apply(medida::tamanos);
+BENCHMARK(BM_SiguienteRegistro)->Apply(medida::tamanos);
 
 } // namespace
 

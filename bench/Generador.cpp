@@ -164,6 +164,50 @@ void rellenarPaciente(RecordSet &rs, int i)
         exigir(rs.SetField(QString::fromLatin1(campo), valor));
 }
 
+// Catalogue names: a root, a qualifier and a number, so that every name is its own and
+// a search for a root finds a few hundred.
+const QStringList kRaicesEnfermedad{
+    "Ácido úrico elevado", "Asma",      "Bronquitis",   "Cefalea", "Dermatitis", "Diabetes", "Eccema",
+    "Faringitis",          "Gastritis", "Hipertensión", "Migraña", "Neumonía",   "Otitis",   "Rinitis",
+    "Sinusitis",           "Úlcera",    "Urticaria",    "Vértigo"};
+const QStringList kRaicesMedicamento{"Ácido acetilsalicílico",
+                                     "Amoxicilina",
+                                     "Atorvastatina",
+                                     "Azitromicina",
+                                     "Budesonida",
+                                     "Cetirizina",
+                                     "Diazepam",
+                                     "Enalapril",
+                                     "Ibuprofeno",
+                                     "Loratadina",
+                                     "Metformina",
+                                     "Naproxeno",
+                                     "Omeprazol",
+                                     "Paracetamol",
+                                     "Salbutamol",
+                                     "Simvastatina",
+                                     "Tramadol",
+                                     "Ñora extracto"};
+const QStringList kCalificativos{"aguda",      "crónica",    "leve",  "grave",  "infantil",   "del adulto",
+                                 "recurrente", "estacional", "forte", "retard", "pediátrico", "genérico"};
+
+QString nombreCatalogo(const QStringList &raices, int i)
+{
+    return raices.at(i % raices.size()) + QChar(' ') + kCalificativos.at((i / raices.size()) % kCalificativos.size())
+           + QStringLiteral(" %1").arg(i);
+}
+
+// An appointment of a generated patient on a day.
+void cita(RecordSet &r, int pacientes, const QDate &dia)
+{
+    const int p = azar(pacientes);
+    exigir(r.SetField("FCita", formats::fecha(dia)));
+    exigir(r.SetField("Paciente", apellidos(p) + QStringLiteral(", ") + nombre(p)));
+    exigir(r.SetField("Contacto", uno(kNombres)));
+    exigir(r.SetField("Telefono", QStringLiteral("9%1").arg(10000000 + azar(89999999))));
+    exigir(r.SetField("Observaciones", texto(0, 120)));
+}
+
 void llenar(RecordSet &rs, int filas, const std::function<void(RecordSet &, int)> &fila)
 {
     for (int i = 0; i < filas; ++i) {
@@ -187,27 +231,25 @@ bool generar(const QString &ruta, int pacientes)
     auto rs = RecordSet::open(db, "TblPacientes", st);
     llenar(*rs, pacientes, rellenarPaciente);
     rs = RecordSet::open(db, "TblAgenda", st);
-    llenar(*rs, pacientes / 2, [pacientes](RecordSet &r, int) {
-        const int p = azar(pacientes);
-        exigir(r.SetField("FCita", fecha(2011, 2013)));
-        exigir(r.SetField("Paciente", apellidos(p) + QStringLiteral(", ") + nombre(p)));
-        exigir(r.SetField("Contacto", uno(kNombres)));
-        exigir(r.SetField("Telefono", QStringLiteral("9%1").arg(10000000 + azar(89999999))));
-        exigir(r.SetField("Observaciones", texto(0, 120)));
+    llenar(*rs, citasAntiguas(pacientes), [pacientes](RecordSet &r, int) {
+        cita(r, pacientes, QDate(2009, 1, 1).addDays(azar(1125))); // up to 29/01/2012
     });
+    llenar(*rs, kDiasMesLleno * kCitasPorDia,
+           [pacientes](RecordSet &r, int i) { cita(r, pacientes, QDate(2012, 3, 1 + i / kCitasPorDia)); });
     rs = RecordSet::open(db, "TblEnfermedades", st);
-    llenar(*rs, 400, [](RecordSet &r, int i) {
+    llenar(*rs, kEnfermedades, [](RecordSet &r, int i) {
         const QStringList &f = schema::TblEnfermedades().fields;
         for (int c = 1; c < f.size(); ++c)
-            exigir(r.SetField(f[c], texto(100, 500)));
-        exigir(r.SetField("Enfermedad", QStringLiteral("Enfermedad %1 de %2").arg(i).arg(uno(kApellidos))));
+            exigir(r.SetField(f[c], texto(40, 200)));
+        exigir(r.SetField("Enfermedad", nombreCatalogo(kRaicesEnfermedad, i)));
     });
     rs = RecordSet::open(db, "TblVademecum", st);
-    llenar(*rs, 800, [](RecordSet &r, int i) {
+    llenar(*rs, kMedicamentos, [](RecordSet &r, int i) {
         const QStringList &f = schema::TblVademecum().fields;
         for (int c = 1; c < f.size(); ++c)
-            exigir(r.SetField(f[c], texto(80, 400)));
-        exigir(r.SetField("Medicamento", QStringLiteral("Medicamento %1 %2 mg").arg(i).arg(5 * (1 + azar(100)))));
+            exigir(r.SetField(f[c], texto(30, 120)));
+        exigir(r.SetField("Medicamento",
+                          nombreCatalogo(kRaicesMedicamento, i) + QStringLiteral(" %1 mg").arg(5 * (1 + azar(100)))));
     });
     rs.reset();
     return t.commit().ok() && db.close();
@@ -227,7 +269,7 @@ QString baseDatos(int pacientes)
 {
     QDir().mkpath(carpeta());
     // The version in the name changes whenever the generated data would.
-    const QString ruta = carpeta() + QStringLiteral("/pacientes-v2-%1.mdb").arg(pacientes);
+    const QString ruta = carpeta() + QStringLiteral("/pacientes-v3-%1.mdb").arg(pacientes);
     if (QFileInfo::exists(ruta))
         return ruta;
     const QString temporal = ruta + QStringLiteral(".tmp");
@@ -256,6 +298,11 @@ QString apellidos(int i)
 QString registro(int i)
 {
     return QString::number(i + 1);
+}
+
+int citasAntiguas(int pacientes)
+{
+    return pacientes / 2;
 }
 
 } // namespace generador

@@ -1,8 +1,13 @@
 #pragma once
 // Generated patient databases for the benchmarks: realistic Spanish patients (names
 // with accents and apostrophes, 20 specialties, clinical histories of a few
-// kilobytes), appointments and catalogue rows. Kept in a cache folder, never in the
-// repository, and made again only when missing.
+// kilobytes), appointments and catalogues of a real size. Kept in a cache folder,
+// never in the repository, and made again only when missing.
+//
+// The agenda holds one old appointment for every two patients (before 13/02/2012, so
+// old on the benchmarks' day, 15/03/2012) and a full March 2012: 40 appointments on
+// each of its days. The disease catalogue holds 15,000 entries, the medicine
+// catalogue 30,000 (a national formulary is that large).
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -32,5 +37,12 @@ const QStringList &especialidades();
 QString nombre(int i);
 QString apellidos(int i);
 QString registro(int i);
+
+inline constexpr int kEnfermedades = 15000;
+inline constexpr int kMedicamentos = 30000;
+inline constexpr int kCitasPorDia = 40;
+inline constexpr int kDiasMesLleno = 31; // March 2012
+// The old appointments of a database of `pacientes` patients.
+int citasAntiguas(int pacientes);
 
 } // namespace generador

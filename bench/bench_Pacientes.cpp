@@ -1,195 +1,168 @@
-// The patient window on generated databases: loading the next patient (plain, and with
-// a full vaccination card, a photo and a long history), selecting a specialty
-// (counting its patients and loading the first), counting alone, saving the patient
-// shown through the save command, and the search panel's substring search and list of
-// every patient.
+// The patient window on the generated databases (Programa.h): the next patient (plain,
+// and complete: a full vaccination card, a photo and a long history), selecting a
+// specialty (counting it and showing its last patient), the save command on the
+// patient shown, and the search panel's surname search and list of every patient.
+// Each case with its raw baseline on the window's own connection.
 #include "Generador.h"
-#include "app/Rutas.h"
-#include "core/AppState.h"
-#include "core/BaseDatos.h"
-#include "patients/record/CamposPaciente.h"
-#include "patients/record/CartillaVacunas.h"
+#include "Medida.h"
+#include "Programa.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
 #include "patients/window/PanelBuscar.h"
-#include "platform/doubles/FixedClock.h"
-#include "platform/doubles/ScriptedDialogs.h"
-#include "platform/ui/Toolkit.h"
+#include "platform/db/Collation.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/IdList.h"
+#include "platform/ui/SortedList.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTemporaryDir>
 
-using generador::exigir;
+using medida::consulta;
 
 namespace {
 
-QApplication &aplicacion()
+QByteArray plegado(const QString &texto)
 {
-    static int argc = 1;
-    static char nombre[] = "nubrovel_bench";
-    static char *argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static const bool preparada = (setUpToolkit(app), true);
-    Q_UNUSED(preparada);
-    return app;
+    return collation::fold(texto).toUtf8();
 }
 
-// A vaccination card with every box filled.
-QString cartillaLlena()
+// "SELECT <every field of a patient> FROM TblPacientes ".
+QByteArray todosLosCampos()
 {
-    ficha::CartillaVacunas c = ficha::cartillaPorDefecto();
-    for (QString &dosis : c.dosis)
-        dosis = QStringLiteral("02/07/1992");
-    c.otras = QStringLiteral("Gripe 2010\r\nGripe 2011\r\nTétanos 2012");
-    return ficha::EmpaquetarVacunas(c);
+    QList<QByteArray> campos;
+    for (const QString &f : schema::TblPacientes().fields)
+        campos << schema::quoted(f);
+    return "SELECT " + campos.join(", ") + " FROM \"TblPacientes\" ";
 }
 
-// A program folder whose database holds `n` patients with every field filled, in three
-// specialties taken in turn. One patient in 500 belongs to a fourth specialty,
-// "Neumología", and has a full vaccination card, a photo of its own (800 × 600) and a
-// history of about 20 kB.
-struct Programa {
-    QTemporaryDir dir;
-    AppState app{std::make_unique<FixedClock>(), std::make_unique<UserStore>(dir.filePath("usuario.ini"))};
+int indiceEspecialidad(const QString &nombre)
+{
+    return int(generador::especialidades().indexOf(nombre));
+}
 
-    explicit Programa(int n)
-    {
-        aplicacion();
-        app.setDialogs(std::make_unique<ScriptedDialogs>());
-        if (!CargarRutas(app, dir.filePath("Nubrovel")).isEmpty())
-            qFatal("No se puede preparar la carpeta del programa");
-        app.TomarFechaHoy();
-        const QStringList especialidades{"Cardiología", "Orientación", "Pediatría", "Neumología"};
-        for (int i = 0; i < especialidades.size(); ++i)
-            app.EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]);
-        app.EscribirIni("Doctor", "Especialidad", especialidades[0]);
-        QFile::copy(app.RutaApp + "DBFOriginal.mdb", app.RutaApp + "DbfNubrovel.mdb");
-        if (!AbrirBaseDatos(app))
-            qFatal("No se puede abrir la base de datos");
-
-        RecordSet &rs = *app.RsPacientes;
-        exigir(app.BdPrincipal.begin());
-        for (int i = 1; i <= n; ++i) {
-            exigir(rs.AddNew());
-            for (const ficha::CampoPaciente &campo : ficha::camposPaciente())
-                exigir(rs.SetField(campo.campo(), campo.campo() + QString::number(i)));
-            exigir(rs.SetField("Registro", QString::number(i)));
-            exigir(rs.SetField("TipoPaciente", especialidades[i % 3]));
-            for (const char *fecha : {"FNac", "FIngreso", "FCitaControl", "HFAnalisis"})
-                exigir(rs.SetField(QLatin1String(fecha), "02/07/1992"));
-            exigir(rs.SetField("Genero", i % 2 ? "Hombre" : "Mujer"));
-            exigir(rs.SetField("Fotografia", ""));
-            exigir(rs.SetField("Campo6", ""));
-            if (i % 500 == 0)
-                completar(rs, i);
-            exigir(rs.Update());
-        }
-        exigir(app.BdPrincipal.commit());
-    }
-
-    void completar(RecordSet &rs, int i)
-    {
-        const QString carpeta = app.RutaApp + QStringLiteral("Fotografias/%1/").arg(i, 10, 10, QChar('0'));
-        QDir().mkpath(carpeta);
-        QImage foto(800, 600, QImage::Format_RGB32);
-        foto.fill(QColor::fromHsv(i % 360, 120, 200));
-        foto.save(carpeta + "foto.jpg", "JPG");
-        exigir(rs.SetField("TipoPaciente", "Neumología"));
-        exigir(rs.SetField("Fotografia", carpeta + "foto.jpg"));
-        exigir(rs.SetField("Campo6", cartillaLlena()));
-        QString historial;
-        while (historial.size() < 20000)
-            historial += QStringLiteral(
-                "Modificado el: jueves, 15 de marzo de 2012\r\n\r\nSÍNTOMAS: \r\nTos y fiebre.\r\n\r\n");
-        exigir(rs.SetField("Historial", historial));
-    }
-};
+// The patient after row `id` in a specialty, every field.
+void siguienteCrudo(sqlite3 *db, const QString &especialidad, qint64 id)
+{
+    static const QByteArray sql = todosLosCampos()
+                                  + "WHERE nub_fold(\"TipoPaciente\") = ? AND \"_Id\" > ? ORDER BY \"_Id\" LIMIT 1";
+    consulta(db, sql.constData(), {plegado(especialidad), id});
+}
 
 void BM_PacienteSiguiente(benchmark::State &state)
 {
-    Programa p(int(state.range(0)));
+    Programa &p = programa(int(state.range(0)));
     FrmPacientes w(p.app);
-    for (auto _ : state)
-        w.CmdMas_Click();
+    w.mnuTipoPaciente_Click(0);
+    const QString especialidad = generador::especialidades().at(0);
+    medida::medir(
+        state, [&] { w.CmdMas_Click(); },
+        [&] { siguienteCrudo(p.app.BdPrincipal.handle(), especialidad, p.app.RsPacientes->Bookmark()); });
 }
 
-// Patients with a full card, a photo and a long history, one after the other.
 void BM_PacienteCompletoSiguiente(benchmark::State &state)
 {
-    Programa p(int(state.range(0)));
+    Programa &p = programa(int(state.range(0)));
     FrmPacientes w(p.app);
-    w.mnuTipoPaciente_Click(3);
-    for (auto _ : state)
-        w.CmdMas_Click();
-    state.counters["pacientes"] = w.TotalPacientes;
+    w.mnuTipoPaciente_Click(indiceEspecialidad(kEspecialidadCompleta));
+    w.CmdMenos_Click(); // the first complete patient comes next
+    medida::medir(
+        state, [&] { w.CmdMas_Click(); },
+        [&] { siguienteCrudo(p.app.BdPrincipal.handle(), kEspecialidadCompleta, p.app.RsPacientes->Bookmark()); });
+}
+
+// The count of a specialty and its last patient, every field.
+void BM_ElegirEspecialidad(benchmark::State &state)
+{
+    Programa &p = programa(int(state.range(0)));
+    FrmPacientes w(p.app);
+    static const QByteArray ultimo = todosLosCampos()
+                                     + "WHERE nub_fold(\"TipoPaciente\") = ? ORDER BY \"_Id\" DESC LIMIT 1";
+    int i = 0, j = 0;
+    medida::medir(
+        state, [&] { w.mnuTipoPaciente_Click(i++ % 3); },
+        [&] {
+            const QByteArray especialidad = plegado(generador::especialidades().at(j++ % 3));
+            sqlite3 *db = p.app.BdPrincipal.handle();
+            consulta(db, "SELECT COUNT(*) FROM \"TblPacientes\" WHERE nub_fold(\"TipoPaciente\") = ?", {especialidad});
+            consulta(db, ultimo.constData(), {especialidad});
+        });
 }
 
 // The save command on the patient shown, unchanged: its checks, the duplicate searches,
-// the write of every field, the count of its specialty and loading it again.
+// the write of every field, the count of its specialty and loading it again. Raw: the
+// two finds, the write of every field, the count and the read.
 void BM_GuardarPaciente(benchmark::State &state)
 {
-    Programa p(int(state.range(0)));
+    Programa &p = programa(int(state.range(0)));
     FrmPacientes w(p.app);
-    w.mnuTipoPaciente_Click(3);
-    for (auto _ : state) {
-        w.ActivarEdicion();
-        w.ImgSel_DblClick(12);
-    }
+    w.mnuTipoPaciente_Click(indiceEspecialidad(kEspecialidadCompleta));
+    QList<QByteArray> asignaciones;
+    for (const QString &f : schema::TblPacientes().fields)
+        asignaciones << schema::quoted(f) + " = " + schema::quoted(f);
+    const QByteArray escribir = "UPDATE \"TblPacientes\" SET " + asignaciones.join(", ") + " WHERE \"_Id\" = ?";
+    const QByteArray leer = todosLosCampos() + "WHERE \"_Id\" = ?";
+    medida::medir(
+        state,
+        [&] {
+            w.ActivarEdicion();
+            w.ImgSel_DblClick(menu::kGuardar);
+        },
+        [&] {
+            RecordSet &rs = *p.app.RsPacientes;
+            const qint64 id = rs.Bookmark();
+            sqlite3 *db = p.app.BdPrincipal.handle();
+            consulta(db,
+                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Nombre\") = ? AND nub_fold(\"Apellidos\") "
+                     "= ? ORDER BY \"_Id\" LIMIT 1",
+                     {plegado(rs.Field("Nombre")), plegado(rs.Field("Apellidos"))});
+            consulta(db,
+                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Registro\") = ? ORDER BY \"_Id\" LIMIT 1",
+                     {plegado(rs.Field("Registro"))});
+            consulta(db, escribir.constData(), {id});
+            consulta(db, "SELECT COUNT(*) FROM \"TblPacientes\" WHERE nub_fold(\"TipoPaciente\") = ?",
+                     {plegado(kEspecialidadCompleta)});
+            consulta(db, leer.constData(), {id});
+        });
 }
 
-void BM_ElegirEspecialidad(benchmark::State &state)
-{
-    Programa p(int(state.range(0)));
-    FrmPacientes w(p.app);
-    int i = 0;
-    for (auto _ : state)
-        w.mnuTipoPaciente_Click(i++ % 3);
-}
-
-void BM_ContarEspecialidad(benchmark::State &state)
-{
-    Programa p(int(state.range(0)));
-    FrmPacientes w(p.app);
-    const Criteria cardiologia = Criteria::eq(QStringLiteral("TipoPaciente"), QStringLiteral("Cardiología"));
-    for (auto _ : state)
-        w.ContarPacientes(cardiologia);
-}
-
-// "Apellidos1" is in 1 patient of 10, of 100, of 1,000...: 11,111 lines at 20,000 patients.
+// "ez" is in most Spanish surnames: about 47,000 lines at 100,000 patients.
 void BM_BuscarApellidos(benchmark::State &state)
 {
-    Programa p(int(state.range(0)));
+    Programa &p = programa(int(state.range(0)));
     FrmPacientes w(p.app);
-    w.ImgSel_Click(6);
-    w.PicBuscar->TxtBuscar[1]->setText(QStringLiteral("Apellidos1"));
-    for (auto _ : state)
-        w.ImgSel_Click(14);
+    w.ImgSel_Click(menu::kBuscar);
+    w.PicBuscar->TxtBuscar[1]->setText(QStringLiteral("ez"));
+    medida::medir(
+        state, [&] { w.ImgSel_Click(menu::kBuscarAhora); },
+        [&] {
+            consulta(p.app.BdPrincipal.handle(),
+                     "SELECT \"_Id\", \"Registro\", \"Apellidos\", \"Nombre\" FROM \"TblPacientes\" "
+                     "WHERE nub_instr(\"Apellidos\", ?) ORDER BY \"_Id\"",
+                     {QByteArray("ez")});
+        });
     state.counters["lineas"] = w.PicBuscar->LstBuscar->count();
 }
 
+// Every patient, "surnames, first name", in Spanish order; raw: the sorted query that
+// reads the same columns.
 void BM_ListarTodos(benchmark::State &state)
 {
-    Programa p(int(state.range(0)));
+    Programa &p = programa(int(state.range(0)));
     FrmPacientes w(p.app);
-    w.ImgSel_Click(6);
-    for (auto _ : state)
-        w.ImgSel_Click(17);
+    w.ImgSel_Click(menu::kBuscar);
+    medida::medir(
+        state, [&] { w.ImgSel_Click(menu::kListarTodos); },
+        [&] {
+            consulta(p.app.BdPrincipal.handle(), "SELECT \"_Id\", \"Apellidos\", \"Nombre\" FROM \"TblPacientes\" "
+                                                 "ORDER BY \"Apellidos\", \"Nombre\"");
+        });
+    state.counters["lineas"] = w.PicBuscar->LstTodos->count();
 }
 
 } // namespace
 
-BENCHMARK(BM_PacienteSiguiente)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PacienteCompletoSiguiente)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GuardarPaciente)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ElegirEspecialidad)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ContarEspecialidad)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuscarApellidos)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListarTodos)->Arg(1000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacienteSiguiente)->Apply(medida::tamanos);
+BENCHMARK(BM_PacienteCompletoSiguiente)->Apply(medida::tamanos)->Iterations(100);
+BENCHMARK(BM_ElegirEspecialidad)->Apply(medida::tamanos);
+BENCHMARK(BM_GuardarPaciente)->Apply(medida::tamanos);
+BENCHMARK(BM_BuscarApellidos)->Apply(medida::tamanos);
+BENCHMARK(BM_ListarTodos)->Apply(medida::tamanos);

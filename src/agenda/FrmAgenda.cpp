@@ -10,7 +10,6 @@
 #include "agenda/TextosAgenda.h"
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
-#include "platform/db/BackToRow.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
@@ -176,7 +175,6 @@ void FrmAgenda::MarcarDias()
         if (!celda->text().isEmpty())
             setForeColor(celda, colorCarga(Carga::Libre));
     }
-    const BackToRow vuelta(*app.RsAgenda);
     for (int dia = 1; dia <= diasDelMes(MesVista, AnhoVista); ++dia) {
         const int n = contarCitasDelDia(app, formats::fecha(QDate(AnhoVista, MesVista, dia)));
         setForeColor(LblDias[celdaDelDia(dia, MesVista, AnhoVista)], colorCarga(cargaDelDia(n, CitasDiarias)));
@@ -217,8 +215,10 @@ void FrmAgenda::CargarCitasDia()
     ImgNoCitas->hide();
     mostrarHoja(FechaSel);
     if (app.RsAgenda->RecordCount() > 0) {
+        std::vector<IdList::Line> lineas;
         for (const CitaListada &c : citasDelDia(app, FechaSel))
-            LstCitas->add(c.texto, c.id);
+            lineas.push_back({c.texto, c.id});
+        LstCitas->setAll(std::move(lineas));
         // A disabled list (edit mode, purge panel) is only refilled: the boxes keep
         // what they show.
         if (LstCitas->isEnabled()) {

@@ -163,7 +163,7 @@ void FrmAgenda::construirControles()
     LstCitas->setFont(designFont(false, 10));
     LstCitas->setSelectionMode(QAbstractItemView::SingleSelection);
     d.place(LstCitas, "LstCitas");
-    connect(LstCitas, &QListWidget::currentRowChanged, this, [this](int fila) {
+    connect(LstCitas, &IdList::currentRowChanged, this, [this](int fila) {
         if (fila >= 0)
             LstCitas_Click();
     });

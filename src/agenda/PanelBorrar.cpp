@@ -65,8 +65,11 @@ void PanelBorrar::abrir()
 
 void PanelBorrar::llenar(const QList<CitaListada> &citas)
 {
+    std::vector<IdList::Line> lineas;
+    lineas.reserve(citas.size());
     for (const CitaListada &c : citas)
-        LstBorrar->add(c.texto, c.id);
+        lineas.push_back({c.texto, c.id});
+    LstBorrar->setAll(std::move(lineas));
     setTimerEnabled(TmrBorrar, false);
     LblBorrar->setText(QStringLiteral("T: ") + QString::number(LstBorrar->count()));
     CmdSeleccionar_Click(0);
@@ -75,17 +78,18 @@ void PanelBorrar::llenar(const QList<CitaListada> &citas)
 QList<qint64> PanelBorrar::seleccionadas() const
 {
     QList<qint64> filas;
-    for (int i = 0; i < LstBorrar->count(); ++i) {
-        if (LstBorrar->item(i)->isSelected())
-            filas.append(LstBorrar->id(i));
-    }
+    for (const int i : LstBorrar->selectedRows())
+        filas.append(LstBorrar->id(i));
     return filas;
 }
 
+// Every entry at once, in one selection range: as fast for 50,000 entries as for 5.
 void PanelBorrar::CmdSeleccionar_Click(int Index)
 {
-    for (int i = LstBorrar->count() - 1; i >= 0; --i)
-        LstBorrar->item(i)->setSelected(Index == 0);
+    if (Index == 0)
+        LstBorrar->selectAll();
+    else
+        LstBorrar->clearSelection();
 }
 
 void PanelBorrar::TmrBorrar_Timer()

@@ -3,7 +3,6 @@
 #include "agenda/CitaControl.h"
 #include "agenda/CitasAntiguas.h"
 #include "core/AppState.h"
-#include "platform/db/BackToRow.h"
 
 namespace agenda {
 
@@ -43,22 +42,15 @@ Cita leerCita(RecordSet &rs)
 
 QList<CitaListada> citasDelDia(AppState &app, const QString &fecha)
 {
-    RecordSet &rs = *app.RsAgenda;
-    const Criteria delDia = Criteria::eq(FCita, fecha);
     QList<CitaListada> citas;
-    for (bool hay = rs.FindFirst(delDia); hay; hay = rs.FindNext(delDia))
-        citas.append({rs.Field(Paciente), rs.Bookmark()});
+    for (const RecordSet::ListedRow &fila : app.RsAgenda->List(Criteria::eq(FCita, fecha), {Paciente}))
+        citas.append({fila.values[0], fila.id});
     return citas;
 }
 
 int contarCitasDelDia(AppState &app, const QString &fecha)
 {
-    RecordSet &rs = *app.RsAgenda;
-    const Criteria delDia = Criteria::eq(FCita, fecha);
-    int n = 0;
-    for (bool hay = rs.FindFirst(delDia); hay; hay = rs.FindNext(delDia))
-        ++n;
-    return n;
+    return app.RsAgenda->Count(Criteria::eq(FCita, fecha));
 }
 
 qint64 otraCitaDelPaciente(AppState &app, const QString &fecha, const QString &paciente, qint64 excluida)
@@ -119,14 +111,10 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
 
 QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy)
 {
-    RecordSet &rs = *app.RsAgenda;
-    const BackToRow vuelta(rs);
     QList<CitaListada> antiguas;
-    rs.MoveLast();
-    for (bool hay = rs.MoveFirst(); hay; hay = rs.MoveNext()) {
-        const QString fcita = rs.Field(FCita);
-        if (esCitaAntigua(fcita, hoy))
-            antiguas.append({entradaCitaAntigua(fcita, rs.Field(Paciente)), rs.Bookmark()});
+    for (const RecordSet::ListedRow &fila : app.RsAgenda->ListAll({FCita, Paciente})) {
+        if (esCitaAntigua(fila.values[0], hoy))
+            antiguas.append({entradaCitaAntigua(fila.values[0], fila.values[1]), fila.id});
     }
     return antiguas;
 }

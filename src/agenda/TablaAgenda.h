@@ -53,7 +53,7 @@ DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPa
 // row's date gets an empty date. Both or neither.
 DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres);
 
-// The old appointments on `hoy` (esCitaAntigua), walking the table in its order:
+// The old appointments on `hoy` (esCitaAntigua), in table order, read in one query:
 // entries "dd/mm/yyyy - <patient>" with their rows. RsAgenda is left where it stood.
 QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy);
 

@@ -265,34 +265,42 @@ void FrmCatalogo::buscar()
         mostrarRechazo(d_.textos.busquedaVacia);
         return;
     }
-    const Criteria contiene = Criteria::instr(d_.campos[0].columna, buscado);
-    LstTodas->clear();
+    std::vector<RecordSet::ListedRow> filas = rs().List(Criteria::instr(d_.campos[0].columna, buscado),
+                                                        {d_.campos[0].columna});
     setBoxColor(LstTodas, kColorBusqueda);
-    LstTodas->show();
-    if (!rs().FindFirst(contiene)) {
+    if (filas.empty()) {
+        LstTodas->clear();
+        LstTodas->show();
         mostrarRechazo(d_.textos.sinResultados);
         volverAlMostrado();
         MostrarElemento();
         LstTodas->hide();
         return;
     }
-    do
-        LstTodas->add(rs().Field(d_.campos[0].columna), rs().Bookmark());
-    while (rs().FindNext(contiene));
-    volverAlMostrado();
+    mostrarLista(std::move(filas));
     TxtBuscar->setFocus();
     selectAll(TxtBuscar);
 }
 
 void FrmCatalogo::listarTodas()
 {
-    LstTodas->clear();
     setBoxColor(LstTodas, kColorTodas);
-    LstTodas->show();
-    for (bool hay = rs().MoveFirst(); hay; hay = rs().MoveNext())
-        LstTodas->add(rs().Field(d_.campos[0].columna), rs().Bookmark());
-    volverAlMostrado();
+    mostrarLista(rs().ListAll({d_.campos[0].columna}));
     LstTodas->setFocus();
+}
+
+// The names of these entries in LstTodas, each line with the row id of its entry, read
+// in one query and sorted once. The current record stays the entry shown.
+void FrmCatalogo::mostrarLista(std::vector<RecordSet::ListedRow> filas)
+{
+    std::vector<IdList::Line> lineas;
+    lineas.reserve(filas.size());
+    for (RecordSet::ListedRow &fila : filas)
+        lineas.push_back({std::move(fila.values[0]), fila.id});
+    filas = {};
+    LstTodas->setAll(std::move(lineas));
+    LstTodas->show();
+    volverAlMostrado();
 }
 
 void FrmCatalogo::LstTodas_DblClick(int row)

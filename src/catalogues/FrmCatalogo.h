@@ -14,7 +14,7 @@
 // Modal; Esc and the close box both go through Form_Unload, which refuses while an
 // entry is being edited and, in select mode without a choice, asks first.
 #include "catalogues/DescripcionCatalogo.h"
-#include "platform/db/Database.h"
+#include "platform/db/RecordSet.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
 
@@ -24,7 +24,6 @@ class AppState;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class RecordSet;
 class SortedList;
 
 namespace catalogo {
@@ -108,6 +107,7 @@ private:
     void eliminar();
     void buscar();
     void listarTodas();
+    void mostrarLista(std::vector<RecordSet::ListedRow> filas);
     void seleccionar();
     void guardar();
     void cancelar();

@@ -163,8 +163,8 @@ void FrmCatalogo::conectar()
     selectAllOnDoubleClick(TxtBuscar);
     onEnter(TxtBuscar, [this] { ImgSel_Click(kBuscar); });
 
-    connect(LstTodas, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { LstTodas_DblClick(LstTodas->row(item)); });
+    connect(LstTodas, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &linea) { LstTodas_DblClick(linea.row()); });
     onEnter(LstTodas, [this] { LstTodas_DblClick(LstTodas->currentRow()); });
 
     // Any key released in a data box starts editing; Esc belongs to the close path.

@@ -41,21 +41,21 @@ const char *const kComandos[] = {"Añadir - Add", "Eliminar - Remove", "Restaura
 
 QString seleccionada(const SortedList *lista)
 {
-    const QList<QListWidgetItem *> elegidas = lista->selectedItems();
-    return elegidas.isEmpty() ? QString() : elegidas.first()->text();
+    const std::vector<int> elegidas = lista->selectedRows();
+    return elegidas.empty() ? QString() : lista->text(elegidas.front());
 }
 
 void rellenar(SortedList *lista, const QStringList &nombres)
 {
     const QString elegida = seleccionada(lista);
-    lista->clear();
+    std::vector<IdList::Line> lineas;
     for (const QString &nombre : nombres)
-        lista->add(nombre);
+        lineas.push_back({nombre, 0});
+    lista->setAll(std::move(lineas));
     if (elegida.isEmpty())
         return;
-    const QList<QListWidgetItem *> iguales = lista->findItems(elegida, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (!iguales.isEmpty())
-        lista->setCurrentItem(iguales.first());
+    if (const int fila = lista->rowOfText(elegida); fila >= 0)
+        lista->setCurrentRow(fila);
 }
 
 SortedList *listaEn(QWidget *parent, const char *name, const QColor &fondo)
@@ -106,8 +106,8 @@ void FrmEspecialidad::construir()
     ImgSel.addBackground(fondo);
 
     connect(&ImgSel, &ImageButtons::clicked, this, &FrmEspecialidad::ImgSel_Click);
-    connect(LstEspecialidad, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { LstEspecialidad_DblClick(LstEspecialidad->row(item)); });
+    connect(LstEspecialidad, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &linea) { LstEspecialidad_DblClick(linea.row()); });
 }
 
 void FrmEspecialidad::mostrarListas()
@@ -141,8 +141,7 @@ void FrmEspecialidad::ImgSel_Click(int Index)
 
 void FrmEspecialidad::LstEspecialidad_DblClick(int row)
 {
-    const QListWidgetItem *item = LstEspecialidad->item(row);
-    if (item && lista_.elegirPredeterminada(item->text()))
+    if (row >= 0 && row < LstEspecialidad->count() && lista_.elegirPredeterminada(LstEspecialidad->text(row)))
         LblPrede->setText(lista_.predeterminada());
 }
 

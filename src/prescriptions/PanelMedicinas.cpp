@@ -34,6 +34,7 @@ PanelMedicinas::PanelMedicinas(const QString &rutaApp, QWidget *parent) : Pictur
             "LblTitDatos", 5);
 
     LstMedicinas = new SortedList(this);
+    LstMedicinas->setCheckable(true);
     LstMedicinas->setObjectName(QStringLiteral("LstMedicinas"));
     LstMedicinas->setSelectionMode(QAbstractItemView::SingleSelection);
     d.place(LstMedicinas, "LstMedicinas");
@@ -60,32 +61,24 @@ bool PanelMedicinas::vacia() const
 void PanelMedicinas::llenar(RecordSet &vademecum)
 {
     setTimerEnabled(TmrCargando, true);
-    QList<std::pair<QString, qint64>> medicinas;
-    for (const RecordSet::ListedRow &fila : vademecum.ListAll({QStringLiteral("Medicamento")}))
-        medicinas.append({fila.values.value(0), fila.id});
-    LstMedicinas->setAll(medicinas);
-    for (int i = 0; i < LstMedicinas->count(); ++i) {
-        QListWidgetItem *item = LstMedicinas->item(i);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    std::vector<IdList::Line> medicinas;
+    for (RecordSet::ListedRow &fila : vademecum.ListAll({QStringLiteral("Medicamento")}))
+        medicinas.push_back({fila.values.value(0), fila.id});
+    LstMedicinas->setAll(std::move(medicinas)); // every line unticked
     setTimerEnabled(TmrCargando, false);
     LblTitDatos[5]->hide();
 }
 
 void PanelMedicinas::desmarcar()
 {
-    for (int i = 0; i < LstMedicinas->count(); ++i)
-        LstMedicinas->item(i)->setCheckState(Qt::Unchecked);
+    LstMedicinas->uncheckAll();
 }
 
 QList<qint64> PanelMedicinas::marcados() const
 {
     QList<qint64> filas;
-    for (int i = 0; i < LstMedicinas->count(); ++i) {
-        if (LstMedicinas->item(i)->checkState() == Qt::Checked)
-            filas << LstMedicinas->id(i);
-    }
+    for (int row : LstMedicinas->checkedRows())
+        filas << LstMedicinas->id(row);
     return filas;
 }
 

@@ -5,13 +5,13 @@
 #include "RejillaAgenda.h"
 #include "agenda/ComandosAgenda.h"
 #include "agenda/FrmAgenda.h"
+#include "platform/ui/SortedList.h"
 #include "support/Controles.h"
 #include "support/Listas.h"
 #include "support/TempApp.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <memory>
 
@@ -61,8 +61,8 @@ public:
     QLabel *celda(int index) { return testsupport::control<QLabel>(ventana_.get(), "LblDias", index); }
     QLabel *fecha(int index) { return testsupport::control<QLabel>(ventana_.get(), "LblFecha", index); }
     QWidget *caja(int index) { return testsupport::control(ventana_.get(), "TxtDatos", index); }
-    QListWidget *lista() { return control<QListWidget>(QStringLiteral("LstCitas")); }
-    QListWidget *listaBorrar() { return control<QListWidget>(QStringLiteral("LstBorrar")); }
+    SortedList *lista() { return control<SortedList>(QStringLiteral("LstCitas")); }
+    SortedList *listaBorrar() { return control<SortedList>(QStringLiteral("LstBorrar")); }
     QString texto(const QString &nombre) { return control<QLabel>(nombre)->text(); }
     bool visible(const QString &nombre) { return !control(nombre)->isHidden(); }
 

@@ -10,11 +10,11 @@ using namespace agendatest;
 namespace {
 const QString Confirme = "Confirme eliminar citas.";
 
-QStringList entradas(QListWidget *l)
+QStringList entradas(const SortedList *l)
 {
     QStringList e;
     for (int i = 0; i < l->count(); ++i)
-        e << l->item(i)->text() + (l->item(i)->isSelected() ? " *" : "");
+        e << l->text(i) + (l->isSelected(i) ? " *" : "");
     return e;
 }
 } // namespace
@@ -92,7 +92,7 @@ private slots:
         const qint64 segunda = a.cita({"01/01/2012", "Gil, Ana", "segunda"});
         a.abrir();
         a.clic(agenda::kBorrarAntiguas);
-        auto *lista = static_cast<SortedList *>(a.listaBorrar());
+        SortedList *lista = a.listaBorrar();
         QCOMPARE(lista->count(), 2);
         testsupport::clicEnFila(lista, lista->rowOfId(segunda));
         a.dialogos().expectQuestion(Confirme, true);

@@ -7,7 +7,7 @@
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
-#include <QListWidget>
+#include "platform/ui/IdList.h"
 #include <QPushButton>
 
 using namespace recetas;
@@ -17,7 +17,7 @@ namespace {
 // Ticks a medicine of the search list as the user does: its line clicked, then Space.
 void marcar(RecetasPrueba &r, const QString &nombre)
 {
-    auto *lista = r.control<QListWidget>("LstMedicinas");
+    auto *lista = r.control<IdList>("LstMedicinas");
     const QStringList lineas = testsupport::lineas(lista);
     QVERIFY2(lineas.contains(nombre), qPrintable(nombre));
     testsupport::clicEnFila(lista, int(lineas.indexOf(nombre)));
@@ -74,7 +74,7 @@ private slots:
         const QString escrito = "Tomar Ibuprofeno 400 mg si hay fiebre; amoxicilina 500 mg";
         testsupport::teclear(r.caja(1), escrito, testsupport::Foco::Dar);
         r.clic(kBuscar);
-        QCOMPARE(testsupport::lineas(r.control<QListWidget>("LstMedicinas")),
+        QCOMPARE(testsupport::lineas(r.control<IdList>("LstMedicinas")),
                  QStringList({"Amoxicilina 500 mg", "Ibuprofeno 400 mg", "Jarabe D'Alba"}));
         marcar(r, "Jarabe D'Alba");
         marcar(r, "Ibuprofeno 400 mg");
@@ -85,9 +85,9 @@ private slots:
 
         const QString antes = r.cuerpo();
         r.clic(kBuscar);
-        auto *lista = r.control<QListWidget>("LstMedicinas");
-        for (int i = 0; i < lista->count(); ++i)
-            QCOMPARE(lista->item(i)->checkState(), Qt::Unchecked);
+        auto *lista = r.control<IdList>("LstMedicinas");
+        QVERIFY(lista->count() > 0);
+        QVERIFY(lista->checkedRows().empty());
         r.clicEn("CmdAceptar");
         QCOMPARE(r.cuerpo(), antes);
     }

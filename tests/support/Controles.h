@@ -3,7 +3,7 @@
 // member by its array name, "TxtDatos(3)", any other control by its object name.
 //
 //   QLabel *celda = control<QLabel>(&agenda, "LblDias", 12);
-//   QListWidget *lista = control<QListWidget>(&agenda, "LstCitas");
+//   SortedList *lista = control<SortedList>(&agenda, "LstCitas");
 //
 // A missing control fails the running test and gives nullptr.
 #include "support/Fallo.h"

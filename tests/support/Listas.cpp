@@ -3,7 +3,7 @@
 #include "support/Fallo.h"
 #include "support/Raton.h"
 
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QtTest>
 #include <optional>
 
@@ -11,25 +11,58 @@ namespace testsupport {
 
 namespace {
 
-std::optional<QPoint> centroDeLinea(const QListWidget *lista, const QString &texto)
+QString textoDe(const QModelIndex &linea)
 {
-    const QList<QListWidgetItem *> items = lista->findItems(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (items.isEmpty())
-        return std::nullopt;
-    return lista->visualItemRect(items.first()).center();
+    return linea.data(Qt::DisplayRole).toString();
+}
+
+QModelIndex filaDe(const QAbstractItemView *lista, int fila)
+{
+    return lista->model()->index(fila, 0, lista->rootIndex());
+}
+
+int cuantas(const QAbstractItemView *lista)
+{
+    return lista->model() ? lista->model()->rowCount(lista->rootIndex()) : 0;
+}
+
+// The centre of a line, once it is scrolled into view.
+QPoint centro(QAbstractItemView *lista, const QModelIndex &linea)
+{
+    lista->scrollTo(linea);
+    return lista->visualRect(linea).center();
+}
+
+std::optional<QPoint> centroDeLinea(QAbstractItemView *lista, const QString &texto)
+{
+    for (int i = 0; i < cuantas(lista); ++i) {
+        if (textoDe(filaDe(lista, i)) == texto)
+            return centro(lista, filaDe(lista, i));
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-QStringList lineas(const QListWidget *lista)
+QStringList lineas(const QAbstractItemView *lista)
 {
     QStringList out;
-    for (int i = 0; i < lista->count(); ++i)
-        out << lista->item(i)->text();
+    for (int i = 0; i < cuantas(lista); ++i)
+        out << textoDe(filaDe(lista, i));
     return out;
 }
 
-bool clicEnLinea(QListWidget *lista, const QString &texto)
+QStringList lineasElegidas(const QAbstractItemView *lista)
+{
+    QStringList out;
+    for (int i = 0; i < cuantas(lista); ++i) {
+        if (lista->selectionModel()->isSelected(filaDe(lista, i)))
+            out << textoDe(filaDe(lista, i));
+    }
+    return out;
+}
+
+bool clicEnLinea(QAbstractItemView *lista, const QString &texto)
 {
     const std::optional<QPoint> p = centroDeLinea(lista, texto);
     if (p)
@@ -37,7 +70,7 @@ bool clicEnLinea(QListWidget *lista, const QString &texto)
     return p.has_value();
 }
 
-bool dobleClicEnLinea(QListWidget *lista, const QString &texto)
+bool dobleClicEnLinea(QAbstractItemView *lista, const QString &texto)
 {
     const std::optional<QPoint> p = centroDeLinea(lista, texto);
     if (p)
@@ -45,20 +78,19 @@ bool dobleClicEnLinea(QListWidget *lista, const QString &texto)
     return p.has_value();
 }
 
-void clicEnFila(QListWidget *lista, int fila)
+void clicEnFila(QAbstractItemView *lista, int fila)
 {
-    QListWidgetItem *item = lista->item(fila);
-    if (!item) {
+    if (fila < 0 || fila >= cuantas(lista)) {
         failTest(QStringLiteral("%1 has no row %2").arg(lista->objectName()).arg(fila));
         return;
     }
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro(lista, filaDe(lista, fila)));
 }
 
-void dobleClicEnBlanco(QListWidget *lista)
+void dobleClicEnBlanco(QAbstractItemView *lista)
 {
     const QPoint abajo(10, lista->viewport()->height() - 5);
-    if (lista->itemAt(abajo))
+    if (lista->indexAt(abajo).isValid())
         failTest(QStringLiteral("%1 has no empty part below its lines").arg(lista->objectName()));
     else
         dobleClic(lista->viewport(), abajo);

@@ -1,22 +1,14 @@
 #pragma once
-// The record commands' pure parts: the values a new patient starts with, the next
-// record number, and the delete command's question and messages.
+// The record commands' pure parts: the values a new patient starts with and the
+// delete command's question and messages. The next record number comes from the
+// table in one query (RecordSet::NextNumber with kRegistroMaximo).
 #include "patients/record/Mensaje.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <optional>
 
 namespace ficha {
-
-// The number offered to a new patient: "1" for an empty table (no last record), else
-// the last record's Registro (in record-set order, not the highest) plus 1. When that
-// is not a valid number (the last value unreadable or already 9999999999), the highest
-// stored number plus 1, and failing that the lowest number no patient has; only then
-// is `todos` called, for every stored Registro.
-QString SiguienteRegistro(const std::optional<QString> &ultimo, const std::function<QStringList()> &todos);
 
 // Settings read for a new patient's city and state: [Paciente] Ciudad and Estado,
 // read with the key's own name as default.

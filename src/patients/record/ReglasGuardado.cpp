@@ -2,23 +2,17 @@
 
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/DerivadosPaciente.h"
+#include "platform/db/Collation.h"
 
 namespace ficha {
 
 std::optional<qint64> LeerRegistro(const QString &texto)
 {
-    QString cifras = texto.trimmed();
-    if (cifras.isEmpty())
+    // The same reading as the database's when it looks for the next number.
+    const std::optional<qint64> n = collation::digits(texto);
+    if (!n || *n < 1 || *n > kRegistroMaximo)
         return std::nullopt;
-    for (const QChar c : cifras) {
-        if (c < QChar('0') || c > QChar('9'))
-            return std::nullopt;
-    }
-    while (cifras.startsWith(QChar('0')))
-        cifras.remove(0, 1);
-    if (cifras.isEmpty() || cifras.size() > 10)
-        return std::nullopt;
-    return cifras.toLongLong();
+    return n;
 }
 
 QString TextoRegistro(qint64 registro)

@@ -52,6 +52,7 @@
 class AppState;
 class BarraGuardar;
 class Criteria;
+class IdList;
 class PanelBuscar;
 class PanelCalendario;
 class PanelImprimir;
@@ -347,6 +348,7 @@ private:
     void Buscar();
     void ListarTodos();
     void CerrarBusqueda();
+    void AbrirLineaActual(const IdList *lista);
     void AbrirPacienteBuscado(qint64 fila);
 
     AppState &app_;

@@ -18,15 +18,11 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 
 // The fields searched by the three boxes, in box order.
 const char *const kCamposBuscados[] = {"Registro", "Apellidos", "Telefono"};
-
-// Where a line of the result list keeps the row id of its patient.
-constexpr int kFilaPaciente = Qt::UserRole + 1;
 
 } // namespace
 
@@ -36,8 +32,8 @@ void FrmPacientes::ConectarBusqueda()
     panel->TxtBuscar.on(&QLineEdit::textChanged, [this](int i, const QString &) { TxtBuscar_Change(i); });
     for (auto [i, caja] : panel->TxtBuscar)
         onEnter(caja, [this] { ImgSel_Click(menu::kBuscarAhora); });
-    connect(panel->LstBuscar, &QListWidget::itemDoubleClicked, this, [this] { LstBuscar_DblClick(); });
-    connect(panel->LstTodos, &QListWidget::itemDoubleClicked, this, [this] { LstTodos_DblClick(); });
+    connect(panel->LstBuscar, &QAbstractItemView::doubleClicked, this, [this] { LstBuscar_DblClick(); });
+    connect(panel->LstTodos, &QAbstractItemView::doubleClicked, this, [this] { LstTodos_DblClick(); });
     onEnter(panel->LstBuscar, [this] { LstBuscar_DblClick(); });
     onEnter(panel->LstTodos, [this] { LstTodos_DblClick(); });
 }
@@ -100,17 +96,14 @@ void FrmPacientes::Buscar()
         return;
     const Criteria contiene = Criteria::instr(QLatin1String(kCamposBuscados[caja]), PicBuscar->TxtBuscar[caja]->text());
 
-    QListWidget *lista = PicBuscar->LstBuscar;
-    lista->setUpdatesEnabled(false);
-    lista->clear();
+    IdList *lista = PicBuscar->LstBuscar;
+    std::vector<IdList::Line> lineas;
     for (const RecordSet::ListedRow &fila : app_.RsPacientes->List(
-             contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")})) {
-        auto *linea = new QListWidgetItem(ficha::RegistroMostrado(fila.values[0]) + QStringLiteral(" | ")
-                                          + fila.values[1] + QStringLiteral(", ") + fila.values[2]);
-        linea->setData(kFilaPaciente, fila.id);
-        lista->addItem(linea);
-    }
-    lista->setUpdatesEnabled(true);
+             contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
+        lineas.push_back({ficha::RegistroMostrado(fila.values[0]) + QStringLiteral(" | ") + fila.values[1]
+                              + QStringLiteral(", ") + fila.values[2],
+                          fila.id});
+    lista->setLines(std::move(lineas));
     if (lista->count() == 0)
         app_.dialogs().message(QStringLiteral("Resultado de la búsqueda"),
                                QStringLiteral("No se ha encontrado el paciente."));
@@ -130,11 +123,11 @@ void FrmPacientes::ListarTodos()
     SortedList *lista = PicBuscar->LstTodos;
     lista->show();
     lista->raise();
-    QList<std::pair<QString, qint64>> lineas;
+    std::vector<IdList::Line> lineas;
     for (const RecordSet::ListedRow &fila :
          app_.RsPacientes->ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
-        lineas.append({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
-    lista->setAll(lineas);
+        lineas.push_back({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
+    lista->setAll(std::move(lineas));
     lista->setFocus();
 }
 
@@ -152,17 +145,20 @@ void FrmPacientes::CerrarBusqueda()
 
 void FrmPacientes::LstBuscar_DblClick()
 {
-    const QListWidgetItem *linea = PicBuscar->LstBuscar->currentItem();
-    if (linea && linea->isSelected())
-        AbrirPacienteBuscado(linea->data(kFilaPaciente).toLongLong());
+    AbrirLineaActual(PicBuscar->LstBuscar);
 }
 
 void FrmPacientes::LstTodos_DblClick()
 {
-    SortedList *lista = PicBuscar->LstTodos;
-    const QListWidgetItem *linea = lista->currentItem();
-    if (linea && linea->isSelected())
-        AbrirPacienteBuscado(lista->id(lista->currentRow()));
+    AbrirLineaActual(PicBuscar->LstTodos);
+}
+
+// The patient of the current line, when that line is selected.
+void FrmPacientes::AbrirLineaActual(const IdList *lista)
+{
+    const int linea = lista->currentRow();
+    if (linea >= 0 && lista->isSelected(linea))
+        AbrirPacienteBuscado(lista->id(linea));
 }
 
 // Shows the patient of row `fila` within its specialty and closes the panel; a patient

@@ -77,17 +77,9 @@ void FrmPacientes::NuevoPaciente()
         PosicionGuardada = rs->AbsolutePosition();
     ImgSel_Click(kPaciente);
 
-    // The next record number: the last record's plus one.
-    std::optional<QString> ultimo;
-    if (rs && rs->MoveLast())
-        ultimo = rs->Field(QStringLiteral("Registro"));
-    const auto todos = [rs] {
-        QStringList registros;
-        for (bool hay = rs->MoveFirst(); hay; hay = rs->MoveNext())
-            registros << rs->Field(QStringLiteral("Registro"));
-        return registros;
-    };
-    const ValoresNuevo v = ValoresPacienteNuevo(app_.NombreDoctor, SiguienteRegistro(ultimo, todos), app_.fechaInicio(),
+    // The next record number: the last record's plus one (RecordSet::NextNumber).
+    const qint64 siguiente = rs ? rs->NextNumber(QStringLiteral("Registro"), kRegistroMaximo) : 1;
+    const ValoresNuevo v = ValoresPacienteNuevo(app_.NombreDoctor, TextoRegistro(siguiente), app_.fechaInicio(),
                                                 app_.LeerIni(kSeccionPaciente, kClaveCiudad, kClaveCiudad),
                                                 app_.LeerIni(kSeccionPaciente, kClaveEstado, kClaveEstado));
 

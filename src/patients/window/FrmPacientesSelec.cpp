@@ -89,12 +89,15 @@ void FrmPacientes::AbrirSelec(bool enfermedades)
         setTimerEnabled(PicSelec->TmrCargando, false);
         lista->show();
     } else {
-        // Every name of the catalogue, with the row id of its entry; the walk leaves
-        // the catalogue past its last entry.
-        const QString &columna = enfermedades ? kEnfermedad : kMedicamento;
+        // Every name of the catalogue, with the row id of its entry, read in one query
+        // and sorted once; the catalogue is left past its last entry.
+        std::vector<IdList::Line> lineas;
+        lineas.reserve(total);
+        for (RecordSet::ListedRow &fila : rs->ListAll({enfermedades ? kEnfermedad : kMedicamento}))
+            lineas.push_back({std::move(fila.values[0]), fila.id});
+        lista->setAll(std::move(lineas));
         rs->MoveLast();
-        for (bool hay = rs->MoveFirst(); hay; hay = rs->MoveNext())
-            lista->add(rs->Field(columna), rs->Bookmark());
+        rs->MoveNext();
         lista->clearSelection();
         setTimerEnabled(PicSelec->TmrCargando, false);
         PicSelec->LblCargando->show();
@@ -115,12 +118,9 @@ void FrmPacientes::CmdAceptar_Click()
     RecordSet *rs = CatalogoSelec();
     const bool enfermedades = PicSelec->modo() == PanelSelec::Modo::Enfermedades;
     QWidget *destino = TxtDatos[enfermedades ? ficha::caja::Enfermedad : ficha::caja::Tratamiento];
-    const int lineas = lista->count();
-    for (int i = 0; rs && i < lineas; ++i) {
-        if (!lista->item(i)->isSelected())
-            continue;
+    for (const int i : lista->selectedRows()) {
         // The entry of the line, by its row id; it becomes the catalogue's current entry.
-        if (!rs->SetBookmark(lista->id(i)))
+        if (!rs || !rs->SetBookmark(lista->id(i)))
             continue;
         if (enfermedades)
             AnadirEnfermedad(rs->Field(kEnfermedad), rs->Field(kDiagnostico));

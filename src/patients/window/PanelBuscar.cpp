@@ -7,7 +7,6 @@
 #include "platform/ui/SortedList.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 const QColor PanelBuscar::kSinTexto(224, 224, 224);
 const QColor PanelBuscar::kConTexto(255, 128, 128);
@@ -16,12 +15,11 @@ namespace {
 
 const char *const kNombresCajas[] = {"Número de registro", "Apellidos", "Teléfono"};
 
-void ponerLista(QListWidget *lista, const char *nombre, const QString &accesible, const QColor &fondo)
+void ponerLista(IdList *lista, const char *nombre, const QString &accesible, const QColor &fondo)
 {
     lista->setObjectName(QLatin1String(nombre));
     lista->setAccessibleName(accesible);
     lista->setFont(designFont(true));
-    lista->setUniformItemSizes(true);
     setBoxColor(lista, fondo);
     fichas::LayoutBuscar().place(lista, nombre);
 }
@@ -44,7 +42,7 @@ PanelBuscar::PanelBuscar(QWidget *PicMain, const QString &rutaApp) : PicturePane
     }
 
     // LstTodos lies over LstBuscar: built after it.
-    LstBuscar = new QListWidget(this);
+    LstBuscar = new IdList(this);
     ponerLista(LstBuscar, "LstBuscar", QStringLiteral("Pacientes encontrados"), QColor(255, 255, 192));
     LstTodos = new SortedList(this);
     ponerLista(LstTodos, "LstTodos", QStringLiteral("Todos los pacientes"), QColor(255, 192, 192));

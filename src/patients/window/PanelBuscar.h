@@ -12,8 +12,8 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PicturePanel.h"
 
+class IdList;
 class QLineEdit;
-class QListWidget;
 class SortedList;
 
 class PanelBuscar : public PicturePanel {
@@ -22,7 +22,7 @@ public:
     PanelBuscar(QWidget *PicMain, const QString &rutaApp);
 
     ControlArray<QLineEdit> TxtBuscar{"TxtBuscar"};
-    QListWidget *LstBuscar = nullptr;
+    IdList *LstBuscar = nullptr;
     SortedList *LstTodos = nullptr;
 
     // The colours of the search boxes: grey while empty, red while one holds the text.

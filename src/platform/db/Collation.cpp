@@ -117,6 +117,55 @@ void sqlCInt(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_null(ctx);
 }
 
+constexpr quint64 kLargest = quint64(std::numeric_limits<qint64>::max());
+
+// The value of a text made of decimal digits alone, up to `limit`; nothing for an
+// empty text, any other character or a value beyond the limit.
+template <typename View>
+std::optional<quint64> decimal(View text, quint64 limit)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const quint64 digit = c.unicode() - u'0';
+        if (value > (limit - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+template <typename View>
+std::optional<qint64> readDigits(View text)
+{
+    const std::optional<quint64> v = decimal(text.trimmed(), kLargest);
+    return v ? std::optional<qint64>(qint64(*v)) : std::nullopt;
+}
+
+// Whole numbers without sign; most stored values are plain ASCII and are read from
+// their bytes.
+void sqlDigits(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *s = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    std::optional<qint64> v;
+    if (isAscii(s, n))
+        v = readDigits(QLatin1StringView(reinterpret_cast<const char *>(s), n));
+    else
+        v = readDigits(QStringView(QString::fromUtf8(reinterpret_cast<const char *>(s), n)));
+    if (v)
+        sqlite3_result_int64(ctx, *v);
+    else
+        sqlite3_result_null(ctx);
+}
+
 } // namespace
 
 QString fold(QStringView text)
@@ -142,20 +191,15 @@ std::optional<qint64> cint(QStringView text)
         negative = text.front() == u'-';
         text = text.mid(1);
     }
-    if (text.isEmpty())
+    const std::optional<quint64> value = decimal(text, negative ? kLargest + 1 : kLargest);
+    if (!value)
         return std::nullopt;
-    quint64 value = 0;
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
-                                   : quint64(std::numeric_limits<qint64>::max());
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        const quint64 digit = c.unicode() - u'0';
-        if (value > (limit - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return negative ? qint64(0 - value) : qint64(value);
+    return negative ? qint64(0 - *value) : qint64(*value);
+}
+
+std::optional<qint64> digits(QStringView text)
+{
+    return readDigits(text);
 }
 
 int version()
@@ -168,7 +212,8 @@ bool registerFunctions(sqlite3 *db)
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     return sqlite3_create_function(db, kFold, 1, flags, nullptr, sqlFold, nullptr, nullptr) == SQLITE_OK
            && sqlite3_create_function(db, kInStr, 2, flags, nullptr, sqlInStr, nullptr, nullptr) == SQLITE_OK
-           && sqlite3_create_function(db, kCInt, 1, flags, nullptr, sqlCInt, nullptr, nullptr) == SQLITE_OK;
+           && sqlite3_create_function(db, kCInt, 1, flags, nullptr, sqlCInt, nullptr, nullptr) == SQLITE_OK
+           && sqlite3_create_function(db, kDigits, 1, flags, nullptr, sqlDigits, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace collation

@@ -15,6 +15,7 @@ namespace collation {
 inline constexpr const char *kFold = "nub_fold"; // nub_fold(text): the folded text
 inline constexpr const char *kInStr = "nub_instr"; // nub_instr(text, folded needle): 1 or 0
 inline constexpr const char *kCInt = "nub_cint"; // nub_cint(text): the whole number, or NULL
+inline constexpr const char *kDigits = "nub_digits"; // nub_digits(text): the plain number, or NULL
 
 // The text with letter case folded away.
 QString fold(QStringView text);
@@ -28,12 +29,17 @@ bool contains(QStringView text, QStringView needle);
 // bits, is not a number.
 std::optional<qint64> cint(QStringView text);
 
+// A plain number, as record numbers are kept: decimal digits only, leading zeros and
+// blanks around allowed, no sign ("0042" is 42). Anything else, or a value beyond 64
+// bits, is not one.
+std::optional<qint64> digits(QStringView text);
+
 // Changes whenever folding could give other results (a new rule here, or another
 // Unicode version in Qt). Database stores it in each file and rebuilds the folded-key
 // indexes of a file that was indexed under another value.
 int version();
 
-// Registers nub_fold, nub_instr and nub_cint on a connection; false if refused.
+// Registers nub_fold, nub_instr, nub_cint and nub_digits on a connection; false if refused.
 bool registerFunctions(sqlite3 *db);
 
 } // namespace collation

@@ -1,5 +1,6 @@
 #include "platform/db/RecordSet.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CriteriaSql.h"
 
@@ -371,6 +372,31 @@ std::vector<RecordSet::ListedRow> RecordSet::list(const SqlCriteria *where, cons
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+qint64 RecordSet::NextNumber(const QString &field, qint64 maximum)
+{
+    sync();
+    const int index = table_.fieldIndex(field);
+    if (!conn_ || index < 0)
+        return 0;
+    const QByteArray number = QByteArray(collation::kDigits) + '(' + schema::quoted(table_.fields.at(index)) + ')';
+    // SQLite runs a subquery only when its branch of the CASE is reached: the usual
+    // case reads the last row alone.
+    Query q(*conn_, "WITH numbers(n) AS (SELECT " + number + " FROM " + tableSql_ + " WHERE " + number
+                        + " BETWEEN 1 AND ?1), last(n) AS (SELECT " + number + " FROM " + tableSql_ + " ORDER BY "
+                        + idSql_ + " DESC LIMIT 1), highest(n) AS (SELECT MAX(n) FROM numbers) "
+                        + "SELECT CASE WHEN (SELECT n FROM last) BETWEEN 1 AND ?1 - 1 THEN (SELECT n FROM last) + 1 "
+                        + "WHEN (SELECT n FROM highest) IS NULL THEN 1 "
+                        + "WHEN (SELECT n FROM highest) < ?1 THEN (SELECT n FROM highest) + 1 "
+                        + "ELSE (SELECT MIN(c) FROM (SELECT 1 AS c UNION ALL SELECT n + 1 FROM numbers) "
+                        + "WHERE c NOT IN (SELECT n FROM numbers)) END");
+    if (!q.ok()) {
+        qWarning("%s", qPrintable(conn_->errorText()));
+        return 0;
+    }
+    q.bind(1, maximum);
+    return q.step() == SQLITE_ROW ? q.int64(0) : 0;
 }
 
 bool RecordSet::FindFirst(const Criteria &criteria)

@@ -91,6 +91,16 @@ public:
     std::vector<ListedRow> List(const Criteria &criteria, const QStringList &fields);
     std::vector<ListedRow> ListAll(const QStringList &fields);
 
+    // --- Numbering ------------------------------------------------------------------------
+    // The number to give a new row in a field that numbers the rows (a record number):
+    // a stored value counts as a number when it is plain digits (collation::digits)
+    // from 1 to `maximum`. The last row's number plus one; when the last row has none,
+    // or has `maximum`, the highest number plus one; when that is `maximum` too, the
+    // lowest number from 1 up that no row has; 1 for a table with no number at all.
+    // One query, whatever the stored values look like; moves nothing. 0 when closed or
+    // for a field the table does not have.
+    qint64 NextNumber(const QString &field, qint64 maximum);
+
     // --- Fields ---------------------------------------------------------------------------
     // The value of a field (letter case of the name ignored) of the current row, or of
     // the row being added or edited. Empty for an unknown field or with no current row.

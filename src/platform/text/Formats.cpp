@@ -18,11 +18,21 @@ QString fecha(const QDate &d)
 
 std::optional<QDate> leerFecha(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
-    const auto m = form.match(text);
-    if (!m.hasMatch())
+    // Exactly "dd/mm/yyyy" with ASCII digits, read by hand: lists check thousands of
+    // dates at once.
+    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
         return std::nullopt;
-    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    int campos[3] = {0, 0, 0};
+    const int inicio[3] = {0, 3, 6}, largo[3] = {2, 2, 4};
+    for (int c = 0; c < 3; ++c) {
+        for (int i = inicio[c]; i < inicio[c] + largo[c]; ++i) {
+            const char16_t d = text[i].unicode();
+            if (d < u'0' || d > u'9')
+                return std::nullopt;
+            campos[c] = campos[c] * 10 + (d - u'0');
+        }
+    }
+    const QDate d(campos[2], campos[1], campos[0]);
     if (!d.isValid())
         return std::nullopt;
     return d;

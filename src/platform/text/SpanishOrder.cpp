@@ -39,17 +39,20 @@ QChar fold(QChar c)
 
 QString spanishKey(const QString &text)
 {
-    QString key;
-    key.reserve(text.size() + 2);
-    for (const QChar c : text.toLower()) {
+    const QString lower = text.toLower();
+    // Written in place: lists work out thousands of keys at once.
+    QString key(lower.size() * 2, Qt::Uninitialized);
+    QChar *out = key.data();
+    for (const QChar c : lower) {
         if (c == u'ñ') {
             // After every "n" followed by anything else: n, then a mark above letters.
-            key += u'n';
-            key += QChar(0x7f);
+            *out++ = u'n';
+            *out++ = QChar(0x7f);
         } else {
-            key += fold(c);
+            *out++ = fold(c);
         }
     }
+    key.truncate(out - key.constData());
     return key;
 }
 

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QtTest>
 
 using testsupport::dobleClicEnLinea;
@@ -170,7 +169,7 @@ private slots:
         pulsar(*w, menu::kBuscar);
         QTest::keyClicks(w->PicBuscar->TxtBuscar[2], "600");
         pulsar(*w, menu::kBuscarAhora);
-        QListWidget *lista = w->PicBuscar->LstBuscar;
+        IdList *lista = w->PicBuscar->LstBuscar;
         QTest::keyClick(lista, Qt::Key_Return); // no line selected: nothing
         QVERIFY(esVisible(w->PicBuscar));
         lista->setCurrentRow(0);

@@ -84,9 +84,7 @@ void elegir(FrmPacientes &w, ImageButton *boton, const QStringList &lineas)
 
 QStringList elegidas(const SortedList *lista)
 {
-    QStringList out;
-    for (const QListWidgetItem *item : lista->selectedItems())
-        out << item->text();
+    QStringList out = testsupport::lineasElegidas(lista);
     out.sort();
     return out;
 }
@@ -121,7 +119,7 @@ private slots:
         QCOMPARE(testsupport::lineas(p->LstSelec),
                  QStringList({"ácido acetilsalicílico", "Amoxicilina", "Amoxicilina forte", "Paracetamol"}));
         QCOMPARE(p->LblSelec->text(), QString("Total:\n4"));
-        QVERIFY(p->LstSelec->selectedItems().isEmpty());
+        QVERIFY(p->LstSelec->selectedRows().empty());
         QVERIFY(esVisible(p->LblCargando) && !p->TmrCargando->isActive());
         QCOMPARE(p->modo(), PanelSelec::Modo::Medicinas);
         QCOMPARE(p->ImgModo->picture().cacheKey(), w->ImgMedicinas->picture().cacheKey());

@@ -447,6 +447,39 @@ private slots:
         QVERIFY(rs->FindFirst(Criteria::eq("Id", 1)));
         QCOMPARE(rs->Field("NFact"), QString("00000001"));
     }
+
+    // Record numbers: the last row's plus one; else the highest plus one; else the
+    // lowest that no row has. Only plain digits from 1 to the maximum count.
+    void nextNumber_data()
+    {
+        QTest::addColumn<QStringList>("registros");
+        QTest::addColumn<qint64>("siguiente");
+        QTest::newRow("empty table") << QStringList() << qint64(1);
+        QTest::newRow("last empty") << QStringList({"5", ""}) << qint64(6);
+        QTest::newRow("last plus one") << QStringList({"3", "41"}) << qint64(42);
+        QTest::newRow("last, not highest") << QStringList({"100", "41"}) << qint64(42);
+        QTest::newRow("blanks and zeros") << QStringList({"7", " 0041\t"}) << qint64(42);
+        QTest::newRow("no-break space") << QStringList({"7", QChar(0xA0) + QString("41")}) << qint64(42);
+        QTest::newRow("last unreadable") << QStringList({"7", "12", "x"}) << qint64(13);
+        QTest::newRow("nothing readable") << QStringList(
+            {"x", "+5", "-3", "4.0", "0", "000", "12345678901", "99999999999999999999", QString(QChar(0x0661))})
+                                          << qint64(1);
+        QTest::newRow("leading zeros beyond ten digits") << QStringList({"00000000009", "x"}) << qint64(10);
+        QTest::newRow("highest at the limit") << QStringList({"1", "2", "4", "9999999999", "9999999999"}) << qint64(3);
+        QTest::newRow("every low number taken") << QStringList({"2", "1", "3", "9999999999"}) << qint64(4);
+    }
+    void nextNumber()
+    {
+        QFETCH(QStringList, registros);
+        QFETCH(qint64, siguiente);
+        DbFixture f;
+        auto rs = f.open("TblPacientes");
+        DbFixture::add(*rs, "Registro", registros);
+        rs->MoveFirst();
+        QCOMPARE(rs->NextNumber("Registro", 9999999999), siguiente);
+        QCOMPARE(rs->AbsolutePosition(), registros.isEmpty() ? -1 : 0); // nothing moved
+        QCOMPARE(rs->NextNumber("NoExiste", 9999999999), qint64(0));
+    }
 };
 
 NUBROVEL_TEST(TestRecordSet)

@@ -154,8 +154,53 @@ private slots:
         list.setAll({{"oso", 1}, {"ñandú", 2}, {"Nube", 3}, {"Ácido", 4}, {"acido", 5}});
         QStringList all;
         for (int i = 0; i < list.count(); ++i)
-            all << list.item(i)->text() + QString::number(list.id(i));
+            all << list.text(i) + QString::number(list.id(i));
         QCOMPARE(all, QStringList({"acido5", "Ácido4", "Nube3", "ñandú2", "oso1"}));
+    }
+
+    // A list of 50,000 lines of multiple selection, driven as the purge panel drives it:
+    // every line at once, none, a click on one line, its rows and numbers.
+    void idListSelectsInRanges()
+    {
+        IdList list;
+        list.setSelectionMode(QAbstractItemView::MultiSelection);
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        std::vector<IdList::Line> lines;
+        for (int i = 0; i < 50000; ++i)
+            lines.push_back({QString("Línea %1").arg(i), 1000 + i});
+        list.setLines(std::move(lines));
+        QCOMPARE(list.count(), 50000);
+        QCOMPARE(list.text(49999), QString("Línea 49999"));
+        QCOMPARE(list.id(49999), 50999);
+        QCOMPARE(list.rowOfId(1007), 7);
+        QCOMPARE(list.rowOfText("Línea 8"), 8);
+        QCOMPARE(list.text(50000), QString());
+        QCOMPARE(list.id(-1), 0);
+        QCOMPARE(list.rowOfId(7), -1);
+
+        list.selectAll();
+        QCOMPARE(list.selectedRows().size(), size_t(50000));
+        testsupport::clicEnFila(&list, 1); // a click deselects one line
+        const std::vector<int> rows = list.selectedRows();
+        QCOMPARE(rows.size(), size_t(49999));
+        QCOMPARE(rows[0], 0);
+        QCOMPARE(rows[1], 2);
+        QVERIFY(!list.isSelected(1) && list.isSelected(2));
+        QCOMPARE(list.currentRow(), 1);
+
+        list.clearSelection();
+        QVERIFY(list.selectedRows().empty());
+        list.setCurrentRow(5);
+        QCOMPARE(list.selectedRows(), std::vector<int>({5}));
+
+        QSignalSpy current(&list, &IdList::currentRowChanged);
+        list.clear();
+        QCOMPARE(list.count(), 0);
+        QCOMPARE(list.currentRow(), -1);
+        QCOMPARE(current.size(), 1);
+        QCOMPARE(current.at(0).at(0).toInt(), -1);
     }
 
     void dropDownListRefusesATextItDoesNotHold()

@@ -1,0 +1,111 @@
+#include "Programa.h"
+
+#include "Generador.h"
+#include "app/Rutas.h"
+#include "core/BaseDatos.h"
+#include "patients/record/CartillaVacunas.h"
+#include "platform/db/RecordSet.h"
+#include "platform/doubles/FixedClock.h"
+#include "platform/doubles/ScriptedDialogs.h"
+#include "platform/ui/Toolkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <memory>
+
+using generador::exigir;
+
+namespace {
+
+// A vaccination card with every box filled.
+QString cartillaLlena()
+{
+    ficha::CartillaVacunas c = ficha::cartillaPorDefecto();
+    for (QString &dosis : c.dosis)
+        dosis = QStringLiteral("02/07/1992");
+    c.otras = QStringLiteral("Gripe 2010\r\nGripe 2011\r\nTétanos 2012");
+    return ficha::EmpaquetarVacunas(c);
+}
+
+void completar(AppState &app, RecordSet &rs, int i)
+{
+    const QString carpeta = app.RutaApp + QStringLiteral("Fotografias/%1/").arg(i, 10, 10, QChar('0'));
+    QDir().mkpath(carpeta);
+    QImage foto(800, 600, QImage::Format_RGB32);
+    foto.fill(QColor::fromHsv(i % 360, 120, 200));
+    foto.save(carpeta + "foto.jpg", "JPG");
+    exigir(rs.Edit());
+    exigir(rs.SetField("Fotografia", carpeta + "foto.jpg"));
+    exigir(rs.SetField("Campo6", cartillaLlena()));
+    QString historial;
+    while (historial.size() < 20000)
+        historial += QStringLiteral(
+            "Modificado el: jueves, 15 de marzo de 2012\r\n\r\nSÍNTOMAS: \r\nTos y fiebre.\r\n\r\n");
+    exigir(rs.SetField("Historial", historial));
+    exigir(rs.Update());
+}
+
+} // namespace
+
+QApplication &aplicacion()
+{
+    static int argc = 1;
+    static char nombre[] = "nubrovel_bench";
+    static char *argv[] = {nombre, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    static const bool preparada = (setUpToolkit(app), true);
+    Q_UNUSED(preparada);
+    return app;
+}
+
+Programa::Programa(int n)
+        : pacientes(n), app(std::make_unique<FixedClock>(), std::make_unique<UserStore>(dir.filePath("usuario.ini")))
+{
+    aplicacion();
+    app.setDialogs(std::make_unique<ScriptedDialogs>());
+    if (!CargarRutas(app, dir.filePath("Nubrovel")).isEmpty())
+        qFatal("No se puede preparar la carpeta del programa");
+    app.TomarFechaHoy();
+    const QStringList &especialidades = generador::especialidades();
+    for (int i = 0; i < especialidades.size(); ++i)
+        app.EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]);
+    app.EscribirIni("Doctor", "Especialidad", especialidades[0]);
+    app.EscribirIni("BaseDatos", "Clave", generador::kClave);
+    const QString base = app.RutaApp + "DbfNubrovel.mdb";
+    QFile::remove(base);
+    if (!QFile::copy(generador::baseDatos(n), base))
+        qFatal("No se puede copiar la base de datos generada");
+    if (const DbStatus s = AbrirBaseDatos(app); !s)
+        qFatal("%s", qPrintable(s.message));
+
+    RecordSet &rs = *app.RsPacientes;
+    Transaction t(app.BdPrincipal);
+    const Criteria completa = Criteria::eq("TipoPaciente", kEspecialidadCompleta);
+    int hechos = 0;
+    for (bool hay = rs.FindFirst(completa); hay && hechos < kPacientesCompletos; hay = rs.FindNext(completa))
+        completar(app, rs, hechos++);
+    exigir(t.commit());
+    rs.MoveFirst();
+}
+
+Programa::~Programa()
+{
+    app.RsPacientes.reset();
+    app.RsAgenda.reset();
+    app.RsEnfermedades.reset();
+    app.RsVademecum.reset();
+    app.BdPrincipal.close();
+}
+
+Programa &programa(int pacientes)
+{
+    static std::unique_ptr<Programa> p;
+    if (!p || p->pacientes != pacientes) {
+        p.reset();
+        p = std::make_unique<Programa>(pacientes);
+    }
+    return *p;
+}

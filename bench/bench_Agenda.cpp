@@ -1,0 +1,86 @@
+// The agenda window on the generated databases (Programa.h, today 15/03/2012): opening
+// it on a month with 40 appointments every day, and its purge panel with 10,000 (at
+// 20,000 patients) or 50,000 (at 100,000) old appointments: opening it, "Ninguna" and
+// "Todas".
+#include "Generador.h"
+#include "Medida.h"
+#include "Programa.h"
+#include "agenda/ComandosAgenda.h"
+#include "agenda/FrmAgenda.h"
+#include "agenda/PanelBorrar.h"
+#include "platform/text/Formats.h"
+
+using medida::consulta;
+
+namespace {
+
+agenda::PanelBorrar *panelBorrar(const FrmAgenda &w)
+{
+    return w.findChild<agenda::PanelBorrar *>(QStringLiteral("PicBorrar"));
+}
+
+// The day's list and the count of every day of the month.
+void abrirAgendaCruda(sqlite3 *db)
+{
+    consulta(db, "SELECT \"_Id\", \"Paciente\" FROM \"TblAgenda\" WHERE nub_fold(\"FCita\") = ? ORDER BY \"_Id\"",
+             {QByteArray("15/03/2012")});
+    for (int dia = 1; dia <= 31; ++dia)
+        consulta(db, "SELECT COUNT(*) FROM \"TblAgenda\" WHERE nub_fold(\"FCita\") = ?",
+                 {formats::fecha(QDate(2012, 3, dia)).toUtf8()});
+}
+
+void BM_AbrirAgenda(benchmark::State &state)
+{
+    Programa &p = programa(int(state.range(0)));
+    p.app.Operacion.clear();
+    medida::medir(
+        state, [&] { FrmAgenda w(p.app); }, [&] { abrirAgendaCruda(p.app.BdPrincipal.handle()); });
+}
+
+// Opening the panel lists the old appointments; raw: every appointment's day and
+// patient, which the old ones are picked from.
+void BM_AbrirBorrar(benchmark::State &state)
+{
+    Programa &p = programa(int(state.range(0)));
+    p.app.Operacion.clear();
+    FrmAgenda w(p.app);
+    medida::medir(
+        state, [&] { w.ImgSel_Click(agenda::kBorrarAntiguas); },
+        [&] {
+            consulta(p.app.BdPrincipal.handle(),
+                     "SELECT \"_Id\", \"FCita\", \"Paciente\" FROM \"TblAgenda\" ORDER BY \"_Id\"");
+        },
+        [&] { w.ImgSel_Click(agenda::kCerrarBorrar); });
+    state.counters["lineas"] = panelBorrar(w)->LstBorrar->count();
+}
+
+// "Ninguna" (1) and "Todas" (0) on the open panel; no database work.
+void seleccionar(benchmark::State &state, int comando)
+{
+    Programa &p = programa(int(state.range(0)));
+    p.app.Operacion.clear();
+    FrmAgenda w(p.app);
+    w.ImgSel_Click(agenda::kBorrarAntiguas);
+    panelBorrar(w)->CmdSeleccionar_Click(1 - comando);
+    medida::medir(
+        state, [&] { panelBorrar(w)->CmdSeleccionar_Click(comando); }, nullptr,
+        [&] { panelBorrar(w)->CmdSeleccionar_Click(1 - comando); });
+    state.counters["lineas"] = panelBorrar(w)->LstBorrar->count();
+}
+
+void BM_BorrarNinguna(benchmark::State &state)
+{
+    seleccionar(state, 1);
+}
+
+void BM_BorrarTodas(benchmark::State &state)
+{
+    seleccionar(state, 0);
+}
+
+} // namespace
+
+BENCHMARK(BM_AbrirAgenda)->Apply(medida::tamanos);
+BENCHMARK(BM_AbrirBorrar)->Apply(medida::tamanos);
+BENCHMARK(BM_BorrarNinguna)->Apply(medida::tamanos);
+BENCHMARK(BM_BorrarTodas)->Apply(medida::tamanos);

@@ -1,0 +1,105 @@
+// The program's lists on their own: filling a sorted list of 50,000 lines at once and
+// adding one line to it, filling a list in the order given; and, at each size, the
+// resident memory with every big list of the program shown at once.
+#include "Generador.h"
+#include "Medida.h"
+#include "Programa.h"
+#include "agenda/ComandosAgenda.h"
+#include "agenda/FrmAgenda.h"
+#include "catalogues/FrmVademecum.h"
+#include "patients/window/ComandosMenu.h"
+#include "patients/window/FrmPacientes.h"
+#include "patients/window/PanelBuscar.h"
+#include "platform/ui/SortedList.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kLineas = 50000;
+
+std::vector<IdList::Line> lineas()
+{
+    std::vector<IdList::Line> l;
+    for (int i = 0; i < kLineas; ++i)
+        l.push_back({generador::apellidos(i) + QStringLiteral(", ") + generador::nombre(i), i + 1});
+    return l;
+}
+
+// A list shown, filled with 50,000 lines and painted.
+template <typename Lista>
+void llenar(benchmark::State &state, void (Lista::*rellenar)(std::vector<IdList::Line>))
+{
+    aplicacion();
+    Lista lista;
+    lista.show();
+    const std::vector<IdList::Line> l = lineas();
+    medida::medir(state, [&] {
+        (lista.*rellenar)(l);
+        lista.viewport()->repaint();
+    });
+}
+
+void BM_LlenarListaOrdenada(benchmark::State &state)
+{
+    llenar<SortedList>(state, &SortedList::setAll);
+}
+
+void BM_LlenarLista(benchmark::State &state)
+{
+    llenar<IdList>(state, &IdList::setLines);
+}
+
+void BM_AnadirALista(benchmark::State &state)
+{
+    aplicacion();
+    SortedList lista;
+    lista.show();
+    lista.setAll(lineas());
+    int i = 0;
+    medida::medir(state, [&] {
+        ++i;
+        lista.add(QStringLiteral("Núñez %1").arg(i), i);
+    });
+}
+
+// Every big list at once: every patient, the surname search, the medicine picker, the
+// medicine catalogue's "Ver todos" and the purge panel. The time is that of opening
+// them all; MB is the process with all of them shown.
+void BM_TodasLasListas(benchmark::State &state)
+{
+    Programa &p = programa(int(state.range(0)));
+    p.app.Operacion.clear();
+    std::unique_ptr<FrmPacientes> pacientes, historia;
+    std::unique_ptr<FrmVademecum> vademecum;
+    std::unique_ptr<FrmAgenda> agenda;
+    medida::medir(state, [&] {
+        pacientes = std::make_unique<FrmPacientes>(p.app);
+        pacientes->ImgSel_Click(menu::kBuscar);
+        pacientes->PicBuscar->TxtBuscar[1]->setText(QStringLiteral("ez"));
+        pacientes->ImgSel_Click(menu::kBuscarAhora);
+        pacientes->ImgSel_Click(menu::kListarTodos);
+        historia = std::make_unique<FrmPacientes>(p.app);
+        historia->mnuTipoPaciente_Click(0);
+        historia->ImgMedicinas_Click();
+        vademecum = std::make_unique<FrmVademecum>(p.app);
+        vademecum->ImgSel_Click(catalogo::kVerTodos);
+        agenda = std::make_unique<FrmAgenda>(p.app);
+        agenda->ImgSel_Click(agenda::kBorrarAntiguas);
+    });
+    state.counters["lineas"] = pacientes->PicBuscar->LstTodos->count() + pacientes->PicBuscar->LstBuscar->count()
+                               + vademecum->LstTodas->count()
+                               + agenda->findChild<SortedList *>(QStringLiteral("LstBorrar"))->count();
+}
+
+void unaVez(benchmark::internal::Benchmark *b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(BM_LlenarListaOrdenada)->Apply(unaVez);
+BENCHMARK(BM_AnadirALista)->Apply(unaVez);
+BENCHMARK(BM_LlenarLista)->Apply(unaVez);
+BENCHMARK(BM_TodasLasListas)->Apply(medida::tamanos)->Iterations(1);

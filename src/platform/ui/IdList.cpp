@@ -1,0 +1,212 @@
+#include "platform/ui/IdList.h"
+
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+// The lines of an IdList: texts and numbers in two arrays, one entry per row.
+class IdListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(texts.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(texts.size()))
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+            return texts[index.row()];
+        if (role == Qt::CheckStateRole && checkable)
+            return checked[index.row()] ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QAbstractListModel::flags(index);
+        return checkable ? f | Qt::ItemIsUserCheckable : f;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!checkable || role != Qt::CheckStateRole || !index.isValid() || index.row() >= int(texts.size()))
+            return false;
+        checked[index.row()] = value.toInt() == Qt::Checked;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+
+    void setCheckable(bool on)
+    {
+        beginResetModel();
+        checkable = on;
+        checked.assign(on ? texts.size() : 0, 0);
+        endResetModel();
+    }
+
+    void setAllChecked(bool on)
+    {
+        std::fill(checked.begin(), checked.end(), char(on));
+        if (!texts.empty())
+            emit dataChanged(index(0, 0), index(int(texts.size()) - 1, 0), {Qt::CheckStateRole});
+    }
+
+    void reset(std::vector<IdList::Line> lines)
+    {
+        beginResetModel();
+        texts.clear();
+        ids.clear();
+        texts.reserve(lines.size());
+        ids.reserve(lines.size());
+        for (IdList::Line &l : lines) {
+            texts.push_back(std::move(l.text));
+            ids.push_back(l.id);
+        }
+        texts.shrink_to_fit();
+        ids.shrink_to_fit();
+        checked.assign(checkable ? texts.size() : 0, 0);
+        endResetModel();
+    }
+
+    void insert(int row, IdList::Line line)
+    {
+        beginInsertRows(QModelIndex(), row, row);
+        texts.insert(texts.begin() + row, std::move(line.text));
+        ids.insert(ids.begin() + row, line.id);
+        if (checkable)
+            checked.insert(checked.begin() + row, 0);
+        endInsertRows();
+    }
+
+    std::vector<QString> texts;
+    std::vector<qint64> ids;
+    bool checkable = false;
+    std::vector<char> checked; // one per row while checkable, else empty
+};
+
+IdList::IdList(QWidget *parent) : QListView(parent), model_(new IdListModel(this))
+{
+    setModel(model_);
+    // Every line is as tall as the first: the view lays out 100,000 lines at once
+    // without measuring each.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
+}
+
+void IdList::setLines(std::vector<Line> lines)
+{
+    // Clearing the selection first reports the loss of the current row, as a list
+    // emptied and refilled does.
+    selectionModel()->clear();
+    model_->reset(std::move(lines));
+}
+
+void IdList::clear()
+{
+    setLines({});
+}
+
+int IdList::count() const
+{
+    return int(model_->texts.size());
+}
+
+QString IdList::text(int row) const
+{
+    return row >= 0 && row < count() ? model_->texts[row] : QString();
+}
+
+qint64 IdList::id(int row) const
+{
+    return row >= 0 && row < count() ? model_->ids[row] : 0;
+}
+
+int IdList::rowOfId(qint64 id) const
+{
+    const auto &ids = model_->ids;
+    const auto it = std::find(ids.begin(), ids.end(), id);
+    return it == ids.end() ? -1 : int(it - ids.begin());
+}
+
+int IdList::rowOfText(const QString &text) const
+{
+    const auto &texts = model_->texts;
+    const auto it = std::find(texts.begin(), texts.end(), text);
+    return it == texts.end() ? -1 : int(it - texts.begin());
+}
+
+int IdList::currentRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void IdList::setCurrentRow(int row)
+{
+    const QModelIndex index = model_->index(row, 0);
+    switch (selectionMode()) {
+    case SingleSelection: selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect); break;
+    case NoSelection: selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate); break;
+    default: selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent); break;
+    }
+}
+
+bool IdList::isSelected(int row) const
+{
+    return row >= 0 && row < count() && selectionModel()->isSelected(model_->index(row, 0));
+}
+
+std::vector<int> IdList::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int IdList::insertLine(int row, Line line)
+{
+    row = std::clamp(row, 0, count());
+    model_->insert(row, std::move(line));
+    return row;
+}
+
+void IdList::setCheckable(bool checkable)
+{
+    model_->setCheckable(checkable);
+}
+
+bool IdList::isChecked(int row) const
+{
+    return model_->checkable && row >= 0 && row < count() && model_->checked[row];
+}
+
+void IdList::setChecked(int row, bool checked)
+{
+    model_->setData(model_->index(row, 0), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+void IdList::uncheckAll()
+{
+    model_->setAllChecked(false);
+}
+
+std::vector<int> IdList::checkedRows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < int(model_->checked.size()); ++row) {
+        if (model_->checked[row])
+            rows.push_back(row);
+    }
+    return rows;
+}
