@@ -3,7 +3,6 @@
 #include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
-#include "platform/files/CopiaSegura.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -19,20 +18,6 @@ const QString kTituloFallo = QStringLiteral("No se puede iniciar Nubrovel");
 QString nativa(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Makes a database file from an empty one when it is missing. The copy is never
-// half written, and only its owner may read it (CopiarSeguro). "" when done, else
-// what went wrong.
-QString crearDesde(const QString &vacia, const QString &destino, const QString &queFalta, const QString &queNoSeCrea)
-{
-    if (QFileInfo::exists(destino))
-        return QString();
-    if (!QFileInfo(vacia).isFile())
-        return queFalta + QStringLiteral(":\r") + nativa(vacia);
-    if (!CopiarSeguro(vacia, destino).isEmpty())
-        return queNoSeCrea + QStringLiteral(":\r") + nativa(destino);
-    return QString();
 }
 
 void avisarOtroNubrovel(AppState &app)
@@ -67,9 +52,9 @@ QString CrearBaseDatosPrincipal(AppState &app)
     if (QFileInfo::exists(principal))
         return QString();
     const QString original = app.RutaApp + QStringLiteral("DBFOriginal.mdb");
-    const QString fallo = crearDesde(original, principal,
-                                     QStringLiteral("Falta la base de datos vacía con la que se crea la del programa"),
-                                     QStringLiteral("No se puede crear la base de datos del programa"));
+    const QString fallo = CrearDesdeVacia(
+        original, principal, QStringLiteral("Falta la base de datos vacía con la que se crea la del programa"),
+        QStringLiteral("No se puede crear la base de datos del programa"));
     if (fallo.isEmpty())
         QFile::remove(original);
     return fallo;
@@ -92,9 +77,7 @@ QString ArchivoFacturasDelMes(const AppState &app)
 
 QString CrearFacturasDelMes(AppState &app)
 {
-    return crearDesde(app.RutaApp + QStringLiteral("DbfFacturas.mdb"), ArchivoFacturasDelMes(app),
-                      QStringLiteral("Falta la base de datos vacía con la que se crean las de facturas"),
-                      QStringLiteral("No se puede crear la base de datos de facturas del mes"));
+    return CrearArchivoActividad(app, app.AnhoHoy.toInt(), app.MesHoy.toInt());
 }
 
 DbStatus ProbarBaseDatos(AppState &app)

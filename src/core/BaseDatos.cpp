@@ -2,6 +2,10 @@
 
 #include "core/AppState.h"
 #include "platform/db/RecordSet.h"
+#include "platform/files/CopiaSegura.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 QString ClaveBaseDatosPredeterminada()
 {
@@ -22,6 +26,31 @@ QString ArchivoActividad(const AppState &app, int anho, int mes)
 {
     return app.RutaApp
            + QStringLiteral("Datos/DbfActividad_%1-%2.mdb").arg(anho, 4, 10, QChar('0')).arg(mes, 2, 10, QChar('0'));
+}
+
+QString CrearDesdeVacia(const QString &vacia, const QString &destino, const QString &queFalta,
+                        const QString &queNoSeCrea)
+{
+    if (QFileInfo::exists(destino))
+        return QString();
+    if (!QFileInfo(vacia).isFile())
+        return queFalta + QStringLiteral(":\r") + QDir::toNativeSeparators(vacia);
+    if (!CopiarSeguro(vacia, destino).isEmpty())
+        return queNoSeCrea + QStringLiteral(":\r") + QDir::toNativeSeparators(destino);
+    return QString();
+}
+
+QString CrearArchivoActividad(const AppState &app, int anho, int mes)
+{
+    const QString destino = ArchivoActividad(app, anho, mes);
+    if (QFileInfo::exists(destino))
+        return QString();
+    const QString datos = QFileInfo(destino).absolutePath();
+    if (!CrearCarpetaPrivada(datos))
+        return QStringLiteral("No se puede crear la carpeta:\r") + QDir::toNativeSeparators(datos);
+    return CrearDesdeVacia(app.RutaApp + QStringLiteral("DbfFacturas.mdb"), destino,
+                           QStringLiteral("Falta la base de datos vacía con la que se crean las de facturas"),
+                           QStringLiteral("No se puede crear la base de datos de facturas del mes"));
 }
 
 DbStatus AbrirBaseDatos(AppState &app)
