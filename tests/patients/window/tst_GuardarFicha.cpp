@@ -292,6 +292,45 @@ private slots:
         QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
     }
 
+    // A height typed as 0 (or anything not a number) leaves no index of the old measures:
+    // the growth sheet shows "0,00" when the box is left, and the save, from whichever
+    // sheet, stores what the box shows.
+    void theIndexStoredIsThatOfTheMeasuresSaved_data()
+    {
+        QTest::addColumn<bool>("enCrecimiento");
+        QTest::addColumn<QString>("talla");
+        QTest::newRow("on the growth sheet, height 0") << true << "0";
+        QTest::newRow("on another sheet, height 0") << false << "0";
+        QTest::newRow("on another sheet, pasted text") << false << "1,84 m";
+    }
+    void theIndexStoredIsThatOfTheMeasuresSaved()
+    {
+        QFETCH(bool, enCrecimiento);
+        QFETCH(QString, talla);
+        PacientesFixture f;
+        f.anadir({{"Registro", "5"},
+                  {"Nombre", "Eva"},
+                  {"Apellidos", "Gil"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Genero", "Mujer"},
+                  {"CrecimientoTalla", "1,84"},
+                  {"CrecimientoPeso", "74,3"},
+                  {"CrecimientoIMC", "21,95"}});
+        auto w = abrirActiva(f);
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("21,95"));
+        if (enCrecimiento)
+            w->ImgCrecimiento_Click();
+        testsupport::reescribir(w->TxtDatos[caja::Talla], "0", Foco::Dar);
+        setBoxText(w->TxtDatos[caja::Talla], talla); // pasted text passes no key filter
+        salirConTab(w->TxtDatos[caja::Talla]);
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString(enCrecimiento ? "0,00" : "21,95"));
+        dobleClic(w->ImgSel[menu::kGuardar]);
+        QVERIFY(!editando(*w));
+        QCOMPARE(guardado(f, "5", "CrecimientoTalla"), talla);
+        QCOMPARE(f.rs().Field("CrecimientoIMC"), QString("0,00"));
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("0,00"));
+    }
+
     void firstPatientHistoryIsABareBlock()
     {
         PacientesFixture f;
