@@ -366,6 +366,7 @@ private slots:
         FrmIni ini(t.app());
         pantallaBloqueo(t, ini);
         QCOMPARE(ini.LblEspecialidad->text(), QString("Ninguna"));
+        QCOMPARE(ini.LblEspecialidad->textFormat(), Qt::PlainText); // a name as written, never markup
         elegir(ini, 2);
         QCOMPARE(t.app().LeerIni("Doctor", "Especialidad", ""), QString("Análisis Clínicos   "));
         QCOMPARE(t.app().LeerIni("TipoPaciente", "T0", ""), QString("Análisis Clínicos   "));
