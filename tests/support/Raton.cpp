@@ -20,6 +20,14 @@ void dobleClic(QWidget *w, QPoint punto)
         QTest::mouseRelease(w, Qt::LeftButton, {}, punto);
 }
 
+void dobleClicSobre(QWidget *panel, QPoint punto)
+{
+    QWidget *debajo = panel->childAt(punto);
+    if (!debajo)
+        debajo = panel;
+    dobleClic(debajo, debajo->mapFrom(panel, punto));
+}
+
 void moverRaton(QWidget *w, QPoint punto)
 {
     QMouseEvent e(QEvent::MouseMove, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::NoButton, Qt::NoButton,

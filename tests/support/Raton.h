@@ -3,6 +3,7 @@
 //
 //   dobleClic(w.ImgSel[12]);                      // a command given by a double click
 //   dobleClic(lista->viewport(), punto);          // at a point of a widget
+//   dobleClicSobre(w.PicGuardar, punto);           // on whatever lies at a point of a panel
 //   clicDia(PicCalendario->Calendario, QDate(2012, 3, 5));
 //   moverRaton(w.LblDatosPaciente[5]);            // the pointer over it, no button held
 #include <QDate>
@@ -18,6 +19,10 @@ namespace testsupport {
 // default). The test library's own double click is the second press alone. The
 // last release is left out when the double click closed and deleted the widget.
 void dobleClic(QWidget *w, QPoint punto = QPoint());
+
+// A double click at a point of a panel, taken by the control that lies under the point
+// (the panel itself where none does), as the mouse gives it there.
+void dobleClicSobre(QWidget *panel, QPoint punto);
 
 // The pointer moved onto a point of a widget with no button held, the move event
 // sent straight to the widget. (The test library's mouseMove() moves the cursor, which

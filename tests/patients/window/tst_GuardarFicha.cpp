@@ -10,6 +10,7 @@
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/EditColors.h"
+#include "support/Dibujos.h"
 #include "support/EscrituraRechazada.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
@@ -614,6 +615,39 @@ private slots:
         dobleClic(w->ImgSel[guardar ? menu::kGuardar : menu::kCancelar]);
         QVERIFY(!editando(*w));
         QCOMPARE(restosDeEdicion(*w), QStringList());
+    }
+
+    // Save and cancel are the save bar's whole tiles: each its icon, its caption and the
+    // "doble clic" under it; a double click on the caption or on the hint gives the command.
+    void saveBarTilesRespondWhole()
+    {
+        PacientesFixture f;
+        f.paciente(1, "Cardiología");
+        auto w = abrirActiva(f);
+        QWidget *barra = w->PicGuardar;
+        const auto texto = [barra](const QString &id) {
+            return testsupport::textoDibujado(QStringLiteral("pacientes/barra_guardar.svg"), id, barra->size());
+        };
+        for (auto [boton, nombre, titulo] :
+             {std::tuple{menu::kGuardar, "guardar", "Guardar"}, std::tuple{menu::kCancelar, "cancelar", "Cancelar"}}) {
+            const auto caption = texto(QString(nombre) + "-titulo");
+            const auto pista = texto(QString(nombre) + "-pista");
+            QCOMPARE(caption.texto, QString(titulo));
+            QCOMPARE(pista.texto, QString("doble clic"));
+            const QRect tile = w->ImgSel[boton]->geometry();
+            QVERIFY(tile.contains(caption.lugar.toAlignedRect()) && tile.contains(pista.lugar.toAlignedRect()));
+        }
+
+        teclear(w->TxtDatos[caja::Nombre], "x", Foco::Dar);
+        QVERIFY(editando(*w));
+        testsupport::dobleClicSobre(barra, texto("cancelar-pista").lugar.center().toPoint());
+        QVERIFY(!editando(*w));
+        QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Nombre1"));
+
+        teclear(w->TxtDatos[caja::Nombre], " Bis", Foco::Dar);
+        testsupport::dobleClicSobre(barra, texto("guardar-titulo").lugar.center().toPoint());
+        QVERIFY(!editando(*w));
+        QCOMPARE(guardado(f, "1", "Nombre"), QString("Nombre1 Bis"));
     }
 
     void cancelShowsTheStoredRecordAgain()
