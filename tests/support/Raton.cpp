@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTableView>
+#include <QWindow>
 #include <QtTest>
 
 namespace testsupport {
@@ -33,6 +34,20 @@ void moverRaton(QWidget *w, QPoint punto)
     QMouseEvent e(QEvent::MouseMove, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+void pulsarPorVentana(QWidget *w, Qt::MouseButton boton, Qt::KeyboardModifiers teclas, QPoint punto)
+{
+    QWindow *ventana = w->window()->windowHandle();
+    if (!ventana || !w->isVisible()) {
+        failTest(QStringLiteral("the widget is not on a shown window"));
+        return;
+    }
+    if (punto.isNull())
+        punto = w->rect().center();
+    const QPoint enVentana = w->mapTo(w->window(), punto);
+    QTest::mousePress(ventana, boton, teclas, enVentana);
+    QTest::mouseRelease(ventana, boton, teclas, enVentana);
 }
 
 void clicDia(QCalendarWidget *calendario, QDate dia)

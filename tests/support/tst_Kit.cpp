@@ -26,6 +26,7 @@ public:
         case QEvent::MouseButtonPress: vistos << "press"; break;
         case QEvent::MouseButtonRelease: vistos << "release"; break;
         case QEvent::MouseButtonDblClick: vistos << "double"; break;
+        case QEvent::ContextMenu: vistos << "menu"; break;
         default: break;
         }
         return false;
@@ -86,6 +87,22 @@ private slots:
         QCOMPARE(enPanel.vistos, QStringList());
         dobleClicSobre(&panel, QPoint(150, 80));
         QCOMPARE(enPanel.vistos, QStringList({"press", "release", "double", "release"}));
+    }
+
+    // A press through the window reaches the control under the point, with the context
+    // menu event that a right button brings.
+    void aPressThroughTheWindow()
+    {
+        QWidget ventana;
+        ventana.resize(200, 100);
+        QWidget *boton = control(&ventana, "Boton", QRect(10, 10, 50, 30));
+        boton->setAttribute(Qt::WA_NoMousePropagation);
+        Raton raton;
+        boton->installEventFilter(&raton);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        pulsarPorVentana(boton, Qt::RightButton, Qt::ShiftModifier);
+        QCOMPARE(raton.vistos, QStringList({"press", "menu", "release"}));
     }
 
     // A text of a drawing: what it says and where it lands in the picture at its size.
