@@ -31,7 +31,7 @@ T *nombrado(T *control, const QString &nombre)
 QLineEdit *cajaClave(QWidget *parent)
 {
     auto *caja = new QLineEdit(parent);
-    caja->setEchoMode(QLineEdit::Password);
+    setPasswordBox(caja);
     return caja;
 }
 
