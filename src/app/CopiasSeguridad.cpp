@@ -227,7 +227,7 @@ ResultadoCopia CopiaAutomatica(AppState &app)
     return CopiaAutomatica(app, app.LeerIni(seccion(), QStringLiteral("CarpAuto"), QStringLiteral("Ninguna")));
 }
 
-ResultadoCopia GenerarCopia(AppState &app)
+ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar)
 {
     const QString carpeta = ElegirCarpeta(app, QString());
     if (carpeta.isEmpty()) {
@@ -244,6 +244,8 @@ ResultadoCopia GenerarCopia(AppState &app)
     else
         error = copiarBasesDatos(app, carpeta, archivo);
     const ResultadoCopia r = resultadoCopia(app, archivo, error);
+    if (r.hecha() && alRegistrar)
+        alRegistrar(r);
     if (!reabrir(app))
         return r;
     if (error.isEmpty())
@@ -255,7 +257,7 @@ ResultadoCopia GenerarCopia(AppState &app)
     return r;
 }
 
-ResultadoCopia RestaurarCopia(AppState &app)
+ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar)
 {
     const std::optional<QString> elegido = app.dialogs().openFile(
         FileDialogSpec(QStringLiteral("Seleccione una copia de seguridad para restaurarla."),
@@ -308,6 +310,8 @@ ResultadoCopia RestaurarCopia(AppState &app)
         return resultado(ResultadoCopia::Fallida, error);
     }
     const ResultadoCopia r = registrar(app, "FResBkUp", "CarpUltResBkUp", *elegido);
+    if (alRegistrar)
+        alRegistrar(r);
     app.dialogs().message(kTituloRestaurar, lineas({QStringLiteral("La copia de seguridad se"),
                                                     QStringLiteral("ha restaurado correctamente.")}));
     return r;

@@ -16,12 +16,12 @@
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
 // file dialog, its question and its result message) and stores its record in the
-// settings section [BackUp]; the result it gives back carries the texts for the
-// options panel's backup history:
+// settings section [BackUp]; the record, with the texts for the options panel's backup
+// history, is handed to the caller as soon as it is stored, before the result message:
 //
-//   const ResultadoCopia r = GenerarCopia(app);
-//   if (r.hecha()) { LblDtBkUp[0]->setText(r.fecha); LblDtBkUp[1]->setText(r.archivo); }
+//   GenerarCopia(app, [&](const ResultadoCopia &r) { LblDtBkUp[0]->setText(r.fecha); ... });
 #include <QString>
+#include <functional>
 
 class AppState;
 
@@ -63,6 +63,9 @@ bool LeerNombreCopiaActividad(const QString &nombre, int &anho, int &mes);
 inline constexpr const char *kSeccionCopias = "BackUp";
 
 // --- Operations -------------------------------------------------------------------------
+// Receives a backup or restore once it is done and recorded.
+using AlRegistrar = std::function<void(const ResultadoCopia &)>;
+
 // The automatic monthly backup at program end: copies the databases into the folder
 // (the connection is closed first, when it is still open) and records it. A failure
 // is shown in a message before the program ends; nothing is recorded unless the main
@@ -73,7 +76,7 @@ ResultadoCopia CopiaAutomatica(AppState &app);
 
 // The manual backup: asks for the folder in the folder picker, closes the connection,
 // copies, records, opens the connection again and shows the result.
-ResultadoCopia GenerarCopia(AppState &app);
+ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar = {});
 
 // The restore: asks for a backup file, checks it (it must exist, open with the
 // password and hold the tables of its kind, and a monthly backup must be named as
@@ -81,4 +84,4 @@ ResultadoCopia GenerarCopia(AppState &app);
 // puts the backup in place and shows the result. A main database restore closes the
 // connection and opens it again (on the previous database, put back, if anything
 // fails); a monthly one leaves it open.
-ResultadoCopia RestaurarCopia(AppState &app);
+ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar = {});

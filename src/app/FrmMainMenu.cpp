@@ -63,17 +63,14 @@ void FrmMain::ImgSel_Click(int Index)
         break;
     case kVolverAutor: PicAutor->hide(); break;
     case kVolverOpciones: PicOpciones->GuardarOpciones(); break;
-    case kCrearCopia:
-        if (const ResultadoCopia r = GenerarCopia(app_); r.hecha())
-            PicOpciones->RegistrarCopia(r);
-        break;
+    // The backup history shows the new record before the result message comes.
+    case kCrearCopia: GenerarCopia(app_, [this](const ResultadoCopia &r) { PicOpciones->RegistrarCopia(r); }); break;
     case kRestaurarCopia:
-        if (!opciones::HayCopiaRegistrada(PicOpciones->LblDtBkUp[0]->text())) {
+        if (!opciones::HayCopiaRegistrada(PicOpciones->LblDtBkUp[0]->text()))
             app_.dialogs().message(QStringLiteral("Imposible restaurar copia"),
                                    QStringLiteral("No existe ninguna copia de seguridad\rpara poder restaurarla..."));
-        } else if (const ResultadoCopia r = RestaurarCopia(app_); r.hecha()) {
-            PicOpciones->RegistrarRestauracion(r);
-        }
+        else
+            RestaurarCopia(app_, [this](const ResultadoCopia &r) { PicOpciones->RegistrarRestauracion(r); });
         break;
     default:
         // The lock takes a double click. The reports and invoices open here once their

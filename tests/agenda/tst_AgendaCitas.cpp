@@ -4,7 +4,9 @@
 #include "AgendaPrueba.h"
 #include "core/AppState.h"
 #include "platform/ui/EditColors.h"
+#include "support/Dibujos.h"
 #include "support/EscrituraRechazada.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
@@ -369,6 +371,33 @@ private slots:
         QCOMPARE(a.tabla().size(), 1);
         QCOMPARE(a.citaControl(ana), QString("20/03/2012"));
         QCOMPARE(a.cajas()[0], QString("Ana"));
+    }
+
+    // Save and cancel say under their captions that they take a double click, as the
+    // patient window's do; a double click on that hint gives the command.
+    void saveAndCancelShowTheirDoubleClick()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Gil, Ana", "Madre", "600", "Ayunas"});
+        FrmAgenda &w = a.abrir();
+        const auto texto = [&w](const QString &id) {
+            return testsupport::textoDibujado(QStringLiteral("agenda_fondo.svg"), id, w.size());
+        };
+        for (auto [boton, nombre, titulo] : {std::tuple{agenda::kGuardar, "guardar", "Guardar"},
+                                             std::tuple{agenda::kCancelar, "cancelar", "Cancelar"}}) {
+            const auto caption = texto(QString(nombre) + "-titulo");
+            const auto pista = texto(QString(nombre) + "-pista");
+            QCOMPARE(caption.texto, QString(titulo));
+            QCOMPARE(pista.texto, QString("doble clic"));
+            const QRect tile = testsupport::control(&w, "ImgSel", int(boton))->geometry();
+            QVERIFY(tile.contains(caption.lugar.toAlignedRect()) && tile.contains(pista.lugar.toAlignedRect()));
+        }
+
+        a.teclear(4, "x");
+        QVERIFY(w.enEdicion());
+        testsupport::dobleClicSobre(&w, texto("cancelar-pista").lugar.center().toPoint());
+        QVERIFY(!w.enEdicion());
+        QCOMPARE(a.cajas()[4], QString("Ayunas"));
     }
 
     // The date link looks like a link while the mouse is over it.

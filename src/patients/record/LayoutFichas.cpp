@@ -50,12 +50,15 @@ const Layout &LayoutPrincipal()
     return kLayout;
 }
 
-// The save bar PicGuardar (places within the bar).
+// The save bar PicGuardar (places within the bar): save and cancel are its two tiles,
+// each its icon with the caption and "doble clic" painted on the bar beside it. The
+// icon's place is within its tile.
 const Layout &LayoutGuardar()
 {
     static const Layout kLayout = {
-        {"ImgSel", 12, 120, 90, 600, 600},
-        {"ImgSel", 13, 1740, 90, 600, 600},
+        {"ImgSel", 12, 60, 45, 1590, 690},
+        {"ImgSel", 13, 1710, 45, 1590, 690},
+        {"Icono", Layout::kNoIndex, 60, 45, 600, 600},
     };
     return kLayout;
 }

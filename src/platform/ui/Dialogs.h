@@ -68,7 +68,8 @@ public:
     // The folder picker, opening on a folder: the folder chosen, or nothing on Cancel.
     virtual std::optional<QString> pickFolder(const QString &start) = 0;
     // Opens the program's help at its start. The help button of a message opens it at
-    // the section named after the message's title (helpSection).
+    // the section named after the message's title (helpSection). When nothing can open
+    // the help page, a message says so and gives the page's path.
     virtual void help() = 0;
     // Ends the program through its normal shutdown (the database is closed first).
     virtual void endProgram() = 0;

@@ -18,13 +18,19 @@ void ImageButton::setPicture(const QPixmap &picture)
     update();
 }
 
+void ImageButton::setPictureArea(const QRect &area)
+{
+    pictureArea_ = area;
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    p.drawPixmap(pictureArea_.isEmpty() ? rect() : pictureArea_, picture_);
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent *)

@@ -46,6 +46,9 @@ public:
     // transparent.
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
+    // Where the picture is drawn instead, in the button's own pixels: a button that is a
+    // whole tile (an icon and its caption painted beside it) responds over all of it.
+    void setPictureArea(const QRect &area);
 
 signals:
     void clicked(int index);
@@ -62,6 +65,7 @@ protected:
 private:
     int index_;
     QPixmap picture_;
+    QRect pictureArea_; // empty: the whole button
     bool afterDoubleClick_ = false;
 };
 

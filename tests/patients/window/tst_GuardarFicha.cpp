@@ -10,6 +10,7 @@
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/EditColors.h"
+#include "support/Dibujos.h"
 #include "support/EscrituraRechazada.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
@@ -290,6 +291,45 @@ private slots:
                  "Modificado el: martes, 3 de abril de 2012\r\n\r\nSÍNTOMAS: \r\nTos seca\r\n\r\n" + QString(115, '-')
                      + "\r\n\r\n" + historial);
         QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
+    }
+
+    // A height typed as 0 (or anything not a number) leaves no index of the old measures:
+    // the growth sheet shows "0,00" when the box is left, and the save, from whichever
+    // sheet, stores what the box shows.
+    void theIndexStoredIsThatOfTheMeasuresSaved_data()
+    {
+        QTest::addColumn<bool>("enCrecimiento");
+        QTest::addColumn<QString>("talla");
+        QTest::newRow("on the growth sheet, height 0") << true << "0";
+        QTest::newRow("on another sheet, height 0") << false << "0";
+        QTest::newRow("on another sheet, pasted text") << false << "1,84 m";
+    }
+    void theIndexStoredIsThatOfTheMeasuresSaved()
+    {
+        QFETCH(bool, enCrecimiento);
+        QFETCH(QString, talla);
+        PacientesFixture f;
+        f.anadir({{"Registro", "5"},
+                  {"Nombre", "Eva"},
+                  {"Apellidos", "Gil"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Genero", "Mujer"},
+                  {"CrecimientoTalla", "1,84"},
+                  {"CrecimientoPeso", "74,3"},
+                  {"CrecimientoIMC", "21,95"}});
+        auto w = abrirActiva(f);
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("21,95"));
+        if (enCrecimiento)
+            w->ImgCrecimiento_Click();
+        testsupport::reescribir(w->TxtDatos[caja::Talla], "0", Foco::Dar);
+        setBoxText(w->TxtDatos[caja::Talla], talla); // pasted text passes no key filter
+        salirConTab(w->TxtDatos[caja::Talla]);
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString(enCrecimiento ? "0,00" : "21,95"));
+        dobleClic(w->ImgSel[menu::kGuardar]);
+        QVERIFY(!editando(*w));
+        QCOMPARE(guardado(f, "5", "CrecimientoTalla"), talla);
+        QCOMPARE(f.rs().Field("CrecimientoIMC"), QString("0,00"));
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("0,00"));
     }
 
     void firstPatientHistoryIsABareBlock()
@@ -575,6 +615,39 @@ private slots:
         dobleClic(w->ImgSel[guardar ? menu::kGuardar : menu::kCancelar]);
         QVERIFY(!editando(*w));
         QCOMPARE(restosDeEdicion(*w), QStringList());
+    }
+
+    // Save and cancel are the save bar's whole tiles: each its icon, its caption and the
+    // "doble clic" under it; a double click on the caption or on the hint gives the command.
+    void saveBarTilesRespondWhole()
+    {
+        PacientesFixture f;
+        f.paciente(1, "Cardiología");
+        auto w = abrirActiva(f);
+        QWidget *barra = w->PicGuardar;
+        const auto texto = [barra](const QString &id) {
+            return testsupport::textoDibujado(QStringLiteral("pacientes/barra_guardar.svg"), id, barra->size());
+        };
+        for (auto [boton, nombre, titulo] :
+             {std::tuple{menu::kGuardar, "guardar", "Guardar"}, std::tuple{menu::kCancelar, "cancelar", "Cancelar"}}) {
+            const auto caption = texto(QString(nombre) + "-titulo");
+            const auto pista = texto(QString(nombre) + "-pista");
+            QCOMPARE(caption.texto, QString(titulo));
+            QCOMPARE(pista.texto, QString("doble clic"));
+            const QRect tile = w->ImgSel[boton]->geometry();
+            QVERIFY(tile.contains(caption.lugar.toAlignedRect()) && tile.contains(pista.lugar.toAlignedRect()));
+        }
+
+        teclear(w->TxtDatos[caja::Nombre], "x", Foco::Dar);
+        QVERIFY(editando(*w));
+        testsupport::dobleClicSobre(barra, texto("cancelar-pista").lugar.center().toPoint());
+        QVERIFY(!editando(*w));
+        QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Nombre1"));
+
+        teclear(w->TxtDatos[caja::Nombre], " Bis", Foco::Dar);
+        testsupport::dobleClicSobre(barra, texto("guardar-titulo").lugar.center().toPoint());
+        QVERIFY(!editando(*w));
+        QCOMPARE(guardado(f, "1", "Nombre"), QString("Nombre1 Bis"));
     }
 
     void cancelShowsTheStoredRecordAgain()
