@@ -13,6 +13,7 @@
 #include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/FrmInformes.h"
 
 using namespace frmmain;
 
@@ -45,6 +46,13 @@ void FrmMain::ImgSel_Click(int Index)
     ImgSel.hideFrame(Index);
     switch (Index) {
     case kPacientes: AbrirPacientes(); break;
+    case kInformes:
+        if (!app_.RsPacientes || app_.RsPacientes->RecordCount() == 0)
+            app_.dialogs().message(QStringLiteral("No se puede abrir «Informes»"),
+                                   QStringLiteral("No existen datos guardados."));
+        else
+            AbrirModal<FrmInformes>();
+        break;
     case kAgenda:
         // The day's appointments panel closes (with its countdown) before the agenda opens.
         if (!Citas->PicCitas->isHidden())
@@ -74,8 +82,8 @@ void FrmMain::ImgSel_Click(int Index)
         }
         break;
     default:
-        // The lock takes a double click. The reports, prescriptions and invoices open
-        // here once their windows exist.
+        // The lock takes a double click. The prescriptions and invoices open here once
+        // their windows exist.
         break;
     }
 }

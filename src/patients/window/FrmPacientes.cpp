@@ -22,6 +22,7 @@
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Twips.h"
+#include "reports/FrmInformes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -285,8 +286,13 @@ void FrmPacientes::ImgSel_Click(int Index)
     case kBuscar: AbrirBusqueda(); break;
     case kImprimir: AbrirPanelImprimir(); break;
     case kInforme:
-        // The report window opens here for the shown patient: Operacion "Informe", the
-        // window modal, then Form_Activate().
+        // The report of the patient shown: its row is made current first, wherever a
+        // list or another window left the record set.
+        if (FilaMostrada != 0 && app_.RsPacientes->SetBookmark(FilaMostrada)) {
+            app_.Operacion = QStringLiteral("Informe");
+            FrmInformes(app_, this).exec();
+            Form_Activate();
+        }
         break;
     case kRecetas:
         // The prescription window opens here: Operacion "Recetas", modal, then Form_Activate().
