@@ -58,6 +58,22 @@ struct InformesPrueba {
         return ruta;
     }
 
+    // A patient with every field the report shows.
+    static QMap<QString, QString> anaGil()
+    {
+        return {{"Registro", "42"},
+                {"Nombre", "Ana"},
+                {"Apellidos", "Gil Núñez"},
+                {"Genero", "Mujer"},
+                {"FNac", "15/03/1976"},
+                {"Ciudad", "Sevilla"},
+                {"FCitaControl", "02/04/2012"},
+                {"PContacto", "Luis Gil"},
+                {"TipoPaciente", "Cardiología"},
+                {"Telefono", "954 000 000"},
+                {"Historial", "Asma\r\nRinitis"}};
+    }
+
     // The window, loaded and shown: browse mode, or single-patient mode on the
     // current patient when `operacion` is not empty.
     FrmInformes &abrir(const QString &operacion = QString())

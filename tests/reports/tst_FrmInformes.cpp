@@ -8,26 +8,6 @@
 #include <QDir>
 #include <QtTest>
 
-namespace {
-
-// A patient with every field the report shows.
-QMap<QString, QString> anaGil()
-{
-    return {{"Registro", "42"},
-            {"Nombre", "Ana"},
-            {"Apellidos", "Gil Núñez"},
-            {"Genero", "Mujer"},
-            {"FNac", "10/02/2012"},
-            {"Ciudad", "Sevilla"},
-            {"FCitaControl", "02/04/2012"},
-            {"PContacto", "Luis Gil"},
-            {"TipoPaciente", "Pediatría"},
-            {"Telefono", "954 000 000"},
-            {"Historial", "Modificado el: ...\r\nAsma"}};
-}
-
-} // namespace
-
 class TestFrmInformes : public QObject {
     Q_OBJECT
 private slots:
@@ -108,17 +88,17 @@ private slots:
     void viewOfAPatient()
     {
         InformesPrueba p;
-        p.anadir(anaGil());
+        p.anadir(InformesPrueba::anaGil());
         p.t.clock().fijar(QDateTime(QDate(2012, 3, 16), QTime(0, 5)));
         FrmInformes &w = p.abrir();
         const QStringList esperados{
-            "viernes, 16 de marzo de 2012", "Gil Núñez, Ana", "Mujer",     "1 m 5 d",     "Sevilla",
-            "lunes, 2 de abril de 2012",    "Luis Gil",       "Pediatría", "954 000 000", "0000000042"};
+            "viernes, 16 de marzo de 2012", "Gil Núñez, Ana", "Mujer",       "36",          "Sevilla",
+            "lunes, 2 de abril de 2012",    "Luis Gil",       "Cardiología", "954 000 000", "0000000042"};
         for (int i = 0; i < esperados.size(); ++i)
             QCOMPARE(p.valor(i), esperados[i]);
         QVERIFY(p.visible("PicDatos(0)") && !p.visible("PicDatos(1)"));
-        QCOMPARE(p.caja(0)->toPlainText(), QString("Modificado el: ...\nAsma"));
-        QCOMPARE(w.rutaFoto(), p.t.ruta("iconinababy.jpg"));
+        QCOMPARE(p.caja(0)->toPlainText(), QString("Asma\nRinitis"));
+        QCOMPARE(w.rutaFoto(), p.t.ruta("icompaciente.jpg"));
         QVERIFY(!p.control<QLabel>("ImgFoto")->pixmap().isNull());
         // The long name on two lines, in the label.
         p.anadir({{"Apellidos", "Fernández de la Torre Villanueva"}, {"Nombre", "María José"}});
@@ -132,7 +112,7 @@ private slots:
     void everyControlCleared()
     {
         InformesPrueba p;
-        QMap<QString, QString> orientacion = anaGil();
+        QMap<QString, QString> orientacion = InformesPrueba::anaGil();
         orientacion["TipoPaciente"] = "Orientación";
         orientacion["ConductaBlanco"] = "c1";
         orientacion["PlanTrabajo1"] = "c2";

@@ -25,15 +25,7 @@ private slots:
     void historyReport()
     {
         InformesPrueba p;
-        p.anadir({{"Registro", "42"},
-                  {"Nombre", "Ana"},
-                  {"Apellidos", "Gil Núñez"},
-                  {"Genero", "Mujer"},
-                  {"FNac", "15/03/1976"},
-                  {"Ciudad", "Sevilla"},
-                  {"Telefono", "954 000 000"},
-                  {"TipoPaciente", "Cardiología"},
-                  {"Historial", "Asma\r\nRinitis"}});
+        p.anadir(InformesPrueba::anaGil());
         p.t.clock().fijar(QDateTime(QDate(2012, 3, 16), QTime(0, 5)));
         p.abrir();
         p.caja(0)->appendPlainText("Nota del médico");
@@ -51,8 +43,8 @@ private slots:
                                       "Género:\r\nMujer\r\n\r\n"
                                       "Edad:\r\n36\r\n\r\n"
                                       "Ciudad:\r\nSevilla\r\n\r\n"
-                                      "Fecha del próximo control:\r\n?\r\n\r\n"
-                                      "Persona de contacto:\r\n?\r\n\r\n"
+                                      "Fecha del próximo control:\r\nlunes, 2 de abril de 2012\r\n\r\n"
+                                      "Persona de contacto:\r\nLuis Gil\r\n\r\n"
                                       "Historial acumulativo - resumen del paciente:\r\n"
                                       "Asma\r\nRinitis\r\nNota del médico\r\n\r\n"
                                       "Tratamiento:\r\n\r\n\r\n")

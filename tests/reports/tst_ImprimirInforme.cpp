@@ -21,17 +21,9 @@ const QColor kAzulOscuro(0, 0, 128);
 
 void anaGil(InformesPrueba &p, const QString &fotografia = QString())
 {
-    p.anadir({{"Registro", "42"},
-              {"Nombre", "Ana"},
-              {"Apellidos", "Gil Núñez"},
-              {"Genero", "Mujer"},
-              {"FNac", "15/03/1976"},
-              {"Ciudad", "Sevilla"},
-              {"PContacto", "Luis Gil"},
-              {"Telefono", "954 000 000"},
-              {"TipoPaciente", "Cardiología"},
-              {"Fotografia", fotografia},
-              {"Historial", "Asma\r\nRinitis"}});
+    QMap<QString, QString> ana = InformesPrueba::anaGil();
+    ana["Fotografia"] = fotografia;
+    p.anadir(ana);
 }
 
 // The body of Ana Gil's report, line by line.
@@ -56,7 +48,7 @@ const QStringList kCuerpo{"Cardiología",
                           "Sevilla",
                           "",
                           "Fecha del próximo control:",
-                          "?",
+                          "lunes, 2 de abril de 2012",
                           "",
                           "Persona de contacto:",
                           "Luis Gil",
