@@ -56,20 +56,17 @@ void FrmInformes::reject()
         CmdCancelar_Click();
         return;
     }
-    if (!descargado_) {
-        descargado_ = true;
-        Form_Unload();
-    }
+    Form_Unload();
     QDialog::reject();
 }
 
+// The close box closes the window, while the search shows too (the record set stays
+// where the search left it).
 void FrmInformes::closeEvent(QCloseEvent *e)
 {
-    if (!descargado_) {
-        descargado_ = true;
-        Form_Unload();
-    }
-    QDialog::closeEvent(e);
+    if (buscando())
+        CerrarBusqueda();
+    QDialog::closeEvent(e); // through reject()
 }
 
 // --- Stepping ------------------------------------------------------------------------

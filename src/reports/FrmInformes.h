@@ -115,7 +115,6 @@ private:
 
     // --- State ---------------------------------------------------------------------------
     bool modoPaciente_ = false;
-    bool descargado_ = false;
     QImage camara_; // shown when no picture can be read
     QImage foto_; // what the photo frame shows: printed with the report
     QString RutaFoto;

@@ -147,6 +147,10 @@ private slots:
         QVERIFY(p.w().buscando() && p.buscar()->hasFocus());
         QTest::keyClick(p.buscar(), Qt::Key_Escape);
         QVERIFY(!p.w().buscando() && p.w().isVisible());
+        // The close box closes the window, search open or not.
+        p.clic("CmdBuscar");
+        QVERIFY(p.w().close());
+        QVERIFY(!p.w().isVisible());
     }
 
     // A double click on a line searches by that patient's surnames, so the namesakes are

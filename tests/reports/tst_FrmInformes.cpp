@@ -2,7 +2,9 @@
 // with its photo or default picture, and closing.
 #include "InformesPrueba.h"
 #include "platform/ui/PicturePanel.h"
+#include "reports/ComandosInformes.h"
 #include "support/Diseno.h"
+#include "support/Raton.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -169,6 +171,35 @@ private slots:
         p.abrir("Informe").close();
         QCOMPARE(p.app().Operacion, QString());
         QVERIFY(!p.w().isVisible());
+    }
+
+    // The mouse over a command shows its frame; the window's own surface hides it, a
+    // label or a panel does not.
+    void hoverFrames()
+    {
+        InformesPrueba p;
+        p.paciente(1);
+        FrmInformes &w = p.abrir();
+        const auto marcos = [&] {
+            int visibles = 0;
+            for (const QWidget *c : w.findChildren<QWidget *>())
+                visibles += dynamic_cast<const HoverFrame *>(c) && c->isVisible();
+            return visibles;
+        };
+        QCOMPARE(marcos(), 0);
+        testsupport::moverRaton(p.control("ImgSel(1)"));
+        QCOMPARE(marcos(), 1);
+        testsupport::moverRaton(p.control("LblDatos(1)"));
+        testsupport::moverRaton(p.control("PicDatos(0)"));
+        QCOMPARE(marcos(), 1);
+        testsupport::moverRaton(p.control("Fondo"));
+        QCOMPARE(marcos(), 0);
+        // A click hides its button's frame first.
+        testsupport::moverRaton(p.control("ImgSel(1)"));
+        QCOMPARE(marcos(), 1);
+        p.dialogos().expectSaveFile("Guardar informe...", std::nullopt);
+        p.comando(informe::kGuardar);
+        QCOMPARE(marcos(), 0);
     }
 
     void layout()
