@@ -161,7 +161,7 @@ private slots:
         for (const QString &ruta :
              {fuera, t.ruta("Fotografias/0000000042/enlace.png"), t.ruta("Fotografias/0000000042/nota.jpg"),
               t.ruta("Fotografias/0000000042/borrada.png"), t.ruta("Fotografias/../fuera.png"), t.ruta("Fotografias"),
-              QString()}) {
+              QString("Fotografias/0000000042/foto.png"), QString()}) {
             i = imagenDe(rutaApp, ruta, "35", "Mujer");
             QCOMPARE(i.ruta, rutaApp + "icompaciente.jpg");
             QVERIFY2(!i.imagen.isNull(), qPrintable(ruta));

@@ -13,11 +13,11 @@ QString carpetaFotografias(const QString &rutaApp)
 
 QImage fotoGuardada(const QString &rutaApp, const QString &ruta)
 {
-    if (ruta.isEmpty())
+    // A relative path would depend on the folder the program happens to run in.
+    if (ruta.isEmpty() || QFileInfo(ruta).isRelative())
         return QImage();
     const QString carpeta = QFileInfo(carpetaFotografias(rutaApp)).canonicalFilePath();
-    const QFileInfo archivo(ruta);
-    const QString real = archivo.canonicalFilePath();
+    const QString real = QFileInfo(ruta).canonicalFilePath();
     if (carpeta.isEmpty() || real.isEmpty() || !QFileInfo(real).isFile() || !real.startsWith(carpeta + QChar('/')))
         return QImage();
     return loadPicture(real);

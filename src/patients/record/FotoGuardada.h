@@ -14,8 +14,9 @@ namespace foto {
 // rutaApp + "Fotografias".
 QString carpetaFotografias(const QString &rutaApp);
 
-// The picture of a stored photo path: a file within carpetaFotografias (links followed)
-// that reads as a picture. A null image for anything else, an empty path included.
+// The picture of a stored photo path: a file within carpetaFotografias (links followed),
+// named by its full path, that reads as a picture. A null image for anything else, an
+// empty path included.
 QImage fotoGuardada(const QString &rutaApp, const QString &ruta);
 
 } // namespace foto
