@@ -77,7 +77,7 @@ protected:
 
 private:
     void construirControles(); // FrmInformesControles.cpp
-    void construirPaneles();
+    void construirPaneles(const QImage &fondo);
 
     void mostrar(const informe::Contenido &c);
     void mostrarFoto(const QImage &imagen);

@@ -24,7 +24,8 @@ using namespace informe;
 
 namespace {
 
-// The design's point sizes: labels and the search 9.75, the text boxes 8.25.
+// The labels, the search box and the list are 9.75 points; the text boxes and the
+// position label keep the design font (8.25).
 constexpr double kPuntosEtiqueta = 9.75;
 
 const QColor kRojoOscuro(128, 0, 0); // titles
@@ -84,10 +85,10 @@ void FrmInformes::construirControles()
     }
     LblDatos[kPaciente]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    construirPaneles();
+    construirPaneles(fondo);
 
     // Position, stepping and search.
-    LblTotal = newLabel(this, designFont(false, 8.25), kGris, QStringLiteral("Total: 0"), Qt::AlignCenter);
+    LblTotal = newLabel(this, designFont(), kGris, QStringLiteral("Total: 0"), Qt::AlignCenter);
     LblTotal->setObjectName(QStringLiteral("LblTotal"));
     d.place(LblTotal, "LblTotal");
     CmdBuscar = boton(this, "CmdBuscar", QStringLiteral("Buscar - Search"), windowPixmap(app_.RutaApp, kBuscar));
@@ -133,11 +134,10 @@ void FrmInformes::construirControles()
 
 // The two data panels, one over the other, each with the faded page of the window's
 // picture behind it: the history, and the five behaviour texts of "Orientación".
-void FrmInformes::construirPaneles()
+void FrmInformes::construirPaneles(const QImage &fondo)
 {
     const Layout &d = disenoInformes();
     const QRect lugarPanel = d.rect("PicDatos", 0);
-    const QImage fondo = windowPicture(app_.RutaApp, QLatin1String(kFondo));
     for (int p = 0; p < 2; ++p) {
         auto *panel = PicDatos.add(p, new PicturePanel(this));
         d.place(panel, "PicDatos", p);
