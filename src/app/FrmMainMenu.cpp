@@ -14,6 +14,7 @@
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
 #include "prescriptions/FrmRecetas.h"
+#include "reports/FrmInformes.h"
 
 using namespace frmmain;
 
@@ -46,6 +47,13 @@ void FrmMain::ImgSel_Click(int Index)
     ImgSel.hideFrame(Index);
     switch (Index) {
     case kPacientes: AbrirPacientes(); break;
+    case kInformes:
+        if (!app_.RsPacientes || app_.RsPacientes->RecordCount() == 0)
+            app_.dialogs().message(QStringLiteral("No se puede abrir «Informes»"),
+                                   QStringLiteral("No existen datos guardados."));
+        else
+            AbrirModal<FrmInformes>();
+        break;
     case kAgenda:
         // The day's appointments panel closes (with its countdown) before the agenda opens.
         if (!Citas->PicCitas->isHidden())
@@ -73,8 +81,7 @@ void FrmMain::ImgSel_Click(int Index)
             RestaurarCopia(app_, [this](const ResultadoCopia &r) { PicOpciones->RegistrarRestauracion(r); });
         break;
     default:
-        // The lock takes a double click. The reports and invoices open here once their
-        // windows exist.
+        // The lock takes a double click. The invoices open here once their window exists.
         break;
     }
 }

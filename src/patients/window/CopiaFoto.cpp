@@ -59,11 +59,6 @@ QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QBy
 
 } // namespace
 
-QString carpetaFotografias(const QString &rutaApp)
-{
-    return rutaApp + QStringLiteral("Fotografias");
-}
-
 QString carpetaPaciente(const QString &rutaApp, const QString &registro)
 {
     static constexpr int kMaxCifras = 18; // fits in a qint64

@@ -325,6 +325,13 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // A window of the shown patient (report, prescription, invoice), modal: the shown
+    // patient's row is made current first, wherever a list or another window left the
+    // record set, and the window chooses its mode from the operation code. Activation
+    // runs again when it closes.
+    template <typename Ventana>
+    void AbrirVentanaDelPaciente(const QString &operacion); // FrmPacientes.cpp
+
     // Building (FrmPacientesMarco.cpp).
     void ConstruirMarco();
     void ConstruirMenuEspecialidades();

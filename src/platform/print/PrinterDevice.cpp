@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+
 PrinterFont PrinterDevice::fontOf(const QWidget &control)
 {
     const QFont f = control.font();
@@ -82,6 +84,16 @@ void PrinterDevice::paintPicture(const QImage &picture, double x, double y, doub
 void PrinterDevice::paintPicture(const QImage &picture, double x, double y)
 {
     paintPicture(picture, x, y, picture.width() * 15.0, picture.height() * 15.0);
+}
+
+void PrinterDevice::paintPictureInside(const QImage &picture, double x, double y, double w, double h)
+{
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return;
+    const double scale = std::min(w / picture.width(), h / picture.height());
+    const double width = picture.width() * scale;
+    const double height = picture.height() * scale;
+    paintPicture(picture, x + (w - width) / 2, y + (h - height) / 2, width, height);
 }
 
 void PrinterDevice::newPage()

@@ -83,6 +83,9 @@ public:
     void paintPicture(const QImage &picture, double x, double y, double w, double h);
     // At the picture's own size: 15 twips per pixel.
     void paintPicture(const QImage &picture, double x, double y);
+    // Scaled to fit a frame of w by h twips at (x, y), keeping its proportions, and
+    // centred in it: a photo printed whole in its frame, whatever its own size.
+    void paintPictureInside(const QImage &picture, double x, double y, double w, double h);
     void newPage();
     // Ends the document and sends it to the printer. False when the printer could
     // not take it (it could not start, or failed while printing).

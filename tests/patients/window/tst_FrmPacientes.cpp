@@ -14,7 +14,9 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"
+#include "reports/FrmInformes.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -380,6 +382,30 @@ private slots:
         f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
         QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
+    }
+
+    // Command 8 opens the report of the patient shown, wherever the record set stands.
+    void reportOfTheShownPatient()
+    {
+        PacientesFixture f;
+        f.paciente(1, "Orientación");
+        f.paciente(2, "Cardiología");
+        f.paciente(3, "Pediatría");
+        auto w = f.abrir();
+        QCOMPARE(boxText(w->TxtDatos[2]), QString("Apellidos2"));
+        QVERIFY(f.rs().MoveLast());
+        QString mostrado;
+        bool unPaciente = false;
+        testsupport::EnVentanaModal<FrmInformes> informe([&](FrmInformes &i) {
+            unPaciente = i.modoPaciente();
+            mostrado = i.contenido().valores[informe::kPaciente];
+            i.reject();
+        });
+        QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
+        QVERIFY(informe.abierta());
+        QVERIFY(unPaciente);
+        QCOMPARE(mostrado, QString("Apellidos2, Nombre2"));
+        QCOMPARE(f.app().Operacion, QString());
     }
 
     // --- What other windows hand back ------------------------------------------------------------------

@@ -74,6 +74,15 @@ private slots:
         const QList<Op> pics = p.pictures(2);
         QCOMPARE(pics.size(), 1);
         QCOMPARE(QRectF(pics[0].x, pics[0].y, pics[0].w, pics[0].h), QRectF(980, 460, 300, 150));
+
+        // Inside a frame: scaled whole to the frame, keeping its proportions, centred.
+        p.paintPictureInside(img, 100, 100, 1000, 1000);
+        p.paintPictureInside(QImage(10, 40, QImage::Format_RGB32), 100, 100, 1000, 1000);
+        p.paintPictureInside(QImage(), 100, 100, 1000, 1000);
+        const QList<Op> dentro = p.pictures(2).mid(1);
+        QCOMPARE(dentro.size(), 2);
+        QCOMPARE(QRectF(dentro[0].x, dentro[0].y, dentro[0].w, dentro[0].h), QRectF(100, 350, 1000, 500));
+        QCOMPARE(QRectF(dentro[1].x, dentro[1].y, dentro[1].w, dentro[1].h), QRectF(475, 100, 250, 1000));
     }
 
     void fontSurvivesTheEndOfADocument()
