@@ -2,6 +2,7 @@
 
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DerivedKeys.h"
 
 #include <sqlite3.h>
 
@@ -69,7 +70,9 @@ void rolledBack(void *connection)
     static_cast<Connection *>(connection)->rowsChanged();
 }
 
-std::shared_ptr<Connection> connect(const QString &path, const QString &password, int flags, DbStatus &status)
+// `key`: what the file is keyed with, the password or a key derived from it.
+std::shared_ptr<Connection> connect(const QString &path, const QString &password, const QByteArray &key, int flags,
+                                    DbStatus &status)
 {
     auto conn = std::make_shared<Connection>();
     conn->path = path;
@@ -80,7 +83,6 @@ std::shared_ptr<Connection> connect(const QString &path, const QString &password
     }
     // 4 KiB pages: every page read is decrypted and checked, and the cost is mostly per
     // page, so larger pages read the files two to three times faster than the default.
-    const QByteArray key = password.toUtf8();
     if (sqlite3_key(conn->db, key.constData(), int(key.size())) != SQLITE_OK
         || exec(conn->db, "PRAGMA cipher_page_size = 4096") != SQLITE_OK || !collation::registerFunctions(conn->db)) {
         status = failure(DbError::NotADatabase, path);
@@ -161,7 +163,7 @@ Database Database::open(const QString &path, const QString &password, DbStatus &
         status = failure(DbError::NotADatabase, canonical);
         return {};
     }
-    auto conn = connect(canonical, password, SQLITE_OPEN_READWRITE, status);
+    auto conn = connect(canonical, password, dbdetail::keySpec(canonical, password), SQLITE_OPEN_READWRITE, status);
     if (!conn)
         return {};
     status = prepareFile(*conn);
@@ -184,7 +186,8 @@ Database Database::create(const QString &path, const QString &password,
         status = failure(DbError::WrongPassword, absolute);
         return {};
     }
-    auto conn = connect(absolute, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, status);
+    // A new file gets a new salt: SQLCipher derives its key from the password.
+    auto conn = connect(absolute, password, password.toUtf8(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, status);
     if (!conn)
         return {};
     status = prepareFile(*conn);
