@@ -183,11 +183,13 @@ private slots:
         QTest::newRow("folder cannot be made") << "carpeta"
                                                << "No se puede iniciar Nubrovel"
                                                << "No se puede crear la carpeta:\r";
+        // A database that does not open with the password may be damaged: a backup is
+        // offered (refused here).
         QTest::newRow("wrong password") << "clave"
-                                        << "No se puede iniciar Nubrovel"
+                                        << "Base de datos dañada"
                                         << "La contraseña no abre";
         QTest::newRow("damaged database") << "dañada"
-                                          << "No se puede iniciar Nubrovel"
+                                          << "Base de datos dañada"
                                           << "dañado";
         QTest::newRow("another Nubrovel running") << "otro"
                                                   << "Nubrovel ya está abierto"
@@ -227,14 +229,25 @@ private slots:
         } else if (caso == "candado") {
             QVERIFY(candado.tryLock(0));
         }
-        t.dialogs().expectMessage(titulo);
+        const bool danada = titulo == "Base de datos dañada";
+        if (danada)
+            t.dialogs().expectQuestion(titulo, false);
+        else
+            t.dialogs().expectMessage(titulo);
+        const QByteArray principal = contenido(t.ruta("DbfNubrovel.mdb"));
 
         FrmIni ini(t.app());
         QSignalSpy fin(&ini, &FrmIni::programaTerminado);
         QVERIFY(!ini.Form_Load(t.ruta(), recursos));
         QVERIFY(t.dialogs().last().text.contains(texto));
-        QVERIFY(t.dialogs().last().text.endsWith(titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
-                                                                                      : "\r\rNubrovel se cerrará."));
+        QVERIFY(t.dialogs().last().text.endsWith(danada
+                                                     ? "Si responde No, Nubrovel se cerrará sin cambiar ningún archivo."
+                                                 : titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
+                                                                                        : "\r\rNubrovel se cerrará."));
+        if (caso == "dañada") { // every file as it was
+            QCOMPARE(contenido(t.ruta("DbfNubrovel.mdb")), principal);
+            QCOMPARE(QDir(t.ruta("BackUp")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
         QVERIFY(!ini.TmrTrans->isActive());
         QVERIFY(ini.isHidden() && !ini.frmMain());
         QVERIFY(!t.app().BdPrincipal.isOpen());

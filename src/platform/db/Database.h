@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,7 @@ enum class DbError {
     BadCriteria, // empty criteria, or criteria naming a field the table does not have
     NotEditing, // Update or SetField without AddNew or Edit
     WriteFailed, // the database refused or failed a write: nothing was stored
+    Damaged, // a page cannot be read or does not pass its check, or the file's structure is wrong
 };
 
 struct [[nodiscard]] DbStatus {
@@ -83,6 +85,14 @@ public:
     DbStatus commit();
     void rollback();
     bool inTransaction() const;
+
+    // Reads that failed: a page of the file that could not be read, or whose
+    // authentication code did not match, makes a record set read nothing. The first
+    // such failure is kept for the rest of the connection's life (a Damaged status
+    // naming the file; OK while every read succeeded), and the handler, when one is
+    // set, is called with it at once.
+    DbStatus readFailure() const;
+    void onReadFailure(std::function<void(const DbStatus &)> handler);
 
     // The SQLite connection, for tests and tools that need to look underneath.
     sqlite3 *handle() const;
