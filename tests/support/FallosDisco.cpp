@@ -1,9 +1,14 @@
 #include "support/FallosDisco.h"
 
+#include "core/BaseDatos.h"
+#include "support/Fallo.h"
+#include "support/TempApp.h"
+
 #include <sqlite3.h>
 
 #include <QFileInfo>
 #include <QtGlobal>
+#include <QtTest>
 
 #include <atomic>
 #include <cstring>
@@ -289,6 +294,41 @@ QString FallosDisco::queFallo() const
 {
     std::lock_guard<std::mutex> cerrado(estado().mutex);
     return estado().queFallo;
+}
+
+void EnCadaPaso(const std::function<void(FallosDisco &disco, int paso)> &escenario)
+{
+    FallosDisco disco;
+    escenario(disco, 0);
+    const int pasos = disco.pasos();
+    if (pasos == 0)
+        failTest(QStringLiteral("La operación no ha usado el disco"));
+    for (int paso = 1; paso <= pasos && !QTest::currentTestFailed(); ++paso) {
+        escenario(disco, paso);
+        if (!disco.fallado())
+            failTest(QStringLiteral("El paso %1 de %2 no ha llegado a fallar").arg(paso).arg(pasos));
+        else if (QTest::currentTestFailed())
+            qWarning("Falló: %s", qPrintable(disco.queFallo()));
+    }
+}
+
+void VolverAEmpezar(TempApp &t, const ArchivosGuardados &inicio)
+{
+    CerrarBaseDatos(t.app());
+    inicio.devolver();
+    if (const DbStatus abierta = AbrirBaseDatos(t.app()); !abierta)
+        failTest(abierta.message);
+    t.dialogs().clear();
+    t.dialogs().setFailureHandler([](const QString &) {});
+}
+
+QStringList Mensajes(const ScriptedDialogs &dialogos)
+{
+    QStringList mensajes;
+    for (const ScriptedDialogs::Shown &d : dialogos.shown())
+        if (d.kind == ScriptedDialogs::Kind::Message)
+            mensajes << d.title + QStringLiteral(": ") + d.text;
+    return mensajes;
 }
 
 } // namespace testsupport

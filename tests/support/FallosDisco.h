@@ -17,11 +17,17 @@
 //
 // A failed read gives an I/O error; a failed write "disk full" (SQLITE_FULL) on odd
 // steps and an I/O error on even ones; a failed sync or truncate an I/O error.
-#include <QString>
+#include "support/ArchivoBaseDatos.h"
 
-struct sqlite3_vfs;
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class ScriptedDialogs;
 
 namespace testsupport {
+
+class TempApp;
 
 class FallosDisco {
 public:
@@ -32,7 +38,7 @@ public:
 
     // Counts from zero, failing nothing.
     void contar();
-    // Counts from zero; operation `n` (1-based) fails, and only it.
+    // Counts from zero; operation `n` (1-based) fails, and only it (0: none fails).
     void fallarEn(int n);
     // Neither counts nor fails any more.
     void parar();
@@ -47,5 +53,22 @@ public:
 
     static const char *nombre(); // the name it is registered under
 };
+
+// Runs a scenario once clean, counting the steps of the disk that its operation takes,
+// and then once for each of those steps with that step failing. The scenario puts its
+// fixture back as it was each time (ArchivosGuardados, support/ArchivoBaseDatos.h),
+// calls disco.fallarEn(paso) right before the operation, runs it, calls disco.parar()
+// and checks what the user was told and what the files hold; `paso` is 0 for the clean
+// run. Fails the test when a run never reached its failing step, or when the operation
+// took no step at all.
+void EnCadaPaso(const std::function<void(FallosDisco &disco, int paso)> &escenario);
+
+// What a scenario on a program does before each run: the main database closed, the
+// files put back as they were, the database opened again, and the dialogs forgotten
+// and answering whatever comes (what a run showed is checked afterwards).
+void VolverAEmpezar(TempApp &t, const ArchivosGuardados &inicio);
+
+// The messages a run showed, "title: text" each.
+QStringList Mensajes(const ScriptedDialogs &dialogos);
 
 } // namespace testsupport

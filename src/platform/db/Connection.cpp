@@ -159,6 +159,18 @@ void Connection::readFailed(const char *what)
         onReadFailure(readFailure);
 }
 
+bool Connection::transactionLost() const
+{
+    return transactionOpen && sqlite3_get_autocommit(db) != 0;
+}
+
+DbStatus Connection::lostTransaction() const
+{
+    return DbStatus::fail(DbError::WriteFailed,
+                          QStringLiteral("No se ha guardado nada: un error del disco ha deshecho lo que se estaba "
+                                         "guardando."));
+}
+
 QString Connection::errorText() const
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();

@@ -37,6 +37,15 @@ struct Connection {
     // its check), and kept: the file's data can no longer be trusted for this run.
     DbStatus readFailure;
     quint64 readFailures = 0; // how many reads failed, to tell whether one did meanwhile
+
+    // The transaction begun by Database::begin() and not yet committed or rolled back.
+    // SQLite rolls a transaction back by itself after some errors (a disk that fails or
+    // is full): the writes that follow would then be stored one by one, so they are
+    // refused instead (transactionLost).
+    bool transactionOpen = false;
+    quint64 readFailuresAtBegin = 0; // readFailures when it began
+    bool transactionLost() const;
+    DbStatus lostTransaction() const; // the status of a write refused for it
     // Called once, at that first failed read (Database::onReadFailure).
     std::function<void(const DbStatus &)> onReadFailure;
     // Records a failed read; `what` says what was seen, for the log.

@@ -43,18 +43,21 @@ QString DiarioDe(const QString &archivo)
     return archivo + QStringLiteral("-journal");
 }
 
-bool TieneDiario(const QString &archivo)
+bool TieneDiarioPendiente(const QString &archivo)
 {
-    return QFileInfo(DiarioDe(archivo)).size() > 0;
+    // The first bytes of a rollback journal's header; an emptied journal has zeros there.
+    static const QByteArray kCabecera("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    QFile diario(DiarioDe(archivo));
+    return diario.open(QIODevice::ReadOnly) && diario.read(8) == kCabecera;
 }
 
 DbStatus DeshacerTransaccionPendiente(const QString &archivo, const QString &clave)
 {
-    if (!TieneDiario(archivo))
+    if (!TieneDiarioPendiente(archivo))
         return {};
     DbStatus status;
     Database::open(archivo, clave, status).close();
-    if (!TieneDiario(archivo))
+    if (!TieneDiarioPendiente(archivo))
         return {};
     return DbStatus::fail(DbError::Damaged,
                           QStringLiteral("Junto a la base de datos queda una transacción sin terminar que no se "

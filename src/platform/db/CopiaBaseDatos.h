@@ -34,9 +34,12 @@ QString CopiarBaseDatos(const QString &origen, const QString &destino, const QSt
 // rolled back into it, and into no other file. So a database file is never copied,
 // replaced or restored with such a journal beside it.
 
-// The journal of a database file, and whether one lies beside it (not empty).
+// The journal of a database file, and whether one that SQLite would roll back lies
+// beside it: one that begins with a journal's header. (While a file is open in this
+// program, and after a run that ended without closing it, an emptied journal with its
+// header zeroed may lie beside it: it holds nothing to roll back.)
 QString DiarioDe(const QString &archivo);
-bool TieneDiario(const QString &archivo);
+bool TieneDiarioPendiente(const QString &archivo);
 
 // When a journal lies beside the file, opens the file, which rolls the transaction
 // back, and closes it again. OK when no journal is left; else Damaged, naming the

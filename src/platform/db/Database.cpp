@@ -195,6 +195,8 @@ DbStatus Database::begin()
         return DbStatus::fail(DbError::Closed, QStringLiteral("La base de datos está cerrada."));
     if (exec(conn_->db, "BEGIN") != SQLITE_OK)
         return writeFailure(QStringLiteral("No se puede empezar a guardar en la base de datos:"), *conn_);
+    conn_->transactionOpen = true;
+    conn_->readFailuresAtBegin = conn_->readFailures;
     return {};
 }
 
@@ -202,8 +204,23 @@ DbStatus Database::commit()
 {
     if (!conn_)
         return DbStatus::fail(DbError::Closed, QStringLiteral("La base de datos está cerrada."));
-    if (exec(conn_->db, "COMMIT") == SQLITE_OK)
+    if (conn_->transactionLost()) {
+        conn_->transactionOpen = false;
+        return conn_->lostTransaction();
+    }
+    // What a transaction stores may rest on what it read (a row found, a field compared):
+    // after a read that failed, it is not stored at all.
+    if (conn_->readFailures != conn_->readFailuresAtBegin) {
+        rollback();
+        return DbStatus::fail(DbError::Damaged,
+                              QStringLiteral("No se han podido guardar los datos: una parte de la base de datos no "
+                                             "se ha podido leer.\r%1")
+                                  .arg(QDir::toNativeSeparators(conn_->path)));
+    }
+    if (exec(conn_->db, "COMMIT") == SQLITE_OK) {
+        conn_->transactionOpen = false;
         return {};
+    }
     const DbStatus status = writeFailure(QStringLiteral("No se han podido guardar los datos:"), *conn_);
     rollback();
     return status;
@@ -211,6 +228,9 @@ DbStatus Database::commit()
 
 void Database::rollback()
 {
+    if (!conn_)
+        return;
+    conn_->transactionOpen = false;
     if (inTransaction())
         exec(conn_->db, "ROLLBACK");
 }

@@ -79,8 +79,10 @@ public:
     QStringList columns(const QString &table) const;
 
     // Transactions: everything between begin() and commit() is stored together or not
-    // at all. A commit that fails rolls back and says so. Record sets of the
-    // connection reload their row ids after a rollback.
+    // at all. A commit that fails rolls back and says so; so does the commit of a
+    // transaction during which a read failed (Damaged), since what it stores may rest
+    // on what could not be read. Record sets of the connection reload their row ids
+    // after a rollback.
     DbStatus begin();
     DbStatus commit();
     void rollback();

@@ -556,6 +556,8 @@ DbStatus RecordSet::Update()
         return closed();
     if (mode_ == EditMode::None)
         return notEditing();
+    if (conn_->transactionLost())
+        return conn_->lostTransaction();
     const bool adding = mode_ == EditMode::AddNew;
     QByteArray names, values;
     std::vector<int> bound;
@@ -610,6 +612,8 @@ DbStatus RecordSet::Delete()
     const qint64 id = currentId();
     if (!id)
         return noCurrentRecord();
+    if (conn_->transactionLost())
+        return conn_->lostTransaction();
     {
         Query q(*conn_, "DELETE FROM " + tableSql_ + " WHERE " + idSql_ + " = ?");
         q.bind(1, id);

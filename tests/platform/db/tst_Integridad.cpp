@@ -4,6 +4,7 @@
 #include "DbFixture.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Integridad.h"
+#include "support/FallosDisco.h"
 #include "support/TestRegistry.h"
 
 #include <sqlite3.h>
@@ -235,6 +236,63 @@ private slots:
         QCOMPARE(rs->Field("Nombre"), QString("Ana"));
         QVERIFY(!rs->RowReadFailed());
         QVERIFY(rs->ReadFailure());
+    }
+
+    void transactionsAfterAFailedReadStoreNothing_data()
+    {
+        QTest::addColumn<bool>("disco");
+        QTest::newRow("a page of zeros (damaged)") << false;
+        QTest::newRow("a disk error (SQLite rolls back by itself)") << true;
+    }
+
+    // A transaction during which a read failed stores nothing, not even what was written
+    // before the read; after a disk error SQLite has rolled the transaction back by
+    // itself, and a write that follows is refused rather than stored alone.
+    void transactionsAfterAFailedReadStoreNothing()
+    {
+        QFETCH(bool, disco);
+        Archivo a;
+        QString archivo = a.f.path;
+        if (!disco) { // the last page of Blas's history that, damaged, still lets the file open
+            for (int pagina = a.paginas(); pagina > 1 && archivo == a.f.path; --pagina) {
+                const QString copia = a.danhada(pagina);
+                DbStatus s;
+                Database db = Database::open(copia, kClavePrueba, s);
+                auto rs = s ? RecordSet::open(db, "TblPacientes", s) : nullptr;
+                if (rs && rs->SetAbsolutePosition(1) && (rs->Field("Historial"), rs->RowReadFailed()))
+                    archivo = copia;
+            }
+            QVERIFY(archivo != a.f.path);
+        }
+        testsupport::FallosDisco fallos;
+        {
+            DbStatus s;
+            Database db = Database::open(archivo, kClavePrueba, s);
+            QVERIFY(s);
+            auto rs = RecordSet::open(db, "TblPacientes", s);
+            Transaction t(db);
+            must(rs->AddNew());
+            must(rs->SetField("Nombre", "Nuevo"));
+            must(rs->Update());
+            must(rs->SetAbsolutePosition(1));
+            fallos.fallarEn(disco ? 1 : 0);
+            rs->Field("Historial");
+            fallos.parar();
+            QVERIFY(rs->RowReadFailed());
+            if (disco) {
+                must(rs->AddNew());
+                must(rs->SetField("Nombre", "Otro"));
+                QCOMPARE(rs->Update().error, DbError::WriteFailed);
+            }
+            const DbStatus guardado = t.commit();
+            QVERIFY(!guardado);
+            QCOMPARE(guardado.error, disco ? DbError::WriteFailed : DbError::Damaged);
+        }
+        DbStatus s;
+        Database db = Database::open(archivo, kClavePrueba, s);
+        auto rs = RecordSet::open(db, "TblPacientes", s);
+        QCOMPARE(rs->RecordCount(), 2);
+        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
     }
 };
 
