@@ -49,8 +49,6 @@ void avisarOtroNubrovel(AppState &app)
                                          "este Nubrovel se cerrará."));
 }
 
-} // namespace
-
 // The files that a function makes are created readable and writable by their owner
 // only while it runs (the process's file mode mask, set back afterwards).
 template <typename F>
@@ -61,6 +59,8 @@ auto soloPropietario(F hacer)
     ::umask(antes);
     return hecho;
 }
+
+} // namespace
 
 std::unique_ptr<QLockFile> TomarCandado(AppState &app)
 {

@@ -121,21 +121,24 @@ Copiado copiarBasesDatos(AppState &app, const QString &carpeta)
     return c;
 }
 
-// The message of a backup that failed (`que`: which backup was not made): the main
-// database damaged, the backup whole otherwise, or only the month's invoices when the
-// main backup was made. Its title, in `titulo`.
-QString falloCopia(const QString &que, const Copiado &c, QString &titulo)
+// Says that a backup failed (`que`: which backup was not made): the main database
+// damaged, the backup whole otherwise, or only the month's invoices when the main
+// backup was made.
+void avisarFalloCopia(AppState &app, const QString &que, const Copiado &c)
 {
-    titulo = kTituloCrear;
     if (!c.archivo.isEmpty())
-        return lineas({QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
-                       QStringLiteral("pero no la de las facturas del mes:"), c.error,
-                       QStringLiteral("La copia anterior de las facturas se conserva.")});
-    if (!c.danada)
-        return lineas({que, c.error, QStringLiteral("Las copias anteriores se conservan.")});
-    titulo = kTituloBaseDatosDanada;
-    return lineas({que, c.error, QString(), QStringLiteral("La copia de seguridad anterior se conserva sin cambios."),
-                   ConsejoBaseDatosDanada()});
+        app.dialogs().message(
+            kTituloCrear, lineas({QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
+                                  QStringLiteral("pero no la de las facturas del mes:"), c.error,
+                                  QStringLiteral("La copia anterior de las facturas se conserva.")}));
+    else if (!c.danada)
+        app.dialogs().message(kTituloCrear,
+                              lineas({que, c.error, QStringLiteral("Las copias anteriores se conservan.")}));
+    else
+        app.dialogs().message(
+            kTituloBaseDatosDanada,
+            lineas({que, c.error, QString(), QStringLiteral("La copia de seguridad anterior se conserva sin cambios."),
+                    ConsejoBaseDatosDanada()}));
 }
 
 // The result of copiarBasesDatos: recorded whenever the main backup was made.
@@ -288,11 +291,8 @@ ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta)
     }
     const Copiado c = copiarBasesDatos(app, carpeta);
     const ResultadoCopia r = resultadoCopia(app, c);
-    if (!c.error.isEmpty()) {
-        QString titulo;
-        const QString texto = falloCopia(que, c, titulo);
-        app.dialogs().message(titulo, texto);
-    }
+    if (!c.error.isEmpty())
+        avisarFalloCopia(app, que, c);
     return r;
 }
 
@@ -323,9 +323,7 @@ ResultadoCopia GenerarCopia(AppState &app)
         app.dialogs().message(kTituloCrear, lineas({QStringLiteral("La copia de seguridad se"),
                                                     QStringLiteral("ha creado correctamente.")}));
     } else {
-        QString titulo;
-        const QString texto = falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad."), c, titulo);
-        app.dialogs().message(titulo, texto);
+        avisarFalloCopia(app, QStringLiteral("No se ha podido crear la copia de seguridad."), c);
     }
     return r;
 }

@@ -6,12 +6,14 @@
 // its invoice database) and reads the user's specialty and name. The window then
 // fades in over the presentation picture, shows five loading steps and hands over
 // to the main window (Continuar), or, when the user's start-up lock is on, uncovers
-// its lock screen and waits for the password. While the window fades in and shows its
-// loading steps, the whole main database is read and checked in the background; a
-// damaged database stops the start at the last step with the offer to restore a
-// backup. The first start also takes the
-// user's identity there: a specialty from a fixed list and a name. The main window
-// shows this window again to lock the program (Bloquear).
+// its lock screen and waits for the password. The first start also takes the user's
+// identity there: a specialty from a fixed list and a name. The main window shows this
+// window again to lock the program (Bloquear).
+//
+// While the window fades in and shows its loading steps, the whole main database is
+// read and checked in the background; a damaged database stops the start at the last
+// step (or at the load step, when it does not even open) with the offer to restore a
+// backup.
 //
 //   FrmIni ini(app);
 //   QObject::connect(&ini, &FrmIni::programaTerminado, ... leave the event loop ...);
