@@ -77,6 +77,9 @@ Sesion &abierta(int pacientes)
     const QString copia = copiaDeTrabajo(pacientes);
     if (!copiadas.contains(pacientes)) {
         const QString original = generador::baseDatos(pacientes);
+        // A journal left by an interrupted run belongs to the old copy: rolled back into
+        // the new one it would corrupt it, so it goes first, with the copy.
+        QFile::remove(copia + QStringLiteral("-journal"));
         QFile::remove(copia);
         if (!QFile::copy(original, copia))
             qFatal("No se puede copiar %s", qPrintable(original));

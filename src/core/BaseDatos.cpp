@@ -60,6 +60,10 @@ DbStatus AbrirBaseDatos(AppState &app)
     app.BdPrincipal = Database::open(ArchivoBaseDatos(app), ClaveBaseDatos(app), status);
     if (!status)
         return status;
+    app.BdPrincipal.onReadFailure([&app](const DbStatus &fallo) {
+        if (app.LecturaFallida.ok())
+            app.LecturaFallida = fallo;
+    });
     const std::pair<std::unique_ptr<RecordSet> *, const char *> sets[] = {
         {&app.RsPacientes, "TblPacientes"},
         {&app.RsAgenda, "TblAgenda"},

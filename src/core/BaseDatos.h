@@ -32,7 +32,8 @@ QString CrearArchivoActividad(const AppState &app, int anho, int mes);
 // Opens RutaApp + "DbfNubrovel.mdb" exclusively with the password, checks its tables,
 // then opens RsPacientes, RsAgenda, RsEnfermedades and RsVademecum in that order,
 // each standing on its first row. On failure everything is closed again and the
-// status says why (in Spanish).
+// status says why (in Spanish). A read of the database that fails while it is open
+// sets LecturaFallida.
 DbStatus AbrirBaseDatos(AppState &app);
 // Closes the four record sets and then the database. True when the file is closed.
 bool CerrarBaseDatos(AppState &app);

@@ -50,6 +50,8 @@ public:
 
     // Creates and shows the window (its activation runs at the first showing).
     FrmAgenda &abrir();
+    // Destroys the window as it stands, without its close step.
+    void cerrarSinMas() { ventana_.reset(); }
     FrmAgenda &w() { return *ventana_; }
 
     // --- The window's controls -------------------------------------------------------

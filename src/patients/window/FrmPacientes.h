@@ -158,7 +158,8 @@ public:
     int EspecialidadMarcada() const;
     // True while the window shows a stored patient of the ticked specialty: the state in
     // which a shown record may be edited. False with no specialty ticked, in the empty
-    // state (no patients) and with an empty table.
+    // state (no patients), with an empty table, and when the patient to show could not
+    // be read (FilaMostrada 0).
     bool MuestraPaciente() const;
 
     // ===== Edit mode, saving and the record commands (FrmPacientesEdicion.cpp) ==============

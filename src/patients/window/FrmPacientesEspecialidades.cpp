@@ -46,8 +46,8 @@ int FrmPacientes::EspecialidadMarcada() const
 
 bool FrmPacientes::MuestraPaciente() const
 {
-    return EspecialidadMarcada() >= 0 && !esVisible(ImgNoDatos) && TotalPacientes > 0 && app_.RsPacientes
-           && app_.RsPacientes->RecordCount() > 0;
+    return EspecialidadMarcada() >= 0 && !esVisible(ImgNoDatos) && TotalPacientes > 0 && FilaMostrada != 0
+           && app_.RsPacientes && app_.RsPacientes->RecordCount() > 0;
 }
 
 // --- The menu ------------------------------------------------------------------------------------

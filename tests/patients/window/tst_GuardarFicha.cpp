@@ -2,6 +2,7 @@
 // with its defaults, saving with its refusals, the history and growth blocks and a
 // failed write, deleting the patient shown and cancelling an edit.
 #include "EdicionVentana.h"
+#include "core/BaseDatos.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/window/BarraGuardar.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/EditColors.h"
 #include "support/Dibujos.h"
 #include "support/EscrituraRechazada.h"
+#include "support/FallosDisco.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
@@ -36,6 +38,15 @@ using testsupport::teclear;
 namespace {
 
 const QString kNoSePuedeGuardar = QStringLiteral("No se puede guardar");
+
+// Every stored field of a patient's row, in the table's order.
+QStringList registro(PacientesFixture &f, qint64 fila)
+{
+    QStringList campos;
+    for (const QString &campo : schema::TblPacientes().fields)
+        campos << campoGuardado(f, fila, campo);
+    return campos;
+}
 
 // The stored value of a field of the patient with that record number ("" when none).
 QString guardado(PacientesFixture &f, const QString &registro, const QString &campo)
@@ -690,6 +701,44 @@ private slots:
         dobleClic(w->ImgSel[menu::kCancelar]);
         QVERIFY(esVisible(w->ImgNoDatos) && !esVisible(w->PicPaciente));
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString());
+    }
+
+    // A disk failure at each step of the save of an edited patient in turn: the file is
+    // whole and the patient's record is the old one or the new one, never a mix, and
+    // a save that was not done is said ("No se puede guardar", or the database damaged).
+    void everyDiskFailureInASave()
+    {
+        PacientesFixture f;
+        const qint64 fila = f.paciente(3, "Cardiología");
+        const QStringList antes = registro(f, fila);
+        QVERIFY(CerrarBaseDatos(f.app()));
+        const testsupport::ArchivosGuardados inicio({ArchivoBaseDatos(f.app())});
+        QStringList despues;
+        testsupport::EnCadaPaso([&](testsupport::FallosDisco &disco, int paso) {
+            testsupport::VolverAEmpezar(f.t, inicio);
+            auto w = abrirActiva(f);
+            teclear(w->TxtDatos[caja::Nombre], "Mar", Foco::Dar);
+
+            disco.fallarEn(paso);
+            guardar(*w);
+            disco.parar();
+
+            const QStringList mensajes = testsupport::Mensajes(f.t.dialogs());
+            w.reset();
+            CerrarBaseDatos(f.app());
+            QVERIFY(testsupport::baseDatosEntera(ArchivoBaseDatos(f.app())));
+            QVERIFY(AbrirBaseDatos(f.app()));
+            const QStringList ahora = registro(f, fila);
+            if (paso == 0) {
+                QCOMPARE(mensajes, QStringList());
+                despues = ahora;
+                QVERIFY(despues != antes);
+                return;
+            }
+            QVERIFY2(ahora == antes || ahora == despues, qPrintable(QStringLiteral("paso %1").arg(paso)));
+            QVERIFY2(ahora == despues || !mensajes.isEmpty(),
+                     qPrintable(QStringLiteral("paso %1: sin aviso").arg(paso)));
+        });
     }
 };
 
