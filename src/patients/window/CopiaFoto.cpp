@@ -1,10 +1,10 @@
 #include "patients/window/CopiaFoto.h"
 
+#include "platform/files/CarpetaPrivada.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Pictures.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -87,7 +87,7 @@ Copia copiarFoto(const QString &rutaApp, const QString &registro, const QString 
     if (carpeta.isEmpty())
         return fallo(QStringLiteral("La ficha no tiene un número de registro válido.\r"
                                     "Escriba el número de registro antes de vincular la fotografía."));
-    if (!QDir().mkpath(carpeta) || !dentroDe(carpeta, carpetaFotografias(rutaApp)))
+    if (!CrearCarpetaPrivada(carpeta) || !dentroDe(carpeta, carpetaFotografias(rutaApp)))
         return fallo(QStringLiteral("No se puede usar la carpeta de fotografías del paciente:\r") + carpeta);
 
     const QString enCarpeta = carpeta + QChar('/') + QFileInfo(elegido).fileName();
