@@ -160,6 +160,7 @@ void construirPaciente(ControlesFicha &c, const QString &rutaApp)
     c.ImgCamara->hide();
     c.ImgFoto = imagen(h, l, "ImgFoto", Layout::kNoIndex, QString(), c.ImgCamara->picture());
     c.ImgFoto->setAccessibleName(QStringLiteral("Fotografía"));
+    c.ImgFoto->setKeepAspectRatio(true); // a photo is shown whole, as it is printed
 
     c.CmdEliminarFoto = new QPushButton(QStringLiteral("X"), h);
     c.CmdEliminarFoto->setObjectName(QStringLiteral("CmdEliminarFoto"));

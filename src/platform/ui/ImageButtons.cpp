@@ -18,13 +18,25 @@ void ImageButton::setPicture(const QPixmap &picture)
     update();
 }
 
+void ImageButton::setKeepAspectRatio(bool keep)
+{
+    keepAspectRatio_ = keep;
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    QRectF target = rect();
+    if (keepAspectRatio_) {
+        const QSizeF size = picture_.deviceIndependentSize().scaled(target.size(), Qt::KeepAspectRatio);
+        target = QRectF(QPointF(), size);
+        target.moveCenter(QRectF(rect()).center());
+    }
+    p.drawPixmap(target, picture_, QRectF(picture_.rect()));
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent *)

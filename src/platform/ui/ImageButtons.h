@@ -46,6 +46,9 @@ public:
     // transparent.
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
+    // On: the picture is shown whole with its proportions, centred in the button, the
+    // rest left transparent (a photo in its frame). Off (at first): it fills the button.
+    void setKeepAspectRatio(bool keep);
 
 signals:
     void clicked(int index);
@@ -62,6 +65,7 @@ protected:
 private:
     int index_;
     QPixmap picture_;
+    bool keepAspectRatio_ = false;
     bool afterDoubleClick_ = false;
 };
 

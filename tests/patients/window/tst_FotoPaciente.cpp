@@ -88,6 +88,14 @@ private slots:
         QVERIFY(esVisible(w->PicGuardar)); // linking in view mode starts the edit
         QCOMPARE(w->PosicionGuardada, 1); // the patient shown, to come back to
         QCOMPARE(w->ImgFoto->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
+        // Shown whole in its proportions: 40 × 30 across the square frame, bands above and below.
+        const QImage vista = w->ImgFoto->grab().toImage();
+        const int lado = vista.width();
+        QCOMPARE(vista.height(), lado);
+        QCOMPARE(vista.pixelColor(1, lado / 2), QColor(Qt::red));
+        QCOMPARE(vista.pixelColor(lado - 2, lado / 2), QColor(Qt::red));
+        QVERIFY(vista.pixelColor(lado / 2, lado / 8 - 2) != QColor(Qt::red));
+        QCOMPARE(vista.pixelColor(lado / 2, lado / 8 + 2), QColor(Qt::red));
 
         // A second picture joins the same folder; the frame shows it. Another picture of
         // the same name never replaces the file there (it may be a stored photo): it takes
