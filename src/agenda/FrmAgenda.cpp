@@ -330,7 +330,9 @@ void FrmAgenda::ImprimirCita()
         valores << texto(i);
     }
     const QList<PiezaImpresion> piezas = impresionCita(app.NombreDoctor, LblFecha[0]->text(), valores);
-    ImprimirCopias(app, [&] { imprimirCita(app.printer(), piezas, aspecto); });
+    const Impreso cita{QStringLiteral("Cita"), pacienteImpreso(texto(1), texto(0)),
+                       formats::leerFecha(FechaSel).value_or(QDate())};
+    ImprimirCopias(app, cita, [&] { imprimirCita(app.printer(), piezas, aspecto); });
 }
 
 // --- Helpers ------------------------------------------------------------------------------------------

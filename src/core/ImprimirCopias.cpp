@@ -1,25 +1,72 @@
 #include "core/ImprimirCopias.h"
 
 #include "core/AppState.h"
+#include "platform/files/CarpetaPrivada.h"
+#include "platform/files/NombreArchivo.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/ui/Dialogs.h"
 
-bool ImprimirCopias(AppState &app, const std::function<void()> &documento)
+namespace {
+
+// A name too long for a file name is cut; the day and the extension stay.
+constexpr qsizetype kMaxSujeto = 80;
+
+// Where the dialog proposes to write a PDF file of the printout.
+QString propuestaPdf(AppState &app, const Impreso &impreso)
 {
-    const std::optional<PrintChoice> choice = app.dialogs().printDialog();
+    const QString carpeta = app.RutaApp + QStringLiteral("Informes");
+    CrearCarpetaPrivada(carpeta); // made at start-up; made again if it has gone since
+    return rutaLibre(carpeta, nombrePdf(impreso));
+}
+
+} // namespace
+
+QString pacienteImpreso(const QString &apellidos, const QString &nombre)
+{
+    QStringList partes;
+    for (const QString &parte : {apellidos.trimmed(), nombre.trimmed()}) {
+        if (!parte.isEmpty())
+            partes << parte;
+    }
+    return partes.join(QStringLiteral(", "));
+}
+
+QString nombrePdf(const Impreso &impreso)
+{
+    QStringList partes;
+    for (const QString &parte : {impreso.documento.simplified(), impreso.sujeto.simplified().left(kMaxSujeto)}) {
+        if (!parte.isEmpty())
+            partes << parte;
+    }
+    if (impreso.fecha.isValid())
+        partes << impreso.fecha.toString(QStringLiteral("dd-MM-yyyy"));
+    if (partes.isEmpty())
+        partes << QStringLiteral("Impreso");
+    return nombreArchivoSeguro(partes.join(QStringLiteral(" - ")) + QStringLiteral(".pdf"));
+}
+
+bool ImprimirCopias(AppState &app, const Impreso &impreso, const std::function<void()> &documento)
+{
+    const std::optional<PrintChoice> choice = app.dialogs().printDialog(propuestaPdf(app, impreso));
     if (!choice)
         return false;
     PrinterDevice &printer = app.printer();
     printer.setTarget(choice->target);
     app.Copias = choice->copies;
+    bool bien = true;
     for (app.ContadorCopias = 1; app.ContadorCopias <= app.Copias; ++app.ContadorCopias) {
         documento();
         if (!printer.endDoc()) {
-            app.dialogs().message(QStringLiteral("Imposible imprimir"),
-                                  QStringLiteral("No se ha podido imprimir el documento.\r"
-                                                 "Compruebe que la impresora está preparada."));
-            return false;
+            bien = false;
+            break;
         }
     }
-    return true;
+    // A PDF file holds every copy of the command: it is complete only now. It is
+    // closed after a failed copy too.
+    bien = printer.endJob() && bien;
+    if (!bien)
+        app.dialogs().message(QStringLiteral("Imposible imprimir"),
+                              QStringLiteral("No se ha podido imprimir el documento.\r"
+                                             "Compruebe que la impresora está preparada."));
+    return bien;
 }

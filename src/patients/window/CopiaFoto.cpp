@@ -1,6 +1,7 @@
 #include "patients/window/CopiaFoto.h"
 
 #include "platform/files/CarpetaPrivada.h"
+#include "platform/files/NombreArchivo.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Pictures.h"
@@ -46,15 +47,8 @@ std::optional<QByteArray> leer(const QString &ruta)
 // bytes and is reused.
 QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QByteArray &datos)
 {
-    const QString base = elegido.completeBaseName();
-    const QString extension = elegido.suffix().isEmpty() ? QString() : QChar('.') + elegido.suffix();
-    for (int n = 1;; ++n) {
-        const QString nombre = n == 1 ? elegido.fileName()
-                                      : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
-        const QString destino = carpeta + QChar('/') + nombre;
-        if (!QFileInfo::exists(destino) || leer(destino) == datos)
-            return destino;
-    }
+    return rutaLibre(carpeta, elegido.fileName(),
+                     [&datos](const QString &ruta) { return !QFileInfo::exists(ruta) || leer(ruta) == datos; });
 }
 
 } // namespace

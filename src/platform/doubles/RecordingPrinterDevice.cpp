@@ -12,6 +12,7 @@ void RecordingPrinterDevice::clear()
 {
     ops_.clear();
     documents_ = 0;
+    jobs_ = 0;
 }
 
 int RecordingPrinterDevice::pages(int document) const
@@ -80,6 +81,12 @@ double RecordingPrinterDevice::textWidth(const QString &text) const
 double RecordingPrinterDevice::textHeight() const
 {
     return font().size * 24;
+}
+
+bool RecordingPrinterDevice::endJob()
+{
+    ++jobs_;
+    return true;
 }
 
 RecordingPrinterDevice::Op RecordingPrinterDevice::op(Op::Kind kind) const

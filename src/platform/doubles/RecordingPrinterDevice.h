@@ -41,8 +41,9 @@ public:
 
     const QList<Op> &ops() const { return ops_; }
     void clear();
-    // Documents ended so far.
+    // Documents ended so far, and print commands ended (endJob()).
     int documents() const { return documents_; }
+    int jobs() const { return jobs_; }
     // Pages of a document (1-based).
     int pages(int document) const;
     // The printed lines of a document (all documents for 0), in order.
@@ -56,6 +57,7 @@ public:
     double printableHeight() const override;
     double textWidth(const QString &text) const override;
     double textHeight() const override;
+    bool endJob() override;
 
 protected:
     bool begin() override;
@@ -73,5 +75,6 @@ private:
     QSizeF sheet_{12240, 15840};
     QSizeF printable_{11520, 15120};
     int documents_ = 0;
+    int jobs_ = 0;
     bool failNext_ = false;
 };

@@ -1,6 +1,5 @@
 #include "platform/print/QtPrinterDevice.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -22,19 +21,10 @@ QtPrinterDevice::~QtPrinterDevice()
 
 void QtPrinterDevice::setTarget(const PrintTarget &target)
 {
+    // A file that the last command left open is completed before the next one starts.
+    (void)endJob(); // nothing is waiting for the result of a command that did not ask for it
     PrinterDevice::setTarget(target);
     printer_.reset();
-    documentsDone_ = 0;
-}
-
-QString QtPrinterDevice::outputFileFor(int document) const
-{
-    const QString file = target().outputFile;
-    if (file.isEmpty() || document <= 1)
-        return file;
-    const QFileInfo info(file);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    return info.path() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(" (%1)").arg(document) + suffix;
 }
 
 QPrinter &QtPrinterDevice::device() const
@@ -120,11 +110,11 @@ double QtPrinterDevice::textHeight() const
 
 bool QtPrinterDevice::begin()
 {
+    if (painter_) // the next document of a PDF file: on a new page of the same file
+        return device().newPage();
     QPrinter &p = device();
-    if (target().outputFile.isEmpty() && target().printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+    if (!toFile() && target().printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
         return false;
-    if (!target().outputFile.isEmpty())
-        p.setOutputFileName(outputFileFor(documentsDone_ + 1));
     p.setFullPage(false);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&p)) {
@@ -161,8 +151,19 @@ void QtPrinterDevice::startPage(bool)
 
 bool QtPrinterDevice::finish()
 {
+    if (toFile()) // the file stays open for the next copy of the command
+        return painter_ && printer_->printerState() != QPrinter::Error;
+    return endPainter();
+}
+
+bool QtPrinterDevice::endJob()
+{
+    return !painter_ || endPainter();
+}
+
+bool QtPrinterDevice::endPainter()
+{
     const bool ended = painter_ && painter_->end();
     painter_.reset();
-    ++documentsDone_;
     return ended && printer_->printerState() != QPrinter::Error;
 }

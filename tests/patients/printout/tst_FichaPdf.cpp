@@ -1,38 +1,19 @@
 // A whole patient file printed from the patient window as a real PDF file, read back
 // with pdftotext and pdfinfo.
 #include "patients/record/CartillaVacunas.h"
+#include "patients/window/ComandosMenu.h"
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/Pdf.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
-#include <QProcess>
+#include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QString ejecutar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// One line of text per printed line; pdftotext's layout mode keeps the positions'
-// order, and runs of blanks are squeezed for the comparisons.
-QString pagina(const QString &pdf, int n)
-{
-    static const QRegularExpression blancos(QStringLiteral("[ \\t]+"));
-    const QString n_ = QString::number(n);
-    return ejecutar("pdftotext", {"-layout", "-f", n_, "-l", n_, pdf, "-"}).replace(blancos, " ");
-}
-
-} // namespace
+using testsupport::textoPdf;
 
 class TestFichaPdf : public QObject {
     Q_OBJECT
@@ -70,31 +51,31 @@ private slots:
                   {"QPCR", "Negativa"},
                   {"QFuncional", "Función renal conservada."}});
         auto w = f.abrir();
-        w->ImgSel_Click(7);
+        w->ImgSel_Click(menu::kImprimir);
         for (auto [i, chk] : w->PicImprimir->ChkImprimir)
             chk->setChecked(true);
 
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("ficha.pdf");
-        auto impresora = std::make_unique<QtPrinterDevice>();
-        QtPrinterDevice &p = *impresora;
-        f.app().setPrinter(std::move(impresora));
-        PrintTarget destino;
-        destino.outputFile = pdf;
-        destino.pageSize = QPageSize(QPageSize::A4);
-        p.setTarget(destino);
-        w->ImprimirFicha();
-        const int paginas = p.page();
-        QVERIFY(p.endDoc());
+        // Two copies to the PDF file that the print dialog proposes, in "Informes".
+        f.app().setPrinter(std::make_unique<QtPrinterDevice>());
+        f.t.dialogs().expectPrintToFile(2);
+        w->ImgSel_Click(menu::kImprimirFicha);
+        QVERIFY(f.t.dialogs().allUsed());
+        const QString pdf = f.t.ruta("Informes/Ficha - García López, Ana - 15-03-2012.pdf");
+        QCOMPARE(f.t.dialogs().last().file.fileName, pdf);
+        QCOMPARE(QDir(f.t.ruta("Informes")).entryList(QDir::Files).size(), 1);
 
-        // Text pages, then one page each for haematology and chemistry.
+        // Both copies in the one file: text pages, then one page each for haematology
+        // and chemistry.
+        const int todas = testsupport::paginasPdf(pdf);
+        QCOMPARE(todas % 2, 0);
+        const int paginas = todas / 2;
         QVERIFY2(paginas >= 4, qPrintable(QString::number(paginas)));
-        const QString info = ejecutar("pdfinfo", {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))), qPrintable(info));
+        QCOMPARE(textoPdf(pdf, paginas + 1), textoPdf(pdf, 1));
+        QCOMPARE(textoPdf(pdf, todas), textoPdf(pdf, paginas));
+        const QString info = testsupport::infoPdf(pdf);
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45]\\.?\\d* x 84[12]"))),
                  qPrintable(info)); // A4 portrait
-
-        const QString primera = pagina(pdf, 1);
+        const QString primera = textoPdf(pdf, 1);
         for (const char *texto :
              {"Fecha (date): jueves, 15 de marzo de 2012", "Tipo de paciente - Especialidad:", "Cardiología",
               "Registro - No. Historial:", "0000000012", "Apellidos, Nombre del paciente:", "García López, Ana",
@@ -104,17 +85,17 @@ private slots:
             QVERIFY2(primera.contains(QString::fromUtf8(texto)), texto);
         QString textos;
         for (int n = 1; n <= paginas - 2; ++n)
-            textos += pagina(pdf, n);
+            textos += textoPdf(pdf, n);
         for (const char *texto : {"Fecha 1a. dosis: 02/02/2005", "Fecha dosis de refuerzo: ?", "TRIVALENTE VIRAL",
                                   "OTRAS:", "Gripe estacional 2011", "Conducta blanco (disfuncional, inf. pariente):"})
             QVERIFY2(textos.contains(QString::fromUtf8(texto)), texto);
 
-        const QString hematologia = pagina(pdf, paginas - 1);
+        const QString hematologia = textoPdf(pdf, paginas - 1);
         for (const char *texto : {"Leucocitos:", "7500", "Plaquetas:", "250000", "Ph:", "6,5",
                                   "Hematología:", "Serie roja y blanca sin alteraciones."})
             QVERIFY2(hematologia.contains(QString::fromUtf8(texto)), texto);
         QVERIFY(!hematologia.contains("Glicemia:"));
-        const QString quimica = pagina(pdf, paginas);
+        const QString quimica = textoPdf(pdf, paginas);
         for (const char *texto : {"Glicemia:", "90", "Triglicéridos:", "150", "QPCR:", "Negativa",
                                   "Funcional:", "Función renal conservada."})
             QVERIFY2(quimica.contains(QString::fromUtf8(texto)), texto);

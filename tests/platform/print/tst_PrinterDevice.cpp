@@ -1,10 +1,10 @@
 #include "platform/doubles/RecordingPrinterDevice.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/Pdf.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,26 +19,6 @@ void aPdfA4(QtPrinterDevice &p, const QString &pdf)
     target.outputFile = pdf;
     target.pageSize = QPageSize(QPageSize::A4);
     p.setTarget(target);
-}
-
-// The words of a PDF file with their boxes in points, as pdftotext finds them.
-QList<std::pair<QString, QRectF>> palabrasPdf(const QString &pdf)
-{
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-    if (!pdftotext.waitForFinished(30000))
-        return {};
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]+)</word>)re");
-    QList<std::pair<QString, QRectF>> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
 }
 
 } // namespace
@@ -209,10 +189,11 @@ private slots:
         const double lineHeight = p.textHeight();
         p.print("Señora Ñúñez\r\nCamión");
         QVERIFY(p.endDoc());
+        QVERIFY(p.endJob());
         QVERIFY(QFileInfo(pdf).size() > 0);
 
         QMap<QString, QPointF> words;
-        for (const auto &[texto, caja] : palabrasPdf(pdf))
+        for (const auto &[texto, caja] : testsupport::palabrasPdf(pdf))
             words.insert(texto, caja.topLeft());
         QVERIFY2(words.contains("Señora") && words.contains("Ñúñez") && words.contains("Camión"),
                  qPrintable(QStringList(words.keys()).join(' ')));
@@ -237,29 +218,42 @@ private slots:
         p.setCurrentX(10440);
         p.print("Toxoplasma IgG positiva, IgM negativa");
         QVERIFY(p.endDoc());
+        QVERIFY(p.endJob());
 
         const double rightEdge = (p.printableOffset().x() + p.printableWidth()) / 20.0;
         QStringList words;
-        for (const auto &[texto, caja] : palabrasPdf(pdf)) {
+        for (const auto &[texto, caja] : testsupport::palabrasPdf(pdf)) {
             words << texto;
             QVERIFY2(caja.right() <= rightEdge + 0.5, qPrintable(texto));
         }
         QCOMPARE(words.join(' '), QString("Toxoplasma IgG positiva, IgM negativa"));
     }
 
-    void pdfCopiesDoNotOverwriteEachOther()
+    // The documents of one print command to a PDF file are the pages of that one file,
+    // complete when the command ends its job; a new target completes it as well.
+    void pdfCopiesOfOneCommandGoIntoOneFile()
     {
         QTemporaryDir dir;
         QtPrinterDevice p;
-        PrintTarget target;
-        target.outputFile = dir.filePath("factura.pdf");
-        p.setTarget(target);
-        for (int i = 0; i < 2; ++i) {
-            p.print("Factura");
+        const QString factura = dir.filePath("factura.pdf");
+        aPdfA4(p, factura);
+        for (const char *copia : {"Primera", "Segunda"}) {
+            p.print(copia);
+            p.newPage();
+            p.print("fin");
             QVERIFY(p.endDoc());
         }
-        QVERIFY(QFileInfo::exists(dir.filePath("factura.pdf")));
-        QVERIFY(QFileInfo::exists(dir.filePath("factura (2).pdf")));
+        QVERIFY(p.endJob());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"factura.pdf"});
+        QCOMPARE(testsupport::paginasPdf(factura), 4);
+        QVERIFY(testsupport::textoPdf(factura, 3).contains("Segunda"));
+
+        const QString receta = dir.filePath("receta.pdf");
+        aPdfA4(p, receta);
+        p.print("Receta");
+        QVERIFY(p.endDoc());
+        aPdfA4(p, dir.filePath("otra.pdf"));
+        QCOMPARE(testsupport::paginasPdf(receta), 1);
     }
 };
 
