@@ -127,7 +127,8 @@ void PrinterDevice::paintPicture(const QImage &picture, double x, double y, doub
 
 void PrinterDevice::paintPicture(const QImage &picture, double x, double y)
 {
-    paintPicture(picture, x, y, picture.width() * 15.0, picture.height() * 15.0);
+    const QSizeF size = picture.deviceIndependentSize(); // a high-density picture prints at its design size
+    paintPicture(picture, x, y, size.width() * 15.0, size.height() * 15.0);
 }
 
 void PrinterDevice::newPage()

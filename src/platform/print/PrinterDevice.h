@@ -84,7 +84,8 @@ public:
     // Paints a picture with its top-left corner at (x, y), w by h twips. A null
     // picture paints nothing.
     void paintPicture(const QImage &picture, double x, double y, double w, double h);
-    // At the picture's own size: 15 twips per pixel.
+    // At the picture's own size: 15 twips per pixel (per device-independent pixel of a
+    // high-density picture).
     void paintPicture(const QImage &picture, double x, double y);
     void newPage();
     // Ends the document and sends it to the printer. False when the printer could
