@@ -3,7 +3,7 @@
 // the read-only files that the program ships (pristine and template databases,
 // pictures, help) live in a resources folder beside the executable and are copied
 // into RutaApp when they are missing there.
-#include "platform/files/CarpetaPrivada.h"
+#include "platform/files/CopiaSegura.h" // CrearCarpetaPrivada
 
 #include <QString>
 

@@ -5,6 +5,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -134,9 +135,10 @@ private slots:
         QVERIFY(ImprimirCopias(t.app(), kCita, [&] { t.app().printer().print("Cita de Ana Gil"); }));
         const QString pdf = t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf");
         QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files), QStringList{QFileInfo(pdf).fileName()});
-        QCOMPARE(testsupport::paginasPdf(pdf), 3);
+        const QString info = testsupport::infoPdf(pdf);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
         for (int n = 1; n <= 3; ++n)
-            QVERIFY(testsupport::textoPdf(pdf, n).contains("Cita de Ana Gil"));
+            QVERIFY(testsupport::paginaPdf(pdf, n).contains("Cita de Ana Gil"));
     }
 };
 

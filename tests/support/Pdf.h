@@ -1,24 +1,17 @@
 #pragma once
-// PDF files that a test printed, read back with poppler's tools.
+// Reading back a PDF file that a test printed, with poppler's tools.
 //
-//   QCOMPARE(testsupport::paginasPdf(pdf), 3);
-//   QVERIFY(testsupport::textoPdf(pdf, 2).contains("Leucocitos:"));
-//   for (const auto &[palabra, caja] : testsupport::palabrasPdf(pdf)) ...  // boxes in points
-#include <QList>
-#include <QRectF>
+//   QVERIFY(infoPdf(pdf).contains(QRegularExpression("Pages:\\s+2\\n")));
+//   QVERIFY(paginaPdf(pdf, 1).contains("Paciente: García López, Ana"));
 #include <QString>
-#include <utility>
 
 namespace testsupport {
 
-// What pdfinfo tells of the file ("Pages:", "Page size:", ...); "" when it cannot be read.
+// What pdfinfo says of the file ("" when it fails).
 QString infoPdf(const QString &pdf);
-// The pages of the file; 0 when it cannot be read.
-int paginasPdf(const QString &pdf);
-// The text of page n (1 for the first), as pdftotext's layout mode places it, every
-// run of blanks squeezed to one.
-QString textoPdf(const QString &pdf, int n);
-// Every word with its box in points from the top-left corner of its page (pdftotext -bbox).
-QList<std::pair<QString, QRectF>> palabrasPdf(const QString &pdf);
+
+// The text of page n (1-based) as pdftotext's layout mode gives it, one printed line
+// per text line, runs of blanks squeezed to one ("" when it fails).
+QString paginaPdf(const QString &pdf, int n);
 
 } // namespace testsupport

@@ -1,6 +1,6 @@
 #include "patients/window/CopiaFoto.h"
 
-#include "platform/files/CarpetaPrivada.h"
+#include "platform/files/CopiaSegura.h"
 #include "platform/files/NombreArchivo.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"

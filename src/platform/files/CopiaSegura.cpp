@@ -63,6 +63,16 @@ QString ponerEnSuSitio(QString &de, const QString &a, const QString &fallo)
 
 } // namespace
 
+bool CrearCarpetaPrivada(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFileInfo(path).isDir();
+}
+
 CopiaSegura::CopiaSegura(QString destino) : destino_(std::move(destino))
 { }
 

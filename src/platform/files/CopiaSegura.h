@@ -48,6 +48,10 @@ using ComprobarCopia = std::function<QString(const QString &temporal)>;
 // refused); on failure the destination is as it was and no temporary file is left.
 QString CopiarSeguro(const QString &origen, const QString &destino, const ComprobarCopia &comprobar = {});
 
+// Creates a folder (and its parents) with owner-only permissions; true when it exists
+// afterwards.
+bool CrearCarpetaPrivada(const QString &path);
+
 // Keeps a file under a second name beside it (a hard link, or a copy where links
 // cannot be made), so that it can be put back if what replaces it fails. The second
 // name is removed when the object goes, unless devolver() put it back.

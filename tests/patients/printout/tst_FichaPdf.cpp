@@ -13,7 +13,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-using testsupport::textoPdf;
+using testsupport::infoPdf;
+using testsupport::paginaPdf;
 
 class TestFichaPdf : public QObject {
     Q_OBJECT
@@ -66,16 +67,16 @@ private slots:
 
         // Both copies in the one file: text pages, then one page each for haematology
         // and chemistry.
-        const int todas = testsupport::paginasPdf(pdf);
+        const QString info = infoPdf(pdf);
+        const int todas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info).captured(1).toInt();
         QCOMPARE(todas % 2, 0);
         const int paginas = todas / 2;
-        QVERIFY2(paginas >= 4, qPrintable(QString::number(paginas)));
-        QCOMPARE(textoPdf(pdf, paginas + 1), textoPdf(pdf, 1));
-        QCOMPARE(textoPdf(pdf, todas), textoPdf(pdf, paginas));
-        const QString info = testsupport::infoPdf(pdf);
+        QVERIFY2(paginas >= 4, qPrintable(info));
+        QCOMPARE(paginaPdf(pdf, paginas + 1), paginaPdf(pdf, 1));
+        QCOMPARE(paginaPdf(pdf, todas), paginaPdf(pdf, paginas));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45]\\.?\\d* x 84[12]"))),
                  qPrintable(info)); // A4 portrait
-        const QString primera = textoPdf(pdf, 1);
+        const QString primera = paginaPdf(pdf, 1);
         for (const char *texto :
              {"Fecha (date): jueves, 15 de marzo de 2012", "Tipo de paciente - Especialidad:", "Cardiología",
               "Registro - No. Historial:", "0000000012", "Apellidos, Nombre del paciente:", "García López, Ana",
@@ -85,17 +86,17 @@ private slots:
             QVERIFY2(primera.contains(QString::fromUtf8(texto)), texto);
         QString textos;
         for (int n = 1; n <= paginas - 2; ++n)
-            textos += textoPdf(pdf, n);
+            textos += paginaPdf(pdf, n);
         for (const char *texto : {"Fecha 1a. dosis: 02/02/2005", "Fecha dosis de refuerzo: ?", "TRIVALENTE VIRAL",
                                   "OTRAS:", "Gripe estacional 2011", "Conducta blanco (disfuncional, inf. pariente):"})
             QVERIFY2(textos.contains(QString::fromUtf8(texto)), texto);
 
-        const QString hematologia = textoPdf(pdf, paginas - 1);
+        const QString hematologia = paginaPdf(pdf, paginas - 1);
         for (const char *texto : {"Leucocitos:", "7500", "Plaquetas:", "250000", "Ph:", "6,5",
                                   "Hematología:", "Serie roja y blanca sin alteraciones."})
             QVERIFY2(hematologia.contains(QString::fromUtf8(texto)), texto);
         QVERIFY(!hematologia.contains("Glicemia:"));
-        const QString quimica = textoPdf(pdf, paginas);
+        const QString quimica = paginaPdf(pdf, paginas);
         for (const char *texto : {"Glicemia:", "90", "Triglicéridos:", "150", "QPCR:", "Negativa",
                                   "Funcional:", "Función renal conservada."})
             QVERIFY2(quimica.contains(QString::fromUtf8(texto)), texto);

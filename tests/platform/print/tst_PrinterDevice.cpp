@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +21,31 @@ void aPdfA4(QtPrinterDevice &p, const QString &pdf)
     target.outputFile = pdf;
     target.pageSize = QPageSize(QPageSize::A4);
     p.setTarget(target);
+}
+
+// The words of a PDF file with their boxes in points, as pdftotext finds them.
+QList<std::pair<QString, QRectF>> palabrasPdf(const QString &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]+)</word>)re");
+    QList<std::pair<QString, QRectF>> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+bool paginasPdf(const QString &pdf, int paginas)
+{
+    return testsupport::infoPdf(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas)));
 }
 
 } // namespace
@@ -198,7 +225,7 @@ private slots:
         QVERIFY(QFileInfo(pdf).size() > 0);
 
         QMap<QString, QPointF> words;
-        for (const auto &[texto, caja] : testsupport::palabrasPdf(pdf))
+        for (const auto &[texto, caja] : palabrasPdf(pdf))
             words.insert(texto, caja.topLeft());
         QVERIFY2(words.contains("Señora") && words.contains("Ñúñez") && words.contains("Camión"),
                  qPrintable(QStringList(words.keys()).join(' ')));
@@ -227,7 +254,7 @@ private slots:
 
         const double rightEdge = (p.printableOffset().x() + p.printableWidth()) / 20.0;
         QStringList words;
-        for (const auto &[texto, caja] : testsupport::palabrasPdf(pdf)) {
+        for (const auto &[texto, caja] : palabrasPdf(pdf)) {
             words << texto;
             QVERIFY2(caja.right() <= rightEdge + 0.5, qPrintable(texto));
         }
@@ -250,15 +277,15 @@ private slots:
         }
         QVERIFY(p.endJob());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"factura.pdf"});
-        QCOMPARE(testsupport::paginasPdf(factura), 4);
-        QVERIFY(testsupport::textoPdf(factura, 3).contains("Segunda"));
+        QVERIFY(paginasPdf(factura, 4));
+        QVERIFY(testsupport::paginaPdf(factura, 3).contains("Segunda"));
 
         const QString receta = dir.filePath("receta.pdf");
         aPdfA4(p, receta);
         p.print("Receta");
         QVERIFY(p.endDoc());
         aPdfA4(p, dir.filePath("otra.pdf"));
-        QCOMPARE(testsupport::paginasPdf(receta), 1);
+        QVERIFY(paginasPdf(receta, 1));
     }
 };
 
