@@ -51,22 +51,18 @@ bool ImprimirCopias(AppState &app, const Impreso &impreso, const std::function<v
     if (!choice)
         return false;
     PrinterDevice &printer = app.printer();
-    printer.setTarget(choice->target);
+    PrintTarget target = choice->target;
+    target.documents = choice->copies; // printed to a PDF file, the copies make one file
+    printer.setTarget(target);
     app.Copias = choice->copies;
-    bool bien = true;
     for (app.ContadorCopias = 1; app.ContadorCopias <= app.Copias; ++app.ContadorCopias) {
         documento();
         if (!printer.endDoc()) {
-            bien = false;
-            break;
+            app.dialogs().message(QStringLiteral("Imposible imprimir"),
+                                  QStringLiteral("No se ha podido imprimir el documento.\r"
+                                                 "Compruebe que la impresora está preparada."));
+            return false;
         }
     }
-    // A PDF file holds every copy of the command: it is complete only now. It is
-    // closed after a failed copy too.
-    bien = printer.endJob() && bien;
-    if (!bien)
-        app.dialogs().message(QStringLiteral("Imposible imprimir"),
-                              QStringLiteral("No se ha podido imprimir el documento.\r"
-                                             "Compruebe que la impresora está preparada."));
-    return bien;
+    return true;
 }

@@ -35,7 +35,6 @@ private slots:
             QCOMPARE(t.printer().lines(doc), QStringList({"Cita", "fin"}));
             QCOMPARE(t.printer().pages(doc), 2);
         }
-        QCOMPARE(t.printer().jobs(), 1);
         // The PDF file the dialog proposes: what is printed, in "Informes".
         QCOMPARE(t.dialogs().last().file.fileName, t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf"));
     }
@@ -49,7 +48,6 @@ private slots:
         QVERIFY(!ImprimirCopias(t.app(), kCita, [&] { printed = true; }));
         QVERIFY(!printed);
         QCOMPARE(t.printer().documents(), 0);
-        QCOMPARE(t.printer().jobs(), 0);
         QCOMPARE(t.app().Copias, 7);
         QCOMPARE(t.dialogs().shown().size(), 1); // only the print dialog
     }
@@ -66,7 +64,6 @@ private slots:
         }));
         QCOMPARE(runs, 1); // the second copy is not tried
         QCOMPARE(t.printer().documents(), 0);
-        QCOMPARE(t.printer().jobs(), 1); // a file begun is closed all the same
     }
 
     // The name says what is printed; characters a file name must not hold are replaced.

@@ -12,7 +12,6 @@ void RecordingPrinterDevice::clear()
 {
     ops_.clear();
     documents_ = 0;
-    jobs_ = 0;
 }
 
 int RecordingPrinterDevice::pages(int document) const
@@ -81,12 +80,6 @@ double RecordingPrinterDevice::textWidth(const QString &text) const
 double RecordingPrinterDevice::textHeight() const
 {
     return font().size * 24;
-}
-
-bool RecordingPrinterDevice::endJob()
-{
-    ++jobs_;
-    return true;
 }
 
 RecordingPrinterDevice::Op RecordingPrinterDevice::op(Op::Kind kind) const

@@ -41,9 +41,8 @@ public:
 
     const QList<Op> &ops() const { return ops_; }
     void clear();
-    // Documents ended so far, and print commands ended (endJob()).
+    // Documents ended so far.
     int documents() const { return documents_; }
-    int jobs() const { return jobs_; }
     // Pages of a document (1-based).
     int pages(int document) const;
     // The printed lines of a document (all documents for 0), in order.
@@ -57,7 +56,6 @@ public:
     double printableHeight() const override;
     double textWidth(const QString &text) const override;
     double textHeight() const override;
-    bool endJob() override;
 
 protected:
     bool begin() override;
@@ -75,6 +73,5 @@ private:
     QSizeF sheet_{12240, 15840};
     QSizeF printable_{11520, 15120};
     int documents_ = 0;
-    int jobs_ = 0;
     bool failNext_ = false;
 };

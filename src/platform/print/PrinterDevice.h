@@ -26,7 +26,7 @@
 //
 // Implementations: QtPrinterDevice (a printer or a PDF file) and, for tests,
 // RecordingPrinterDevice. Print commands go through ImprimirCopias (core/), which
-// shows the print dialog, prints one document per copy and ends the job.
+// shows the print dialog and prints one document per copy.
 #include "platform/print/PrintTarget.h"
 
 #include <QColor>
@@ -91,10 +91,6 @@ public:
     // Ends the document and sends it to the printer. False when the printer could
     // not take it (it could not start, or failed while printing).
     bool endDoc();
-    // Ends the print command after its last document: a PDF file that holds every copy
-    // of the command is closed then (ImprimirCopias calls it). False when the file
-    // could not be completed.
-    virtual bool endJob() { return true; }
 
     // --- Page --------------------------------------------------------------------
     void setOrientation(Orientation o) { orientation_ = o; }

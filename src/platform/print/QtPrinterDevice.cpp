@@ -21,10 +21,12 @@ QtPrinterDevice::~QtPrinterDevice()
 
 void QtPrinterDevice::setTarget(const PrintTarget &target)
 {
-    // A file that the last command left open is completed before the next one starts.
-    (void)endJob(); // nothing is waiting for the result of a command that did not ask for it
+    // A file that the last command left short of its documents is completed as it is.
+    if (painter_)
+        (void)endPainter(); // nothing waits for the result of a command that has gone
     PrinterDevice::setTarget(target);
     printer_.reset();
+    documentsDone_ = 0;
 }
 
 QPrinter &QtPrinterDevice::device() const
@@ -151,14 +153,10 @@ void QtPrinterDevice::startPage(bool)
 
 bool QtPrinterDevice::finish()
 {
-    if (toFile()) // the file stays open for the next copy of the command
+    ++documentsDone_;
+    if (toFile() && documentsDone_ < target().documents) // the file waits for the next one
         return painter_ && printer_->printerState() != QPrinter::Error;
     return endPainter();
-}
-
-bool QtPrinterDevice::endJob()
-{
-    return !painter_ || endPainter();
 }
 
 bool QtPrinterDevice::endPainter()

@@ -4,10 +4,10 @@
 // PDF file. Twips are turned into device units here; the painter is never scaled.
 //
 // A fresh QPrinter is made for each target (each print command). On a printer each
-// document is a print job of its own. When the target is a PDF file, every document of
-// the command goes into that one file, each starting on a new page, and the file is
-// complete when the command ends its job (endJob(); a new target or the device's end
-// also closes it).
+// document is a print job of its own. When the target is a PDF file, the target's
+// documents all go into that one file, each starting on a new page, and the file is
+// complete when the last of them ends (a new target or the device's end completes a
+// file left short of its documents).
 #include "platform/print/PrinterDevice.h"
 
 #include <QFont>
@@ -30,8 +30,6 @@ public:
     double textWidth(const QString &text) const override;
     double textHeight() const override;
 
-    bool endJob() override;
-
     // Where the printable area starts on the sheet, in twips from its top-left corner.
     QPointF printableOffset() const;
 
@@ -53,4 +51,5 @@ private:
 
     mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_; // painting; left open between the documents of a file
+    int documentsDone_ = 0; // documents of the current target
 };

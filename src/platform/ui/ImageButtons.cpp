@@ -18,25 +18,17 @@ void ImageButton::setPicture(const QPixmap &picture)
     update();
 }
 
-void ImageButton::setKeepAspectRatio(bool keep)
-{
-    keepAspectRatio_ = keep;
-    update();
-}
-
 void ImageButton::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
+    if (keepAspectRatio_) {
+        paintWhole();
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRectF target = rect();
-    if (keepAspectRatio_) {
-        const QSizeF size = picture_.deviceIndependentSize().scaled(target.size(), Qt::KeepAspectRatio);
-        target = QRectF(QPointF(), size);
-        target.moveCenter(QRectF(rect()).center());
-    }
-    p.drawPixmap(target, picture_, QRectF(picture_.rect()));
+    p.drawPixmap(rect(), picture_);
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent *)
@@ -70,6 +62,21 @@ void ImageButton::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     afterDoubleClick_ = true;
     emit doubleClicked(index_);
+}
+
+void ImageButton::setKeepAspectRatio(bool keep)
+{
+    keepAspectRatio_ = keep;
+    update();
+}
+
+void ImageButton::paintWhole()
+{
+    QRectF target(QPointF(), picture_.deviceIndependentSize().scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(QRectF(rect()).center());
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, picture_, QRectF(picture_.rect()));
 }
 
 HoverFrame::HoverFrame(const QColor &color, QWidget *parent) : QWidget(parent), color_(color)

@@ -42,13 +42,13 @@ class ImageButton : public QWidget {
 public:
     ImageButton(int index, QWidget *parent);
     int index() const { return index_; }
+    // On: the picture is shown whole with its proportions, centred in the button, the
+    // rest left transparent (a photo in its frame). Off (at first): it fills the button.
+    void setKeepAspectRatio(bool keep);
     // The button's picture, drawn to fill the button; a null one leaves the button
     // transparent.
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
-    // On: the picture is shown whole with its proportions, centred in the button, the
-    // rest left transparent (a photo in its frame). Off (at first): it fills the button.
-    void setKeepAspectRatio(bool keep);
 
 signals:
     void clicked(int index);
@@ -63,10 +63,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
+    void paintWhole(); // the picture whole, in its proportions
     int index_;
     QPixmap picture_;
-    bool keepAspectRatio_ = false;
     bool afterDoubleClick_ = false;
+    bool keepAspectRatio_ = false;
 };
 
 // The rectangle shown around a button while the mouse is over it. It takes no

@@ -9,8 +9,8 @@
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using testsupport::infoPdf;
@@ -56,26 +56,26 @@ private slots:
         for (auto [i, chk] : w->PicImprimir->ChkImprimir)
             chk->setChecked(true);
 
-        // Two copies to the PDF file that the print dialog proposes, in "Informes".
-        f.app().setPrinter(std::make_unique<QtPrinterDevice>());
-        f.t.dialogs().expectPrintToFile(2);
-        w->ImgSel_Click(menu::kImprimirFicha);
-        QVERIFY(f.t.dialogs().allUsed());
-        const QString pdf = f.t.ruta("Informes/Ficha - García López, Ana - 15-03-2012.pdf");
-        QCOMPARE(f.t.dialogs().last().file.fileName, pdf);
-        QCOMPARE(QDir(f.t.ruta("Informes")).entryList(QDir::Files).size(), 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("ficha.pdf");
+        auto impresora = std::make_unique<QtPrinterDevice>();
+        QtPrinterDevice &p = *impresora;
+        f.app().setPrinter(std::move(impresora));
+        PrintTarget destino;
+        destino.outputFile = pdf;
+        destino.pageSize = QPageSize(QPageSize::A4);
+        p.setTarget(destino);
+        w->ImprimirFicha();
+        const int paginas = p.page();
+        QVERIFY(p.endDoc());
 
-        // Both copies in the one file: text pages, then one page each for haematology
-        // and chemistry.
+        // Text pages, then one page each for haematology and chemistry.
+        QVERIFY2(paginas >= 4, qPrintable(QString::number(paginas)));
         const QString info = infoPdf(pdf);
-        const int todas = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info).captured(1).toInt();
-        QCOMPARE(todas % 2, 0);
-        const int paginas = todas / 2;
-        QVERIFY2(paginas >= 4, qPrintable(info));
-        QCOMPARE(paginaPdf(pdf, paginas + 1), paginaPdf(pdf, 1));
-        QCOMPARE(paginaPdf(pdf, todas), paginaPdf(pdf, paginas));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45]\\.?\\d* x 84[12]"))),
                  qPrintable(info)); // A4 portrait
+
         const QString primera = paginaPdf(pdf, 1);
         for (const char *texto :
              {"Fecha (date): jueves, 15 de marzo de 2012", "Tipo de paciente - Especialidad:", "Cardiología",

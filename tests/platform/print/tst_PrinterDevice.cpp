@@ -14,12 +14,13 @@ using Op = RecordingPrinterDevice::Op;
 
 namespace {
 
-// A PDF file on A4 paper as the print command's target.
-void aPdfA4(QtPrinterDevice &p, const QString &pdf)
+// A PDF file on A4 paper as the print command's target, for that many documents.
+void aPdfA4(QtPrinterDevice &p, const QString &pdf, int documents = 1)
 {
     PrintTarget target;
     target.outputFile = pdf;
     target.pageSize = QPageSize(QPageSize::A4);
+    target.documents = documents;
     p.setTarget(target);
 }
 
@@ -221,7 +222,6 @@ private slots:
         const double lineHeight = p.textHeight();
         p.print("Señora Ñúñez\r\nCamión");
         QVERIFY(p.endDoc());
-        QVERIFY(p.endJob());
         QVERIFY(QFileInfo(pdf).size() > 0);
 
         QMap<QString, QPointF> words;
@@ -250,7 +250,6 @@ private slots:
         p.setCurrentX(10440);
         p.print("Toxoplasma IgG positiva, IgM negativa");
         QVERIFY(p.endDoc());
-        QVERIFY(p.endJob());
 
         const double rightEdge = (p.printableOffset().x() + p.printableWidth()) / 20.0;
         QStringList words;
@@ -262,26 +261,25 @@ private slots:
     }
 
     // The documents of one print command to a PDF file are the pages of that one file,
-    // complete when the command ends its job; a new target completes it as well.
+    // complete once the last of them ends; a new target completes a file left short.
     void pdfCopiesOfOneCommandGoIntoOneFile()
     {
         QTemporaryDir dir;
         QtPrinterDevice p;
         const QString factura = dir.filePath("factura.pdf");
-        aPdfA4(p, factura);
+        aPdfA4(p, factura, 2);
         for (const char *copia : {"Primera", "Segunda"}) {
             p.print(copia);
             p.newPage();
             p.print("fin");
             QVERIFY(p.endDoc());
         }
-        QVERIFY(p.endJob());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"factura.pdf"});
         QVERIFY(paginasPdf(factura, 4));
         QVERIFY(testsupport::paginaPdf(factura, 3).contains("Segunda"));
 
         const QString receta = dir.filePath("receta.pdf");
-        aPdfA4(p, receta);
+        aPdfA4(p, receta, 3);
         p.print("Receta");
         QVERIFY(p.endDoc());
         aPdfA4(p, dir.filePath("otra.pdf"));
