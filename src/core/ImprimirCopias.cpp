@@ -1,6 +1,7 @@
 #include "core/ImprimirCopias.h"
 
 #include "core/AppState.h"
+#include "platform/files/ArchivoLibre.h"
 #include "platform/files/CopiaSegura.h"
 #include "platform/files/NombreArchivo.h"
 #include "platform/print/PrinterDevice.h"

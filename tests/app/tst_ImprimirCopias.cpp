@@ -76,9 +76,9 @@ private slots:
         QTest::newRow("patient file") << "Ficha"
                                       << "García López, Ana" << QDate(2012, 3, 20)
                                       << "Ficha - García López, Ana - 20-03-2012.pdf";
-        QTest::newRow("unsafe") << "Cita"
-                                << "O'Brien/Ruiz: \"Ana\"\t<*>" << QDate(2012, 3, 15)
-                                << "Cita - O'Brien_Ruiz_ _Ana_ ___ - 15-03-2012.pdf";
+        QTest::newRow("slash and tab") << "Cita"
+                                       << "O'Brien/Ruiz: \"Ana\"\t<*>" << QDate(2012, 3, 15)
+                                       << "Cita - O'Brien_Ruiz: \"Ana\" <*> - 15-03-2012.pdf";
         QTest::newRow("no subject") << "Factura"
                                     << "  " << QDate(2012, 3, 15) << "Factura - 15-03-2012.pdf";
         QTest::newRow("hidden") << ""

@@ -1,7 +1,7 @@
 #include "patients/window/CopiaFoto.h"
 
+#include "platform/files/ArchivoLibre.h"
 #include "platform/files/CopiaSegura.h"
-#include "platform/files/NombreArchivo.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Pictures.h"
@@ -81,6 +81,7 @@ Copia copiarFoto(const QString &rutaApp, const QString &registro, const QString 
     if (carpeta.isEmpty())
         return fallo(QStringLiteral("La ficha no tiene un número de registro válido.\r"
                                     "Escriba el número de registro antes de vincular la fotografía."));
+    // Owner-only, like the rest of the data folder; the copy below is the owner's only too.
     if (!CrearCarpetaPrivada(carpeta) || !dentroDe(carpeta, carpetaFotografias(rutaApp)))
         return fallo(QStringLiteral("No se puede usar la carpeta de fotografías del paciente:\r") + carpeta);
 

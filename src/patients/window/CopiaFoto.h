@@ -12,9 +12,7 @@
 // within "Fotografias". A file already in that folder is used where it is, not copied
 // onto itself; any other is copied through a temporary file, so a copy that fails leaves
 // the folder as it was. A file of the same name holding another picture is never
-// replaced: the copy takes the next free name ("foto (2).jpg"). Like the rest of the
-// data folder, the patient's folder is readable by its owner only (0700), and so is the
-// copy (0600).
+// replaced: the copy takes the next free name ("foto (2).jpg").
 #include <QImage>
 #include <QString>
 

@@ -1,29 +1,13 @@
 #include "platform/files/NombreArchivo.h"
 
-#include <QFileInfo>
-
 QString nombreArchivoSeguro(const QString &nombre)
 {
-    static const QString kProhibidos = QStringLiteral("/\\:*?\"<>|");
     QString seguro = nombre;
+    bool inicio = true; // still among the dots the name starts with
     for (QChar &c : seguro) {
-        if (kProhibidos.contains(c) || c.category() == QChar::Other_Control)
-            c = u'_';
+        inicio = inicio && c == QChar('.');
+        if (inicio || c == QChar('/') || c == QChar('\\') || c.category() == QChar::Other_Control)
+            c = QChar('_');
     }
-    for (qsizetype i = 0; i < seguro.size() && seguro.at(i) == u'.'; ++i)
-        seguro[i] = u'_';
     return seguro;
-}
-
-QString rutaLibre(const QString &carpeta, const QString &nombre, const std::function<bool(const QString &)> &sirve)
-{
-    const QFileInfo info(nombre);
-    const QString base = info.completeBaseName();
-    const QString extension = info.suffix().isEmpty() ? QString() : QChar('.') + info.suffix();
-    for (int n = 1;; ++n) {
-        const QString candidato = n == 1 ? nombre : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
-        const QString ruta = carpeta + QChar('/') + candidato;
-        if (sirve ? sirve(ruta) : !QFileInfo::exists(ruta))
-            return ruta;
-    }
 }

@@ -149,11 +149,6 @@ private slots:
         const QList<Op> pics = p.pictures(2);
         QCOMPARE(pics.size(), 1);
         QCOMPARE(QRectF(pics[0].x, pics[0].y, pics[0].w, pics[0].h), QRectF(980, 460, 300, 150));
-        // A high-density picture prints at its design size.
-        QImage doble(40, 20, QImage::Format_RGB32);
-        doble.setDevicePixelRatio(2);
-        p.paintPicture(doble, 0, 0);
-        QCOMPARE(QSizeF(p.pictures(2).last().w, p.pictures(2).last().h), QSizeF(300, 150));
     }
 
     void fontSurvivesTheEndOfADocument()
@@ -198,6 +193,17 @@ private slots:
         p.print("bien");
         QVERIFY(p.endDoc());
         QCOMPARE(p.lines(1), QStringList{"bien"});
+    }
+
+    // A picture made for a high-density screen prints at its design size.
+    void highDensityPicturesPrintAtTheirDesignSize()
+    {
+        RecordingPrinterDevice p;
+        QImage doble(40, 20, QImage::Format_RGB32);
+        doble.setDevicePixelRatio(2);
+        p.paintPicture(doble, 0, 0);
+        const Op dibujo = p.pictures().constLast();
+        QCOMPARE(QSizeF(dibujo.w, dibujo.h), QSizeF(300, 150));
     }
 
     void landscapeSwapsThePage()
