@@ -304,7 +304,8 @@ void PanelBuscarFacturas::imprimir()
         const Hoja hoja = enlace_.prepararHoja();
         const FacturaImpresa f{LblBuscar[0]->text(), LblBuscar[1]->text(),  LblBuscar[2]->text(),
                                LblBuscar[3]->text(), boxText(TxtBuscar[2]), LblBuscar[4]->text()};
-        ImprimirCopias(app_, [&] { imprimirFacturaBuscada(app_.printer(), hoja, f); });
+        const Impreso impreso{QStringLiteral("Factura"), LblBuscar[0]->text(), app_.clock().hoy()};
+        ImprimirCopias(app_, impreso, [&] { imprimirFacturaBuscada(app_.printer(), hoja, f); });
         return;
     }
     app_.dialogs().message(TituloImprimir, LstBuscar->count() > 0 ? ElegirEncontrada : SinBusqueda);

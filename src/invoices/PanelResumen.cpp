@@ -180,7 +180,8 @@ void PanelResumen::imprimir()
     const Hoja hoja = enlace_.prepararHoja();
     const CifrasResumen c = cifrasMostradas();
     const PrinterFont fuente = PrinterDevice::fontOf(*LblResumen[1]);
-    ImprimirCopias(app_, [&] { imprimirResumen(app_.printer(), hoja, c, fuente); });
+    ImprimirCopias(app_, {QStringLiteral("Resumen"), QString(), app_.clock().hoy()},
+                   [&] { imprimirResumen(app_.printer(), hoja, c, fuente); });
 }
 
 CifrasResumen PanelResumen::cifrasMostradas() const

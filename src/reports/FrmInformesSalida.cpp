@@ -64,7 +64,9 @@ void FrmInformes::Imprimir()
 {
     // The letterhead question is asked in the first copy; the others print as it said.
     std::optional<bool> conMembrete;
-    ImprimirCopias(app_, [&] { ImprimirInforme(conMembrete); });
+    const QString paciente = contenido().valores[kPaciente].section(QChar('\r'), 0, 0);
+    ImprimirCopias(app_, {QStringLiteral("Informe"), paciente, app_.clock().hoy()},
+                   [&] { ImprimirInforme(conMembrete); });
 }
 
 // One copy of the report, left in the printer as an open document.

@@ -77,7 +77,7 @@ void FrmPacientes::Form_Load()
 
     Reloj.NewLCD(PicReloj);
 
-    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]), screenPixelRatio());
     if (!fondo.isNull())
         PicMain->setPicture(fondo);
 
@@ -329,7 +329,7 @@ void FrmPacientes::OcultarFichas()
 // loaded is reported and the sheet shown before stays.
 bool FrmPacientes::MostrarHoja(int Index)
 {
-    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]), screenPixelRatio());
     if (fondo.isNull()) {
         app_.dialogs().message(
             QStringLiteral("Error al cargar"),

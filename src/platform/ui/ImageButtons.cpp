@@ -28,6 +28,10 @@ void ImageButton::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
+    if (keepAspectRatio_) {
+        paintWhole();
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(pictureArea_.isEmpty() ? rect() : pictureArea_, picture_);
@@ -64,6 +68,21 @@ void ImageButton::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     afterDoubleClick_ = true;
     emit doubleClicked(index_);
+}
+
+void ImageButton::setKeepAspectRatio(bool keep)
+{
+    keepAspectRatio_ = keep;
+    update();
+}
+
+void ImageButton::paintWhole()
+{
+    QRectF target(QPointF(), picture_.deviceIndependentSize().scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(QRectF(rect()).center());
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, picture_, QRectF(picture_.rect()));
 }
 
 HoverFrame::HoverFrame(const QColor &color, QWidget *parent) : QWidget(parent), color_(color)

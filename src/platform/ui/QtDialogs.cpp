@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -102,11 +103,15 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogSpec &spec)
     return fileDialog(spec, true);
 }
 
-std::optional<PrintChoice> QtDialogs::printDialog()
+std::optional<PrintChoice> QtDialogs::printDialog(const QString &archivoPdf)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dlg(&printer, parentWindow());
     dlg.setWindowTitle(QStringLiteral("Imprimir"));
+    // The file box of "Print to File (PDF)". Giving the printer the file name instead
+    // would choose printing to a file in place of the default printer.
+    if (auto *archivo = dlg.findChild<QLineEdit *>(QStringLiteral("filename")); archivo && !archivoPdf.isEmpty())
+        archivo->setText(archivoPdf);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     PrintChoice choice;

@@ -39,7 +39,7 @@ public:
                                  const QString &defaultText = QString()) override;
     std::optional<QString> openFile(const FileDialogSpec &spec) override;
     std::optional<QString> saveFile(const FileDialogSpec &spec) override;
-    std::optional<PrintChoice> printDialog() override;
+    std::optional<PrintChoice> printDialog(const QString &archivoPdf) override;
     std::optional<QString> pickFolder(const QString &start) override;
     void help() override;
     void endProgram() override;
