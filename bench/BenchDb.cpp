@@ -7,6 +7,7 @@
 #include "Medida.h"
 
 #include "platform/db/Collation.h"
+#include "platform/db/DerivedKeys.h"
 #include "platform/db/RecordSet.h"
 
 #include <sqlite3.h>
@@ -76,6 +77,9 @@ Sesion &abierta(int pacientes)
     const QString copia = copiaDeTrabajo(pacientes);
     if (!copiadas.contains(pacientes)) {
         const QString original = generador::baseDatos(pacientes);
+        // A journal left by an interrupted run belongs to the old copy: rolled back into
+        // the new one it would corrupt it, so it goes first, with the copy.
+        QFile::remove(copia + QStringLiteral("-journal"));
         QFile::remove(copia);
         if (!QFile::copy(original, copia))
             qFatal("No se puede copiar %s", qPrintable(original));
@@ -92,14 +96,15 @@ QByteArray plegado(const QString &texto)
     return collation::fold(texto).toUtf8();
 }
 
-// Raw: the file opened and keyed, its key checked, locked as the program locks it, and
-// the row ids of the four tables read.
+// Raw: the file opened and keyed as the program keys it (with the key derived once from
+// the password and the file's salt), its key checked, locked as the program locks it,
+// and the row ids of the four tables read.
 void abrirCrudo(const QString &ruta)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         qFatal("No se abre %s", qPrintable(ruta));
-    const QByteArray clave = generador::kClave.toUtf8();
+    const QByteArray clave = dbdetail::keySpec(ruta, generador::kClave);
     sqlite3_key(db, clave.constData(), int(clave.size()));
     consulta(db, "PRAGMA cipher_page_size = 4096");
     consulta(db, "SELECT count(*) FROM sqlite_master");

@@ -273,6 +273,7 @@ QString baseDatos(int pacientes)
     if (QFileInfo::exists(ruta))
         return ruta;
     const QString temporal = ruta + QStringLiteral(".tmp");
+    QFile::remove(temporal + QStringLiteral("-journal")); // of an interrupted run
     QFile::remove(temporal);
     if (!generar(temporal, pacientes) || !QFile::rename(temporal, ruta))
         qFatal("No se puede generar %s", qPrintable(ruta));

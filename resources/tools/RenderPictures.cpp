@@ -1,10 +1,17 @@
-// Renders one of the project's SVG drawings into a picture file, at build time:
+// Renders one of the project's SVG drawings into a picture file, at build time, and
+// again at twice the size into its high-density variant (platform/ui/PictureVariants.h):
 //
 //   render_pictures SOURCE.svg OUTPUT WIDTH HEIGHT FORMAT
 //
-// FORMAT is "png" (keeps transparency) or "jpg" (drawn on white). The output's name
-// may have any extension: the sheet backgrounds ".nvl" are JPEG files.
+// writes OUTPUT at WIDTH × HEIGHT and OUTPUT's "@2x" variant at twice that, holding the
+// fingerprint of OUTPUT. FORMAT is "png" (keeps transparency) or "jpg" (drawn on
+// white). The output's name may have any extension: the sheet backgrounds ".nvl" are
+// JPEG files.
+#include "platform/ui/PictureVariants.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,6 +19,45 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+
+namespace {
+
+QImage render(QSvgRenderer &svg, int width, int height, bool jpeg)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(jpeg ? Qt::white : Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        svg.render(&p, QRectF(0, 0, width, height));
+    }
+    return jpeg ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
+
+// The image encoded as the file will hold it; empty when it cannot be.
+QByteArray encode(const QImage &image, bool jpeg)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, jpeg ? "jpeg" : "png");
+    if (jpeg)
+        writer.setQuality(92);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -32,31 +78,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "render_pictures: bad size or format for %s\n", qPrintable(output));
         return 2;
     }
+    const bool jpeg = format == "jpg";
 
     QSvgRenderer svg(source);
     if (!svg.isValid()) {
         std::fprintf(stderr, "render_pictures: cannot read %s\n", qPrintable(source));
         return 1;
     }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(format == "png" ? Qt::transparent : Qt::white);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg.render(&p, QRectF(0, 0, width, height));
-    }
-
-    QDir().mkpath(QFileInfo(output).absolutePath());
-    QImageWriter writer(output, format == "png" ? "png" : "jpeg");
-    if (format == "jpg") {
-        writer.setQuality(92);
-        image = image.convertToFormat(QImage::Format_RGB32);
-    }
-    if (!writer.write(image)) {
-        std::fprintf(stderr, "render_pictures: cannot write %s: %s\n", qPrintable(output),
-                     qPrintable(writer.errorString()));
-        return 1;
+    const QByteArray picture = encode(render(svg, width, height, jpeg), jpeg);
+    QImage doble = render(svg, 2 * width, 2 * height, jpeg);
+    doble.setText(QString::fromLatin1(picturevariants::kFingerprintKey), picturevariants::fingerprint(picture));
+    const QString variant = picturevariants::variant2x(output);
+    for (const auto &[path, bytes] : {std::pair{output, picture}, std::pair{variant, encode(doble, jpeg)}}) {
+        if (!write(path, bytes)) {
+            std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
     return 0;
 }

@@ -22,14 +22,16 @@ Carga cargaDelDia(int citas, int limite)
     return citas >= limite ? Carga::Llena : Carga::Parcial;
 }
 
+// Green, orange and red from the lightest to the darkest, so the three loads stand
+// apart by their lightness as well, for eyes that tell green from red poorly.
 QColor colorCarga(Carga carga)
 {
     switch (carga) {
-    case Carga::Libre: return QColor(0, 255, 0);
-    case Carga::Parcial: return QColor(255, 192, 128);
+    case Carga::Libre: return QColor(0xb4, 0xec, 0xc0);
+    case Carga::Parcial: return QColor(0xff, 0xb3, 0x47);
     case Carga::Llena: break;
     }
-    return QColor(255, 0, 0);
+    return QColor(0xd3, 0x2f, 0x2f);
 }
 
 QString leyendaLibre()

@@ -1,6 +1,6 @@
 #pragma once
 // A day's load against the daily limit of appointments ([Doctor] NCitas): the colour
-// of the day's number in the month grid and the legend beside it.
+// of the day in the month grid (CeldaDia.h) and the legend beside it.
 #include <QColor>
 #include <QString>
 
@@ -19,6 +19,9 @@ enum class Carga {
     Llena, // the limit or more: red
 };
 Carga cargaDelDia(int citas, int limite);
+// The colour of a day of that load in the grid and of its square in the legend. The
+// day's number is written on it in the ink that reads best (readableInk), at a
+// contrast of at least 4.5:1.
 QColor colorCarga(Carga carga);
 
 // The legend's captions: "Libre - Free", "01 - " and the limit less one in (at

@@ -167,6 +167,7 @@ void FrmAgenda::DibujarMes()
     // the appointment's day just because the month changed.
     if (modoCitaNueva_ && !diaElegido_ && antes == SeleccioneFecha)
         LblFecha[0]->setText(SeleccioneFecha);
+    marcarDiaElegido();
 }
 
 void FrmAgenda::MarcarDias()
@@ -214,6 +215,7 @@ void FrmAgenda::CargarCitasDia()
     LstCitas->clear();
     ImgNoCitas->hide();
     mostrarHoja(FechaSel);
+    marcarDiaElegido();
     if (app.RsAgenda->RecordCount() > 0) {
         std::vector<IdList::Line> lineas;
         for (const CitaListada &c : citasDelDia(app, FechaSel))
@@ -330,7 +332,9 @@ void FrmAgenda::ImprimirCita()
         valores << texto(i);
     }
     const QList<PiezaImpresion> piezas = impresionCita(app.NombreDoctor, LblFecha[0]->text(), valores);
-    ImprimirCopias(app, [&] { imprimirCita(app.printer(), piezas, aspecto); });
+    const Impreso cita{QStringLiteral("Cita"), pacienteImpreso(texto(1), texto(0)),
+                       formats::leerFecha(FechaSel).value_or(QDate())};
+    ImprimirCopias(app, cita, [&] { imprimirCita(app.printer(), piezas, aspecto); });
 }
 
 // --- Helpers ------------------------------------------------------------------------------------------
@@ -363,6 +367,15 @@ void FrmAgenda::mostrarHoja(const QString &fecha)
     LblFecha[0]->setText(hoja.larga);
     LblFecha[1]->setText(hoja.dia);
     LblFecha[2]->setText(hoja.mesAnho);
+}
+
+void FrmAgenda::marcarDiaElegido()
+{
+    const std::optional<QDate> dia = formats::leerFecha(FechaSel);
+    const bool enVista = dia && dia->month() == MesVista && dia->year() == AnhoVista;
+    const int elegida = enVista && (diaElegido_ || !modoCitaNueva_) ? celdaDelDia(dia->day(), MesVista, AnhoVista) : -1;
+    for (auto [i, celda] : LblDias)
+        celda->setElegida(i == elegida);
 }
 
 void FrmAgenda::mostrarDetalle(bool visible)

@@ -18,6 +18,7 @@
 //
 // The window works on the shared RsAgenda and, to keep the patients' next check-up
 // dates in step (FCitaControl), on RsPacientes, whose current patient may change.
+#include "agenda/CeldaDia.h"
 #include "agenda/PanelBorrar.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
@@ -99,6 +100,9 @@ private:
 
     void ponerTexto(int Index, const QString &texto);
     void mostrarHoja(const QString &fecha);
+    // The ring on the chosen day's cell, when the grid shows its month (in
+    // new-appointment mode, once a day has been picked).
+    void marcarDiaElegido();
     void mostrarDetalle(bool visible);
     void ocultarDetalle();
     void ponerCajasSoloLectura(bool soloLectura);
@@ -108,7 +112,7 @@ private:
     AppState &app;
 
     // --- Controls ----------------------------------------------------------------------
-    ControlArray<QLabel> LblDias{"LblDias"};
+    ControlArray<agenda::CeldaDia> LblDias{"LblDias"};
     QLabel *LblSemana = nullptr;
     QLabel *LblMes = nullptr;
     QLabel *LblAnho = nullptr;

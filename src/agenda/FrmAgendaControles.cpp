@@ -137,8 +137,9 @@ void FrmAgenda::construirControles()
     setForeColor(LblSemana, TintaClara);
     d.place(LblSemana, "LblSemana");
     for (int i = 0; i < CeldasMes; ++i) {
-        auto *celda = LblDias.add(
-            i, newLabel(this, designFont(false, 12), colorCarga(Carga::Libre), QString(), Qt::AlignCenter));
+        auto *celda = LblDias.add(i, new CeldaDia(this));
+        celda->setFont(designFont(false, 12));
+        setForeColor(celda, colorCarga(Carga::Libre));
         celda->setGeometry(lugarCelda(i).px());
         celda->setCursor(Qt::PointingHandCursor);
     }

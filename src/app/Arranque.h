@@ -35,9 +35,28 @@ DbStatus ProbarBaseDatos(AppState &app);
 
 // Takes the data folder's lock file "Nubrovel.lock" for this run, so that a second
 // Nubrovel started meanwhile stops at once, whatever window the first one shows. A
-// lock left by a program that has ended is taken over. Nothing when the lock is
-// held: the message has been shown.
+// lock left by a program that has ended is taken over. The lock file is its owner's
+// only (0600). Nothing when the lock is held: the message has been shown.
 std::unique_ptr<QLockFile> TomarCandado(AppState &app);
+
+// Removes the temporary copies of database files that a run killed in the middle of
+// a copy left behind (platform/files/CopiaSegura.h): in the data folder, "Datos",
+// "BackUp" and its folders of the day, the automatic backup folder and the folder of
+// the last backup on record. Run with the lock held, so no other Nubrovel is copying.
+void LimpiarCopiasSinTerminar(AppState &app);
+
+// --- A damaged main database --------------------------------------------------------------
+// True when a failure to open or check the main database says that the file itself is
+// damaged (or not opened by the password): a restore may bring the program back.
+bool BaseDatosDanada(const DbStatus &fallo);
+
+// Says that the main database is damaged (what is wrong, and the newest backups
+// found), and offers to restore one: a Yes runs the restore of the options panel
+// (RestaurarCopia, with its safety copy of the damaged file), opening on the newest
+// backup; a restore that does not bring a main database back offers again. True once
+// a main database backup has been restored (the connection is left closed); false
+// when the user answers No: nothing has been changed, and the program must end.
+bool OfrecerRestaurar(AppState &app, const DbStatus &fallo);
 
 // The message of a start that cannot go on ("No se puede iniciar Nubrovel"): the
 // text, then that Nubrovel closes.

@@ -4,6 +4,7 @@
 #include "app/Rutas.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
+#include "core/BaseDatosDanada.h"
 #include "core/ElegirCarpeta.h"
 #include "platform/db/CopiaBaseDatos.h"
 #include "platform/files/CopiaSegura.h"
@@ -11,8 +12,11 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,64 +75,119 @@ bool reabrir(AppState &app)
     return false;
 }
 
-// Copies the main database and, when it exists, the start-up month's invoice database
-// into the folder. Each backup replaces its old one only once written and checked. The
-// two are independent files: the main backup is placed first, so that a damaged invoice
-// database never stops the backup of the patients' data. `archivo` is the main
-// database backup once placed; "" when both were done, or what failed.
-QString copiarBasesDatos(AppState &app, const QString &carpeta, QString &archivo)
+// What copiarBasesDatos did: the main database backup once placed, and what failed.
+struct Copiado {
+    QString archivo; // the main database backup placed ("" when not)
+    QString error; // what failed, "" when both were done
+    bool danada = false; // the failure is a damaged database (the main one when `archivo` is "")
+};
+
+// Copies one database into its backup; a failure because the database is damaged says
+// so, naming the database.
+void copiarUna(const QString &origen, const QString &destino, const QString &clave,
+               const std::vector<const schema::Table *> &tablas, const QString &tipo, Copiado &c)
 {
-    if (carpeta.trimmed().isEmpty() || carpeta == QLatin1String("Ninguna"))
-        return QStringLiteral("No se ha elegido la carpeta de las copias de seguridad.");
+    DbStatus comprobacion;
+    c.error = CopiarBaseDatos(origen, destino, clave, tablas, tipo, &comprobacion);
+    c.danada = comprobacion.error == DbError::Damaged;
+    if (c.danada)
+        c.error = TextoBaseDatosDanada(origen);
+}
+
+// Copies the main database and, when it exists, the start-up month's invoice database
+// into the folder. Each backup replaces its old one only once written and checked whole
+// (a damaged database never replaces a good backup). The two are independent files:
+// the main backup is placed first, so that a damaged invoice database never stops the
+// backup of the patients' data.
+Copiado copiarBasesDatos(AppState &app, const QString &carpeta)
+{
+    Copiado c;
+    if (carpeta.trimmed().isEmpty() || carpeta == QLatin1String("Ninguna")) {
+        c.error = QStringLiteral("No se ha elegido la carpeta de las copias de seguridad.");
+        return c;
+    }
     const QDir dir(carpeta);
     const QString clave = ClaveBaseDatos(app);
 
     const QString principal = dir.filePath(NombreCopiaPrincipal(app));
-    if (QString error = CopiarBaseDatos(ArchivoBaseDatos(app), principal, clave, schema::tablasPrincipales(),
-                                        kPrincipal);
-        !error.isEmpty())
-        return error;
-    archivo = principal;
+    copiarUna(ArchivoBaseDatos(app), principal, clave, schema::tablasPrincipales(), kPrincipal, c);
+    if (!c.error.isEmpty())
+        return c;
+    c.archivo = principal;
 
-    if (!QFileInfo(arranque::ArchivoFacturasDelMes(app)).isFile())
-        return QString();
-    return CopiarBaseDatos(arranque::ArchivoFacturasDelMes(app), dir.filePath(NombreCopiaActividad(app)), clave,
-                           schema::tablasFacturas(), kFacturas);
+    if (QFileInfo(arranque::ArchivoFacturasDelMes(app)).isFile())
+        copiarUna(arranque::ArchivoFacturasDelMes(app), dir.filePath(NombreCopiaActividad(app)), clave,
+                  schema::tablasFacturas(), kFacturas, c);
+    return c;
 }
 
-// The message of a backup that failed: whole, or only for the month's invoices when
-// `archivo` (the main backup) was made.
-QString falloCopia(const QString &que, const QString &archivo, const QString &error)
+// Says that a backup failed (`que`: which backup was not made): the main database
+// damaged, the backup whole otherwise, or only the month's invoices when the main
+// backup was made.
+void avisarFalloCopia(AppState &app, const QString &que, const Copiado &c)
 {
-    if (archivo.isEmpty())
-        return lineas({que, error, QStringLiteral("Las copias anteriores se conservan.")});
-    return lineas({QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
-                   QStringLiteral("pero no la de las facturas del mes:"), error,
-                   QStringLiteral("La copia anterior de las facturas se conserva.")});
+    if (!c.archivo.isEmpty())
+        app.dialogs().message(
+            kTituloCrear, lineas({QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
+                                  QStringLiteral("pero no la de las facturas del mes:"), c.error,
+                                  QStringLiteral("La copia anterior de las facturas se conserva.")}));
+    else if (!c.danada)
+        app.dialogs().message(kTituloCrear,
+                              lineas({que, c.error, QStringLiteral("Las copias anteriores se conservan.")}));
+    else
+        app.dialogs().message(
+            kTituloBaseDatosDanada,
+            lineas({que, c.error, QString(), QStringLiteral("La copia de seguridad anterior se conserva sin cambios."),
+                    ConsejoBaseDatosDanada()}));
 }
 
 // The result of copiarBasesDatos: recorded whenever the main backup was made.
-ResultadoCopia resultadoCopia(AppState &app, const QString &archivo, const QString &error)
+ResultadoCopia resultadoCopia(AppState &app, const Copiado &c)
 {
-    ResultadoCopia r = archivo.isEmpty() ? resultado(ResultadoCopia::Fallida) : registrarCopia(app, archivo);
-    r.error = error;
+    ResultadoCopia r = c.archivo.isEmpty() ? resultado(ResultadoCopia::Fallida) : registrarCopia(app, c.archivo);
+    r.error = c.error;
     return r;
+}
+
+// Keeps the database file that a restore replaces as its safety copy `antes`, as it is,
+// damaged or not (that is often why it is restored). A transaction left unfinished
+// beside it is rolled back first; when the file cannot be opened for that, its journal
+// goes with the safety copy (`diarioApartado`), since it belongs to that content and
+// must not be rolled back into the file restored. "" when done, or what failed.
+QString guardarAntes(AppState &app, const QString &archivo, const QString &antes, bool &diarioApartado)
+{
+    diarioApartado = false;
+    if (!CrearCarpetaPrivada(QFileInfo(antes).absolutePath()))
+        return lineas({QStringLiteral("No se puede crear la carpeta:"), QFileInfo(antes).absolutePath()});
+    const bool sinDeshacer = !DeshacerTransaccionPendiente(archivo, ClaveBaseDatos(app)).ok();
+    if (QString error = CopiarSeguro(archivo, antes); !error.isEmpty())
+        return error;
+    QFile::remove(DiarioDe(antes)); // of an earlier safety copy under the same name
+    if (!sinDeshacer)
+        return QString();
+    if (QString error = MoverDiario(archivo, antes); !error.isEmpty())
+        return error;
+    diarioApartado = true;
+    return QString();
 }
 
 // The main database restore, once the backup is in its temporary copy beside the
 // database: closes the connection, writes the day's safety copy, puts the backup in
-// place and opens it. "" when done. On failure the previous database is in place
-// again; `abierta` says whether the connection could be opened again.
+// place and opens it to try it. "" when done. The connection is left as it was found:
+// open (on the database restored, or on the previous one put back after a failure),
+// or closed when it was closed (the start of a program whose database is damaged).
+// `abierta` is false when it was open and could not be opened again.
 QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
 {
     const QString principal = ArchivoBaseDatos(app);
+    const bool conectada = app.BdPrincipal.isOpen();
     if (!CerrarBaseDatos(app)) {
         abierta = reabrir(app);
         return QStringLiteral("La base de datos está en uso en otra ventana y no se puede reemplazar.");
     }
-    CrearCarpetaPrivada(app.RutaApp + QStringLiteral("BackUp"));
-    QString error = CopiarBaseDatos(principal, CopiaAntesDeRestaurar(app), ClaveBaseDatos(app),
-                                    schema::tablasPrincipales(), kPrincipal);
+    const QString antes = CopiaAntesDeRestaurar(app);
+    bool diarioApartado = false;
+    QString error = guardarAntes(app, principal, antes, diarioApartado);
     ArchivoReservado anterior;
     if (error.isEmpty())
         error = anterior.reservar(principal);
@@ -137,6 +196,9 @@ QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
     if (error.isEmpty()) {
         const DbStatus status = AbrirBaseDatos(app);
         if (status) {
+            app.LecturaFallida = DbStatus();
+            if (!conectada)
+                CerrarBaseDatos(app);
             abierta = true;
             return QString();
         }
@@ -144,24 +206,26 @@ QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
         if (const QString vuelta = anterior.devolver(); !vuelta.isEmpty())
             error = lineas({error, vuelta});
     }
-    abierta = reabrir(app);
+    if (diarioApartado)
+        (void)MoverDiario(antes, principal); // back with its file; a failure leaves it by the safety copy
+    abierta = conectada ? reabrir(app) : true;
     return error;
 }
 
 // The restore of a month's invoice database: keeps the file it replaces as a safety
-// copy (as it is, even damaged), then puts the backup in place. The main connection is
-// not touched.
+// copy, then puts the backup in place. The main connection is not touched.
 QString restaurarActividad(AppState &app, CopiaSegura &nueva, int anho, int mes)
 {
+    bool diarioApartado = false;
+    const QString antes = CopiaActividadAntesDeRestaurar(app, anho, mes);
     if (QFileInfo(nueva.destino()).isFile()) {
-        const QString antes = CopiaActividadAntesDeRestaurar(app, anho, mes);
-        if (!CrearCarpetaPrivada(QFileInfo(antes).absolutePath()))
-            return lineas({QStringLiteral("No se puede crear la carpeta:"), QFileInfo(antes).absolutePath()});
-        // A plain copy: the file replaced may well be damaged, which is why it is restored.
-        if (QString error = CopiarSeguro(nueva.destino(), antes); !error.isEmpty())
+        if (QString error = guardarAntes(app, nueva.destino(), antes, diarioApartado); !error.isEmpty())
             return error;
     }
-    return nueva.colocar();
+    const QString error = nueva.colocar();
+    if (!error.isEmpty() && diarioApartado)
+        (void)MoverDiario(antes, nueva.destino());
+    return error;
 }
 
 ResultadoCopia rechazar(AppState &app, const QString &porque)
@@ -212,13 +276,23 @@ bool LeerNombreCopiaActividad(const QString &nombre, int &anho, int &mes)
 ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta)
 {
     CerrarBaseDatos(app);
-    QString archivo;
-    const QString error = copiarBasesDatos(app, carpeta, archivo);
-    const ResultadoCopia r = resultadoCopia(app, archivo, error);
-    if (!error.isEmpty())
-        app.dialogs().message(
-            kTituloCrear,
-            falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad automática."), archivo, error));
+    const QString que = QStringLiteral("No se ha podido crear la copia de seguridad automática.");
+    if (!app.LecturaFallida.ok()) {
+        // A part of the database could not be read this run: its copy could replace the
+        // last good backup with a damaged one.
+        app.dialogs().message(kTituloBaseDatosDanada,
+                              lineas({que,
+                                      QStringLiteral("Durante esta sesión no se ha podido leer una parte de la "
+                                                     "base de datos."),
+                                      TextoBaseDatosDanada(ArchivoBaseDatos(app)), QString(),
+                                      QStringLiteral("La copia de seguridad anterior se conserva sin cambios."),
+                                      ConsejoBaseDatosDanada()}));
+        return resultado(ResultadoCopia::Fallida, app.LecturaFallida.message);
+    }
+    const Copiado c = copiarBasesDatos(app, carpeta);
+    const ResultadoCopia r = resultadoCopia(app, c);
+    if (!c.error.isEmpty())
+        avisarFalloCopia(app, que, c);
     return r;
 }
 
@@ -227,7 +301,7 @@ ResultadoCopia CopiaAutomatica(AppState &app)
     return CopiaAutomatica(app, app.LeerIni(seccion(), QStringLiteral("CarpAuto"), QStringLiteral("Ninguna")));
 }
 
-ResultadoCopia GenerarCopia(AppState &app)
+ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar)
 {
     const QString carpeta = ElegirCarpeta(app, QString());
     if (carpeta.isEmpty()) {
@@ -237,29 +311,60 @@ ResultadoCopia GenerarCopia(AppState &app)
         return resultado(ResultadoCopia::Cancelada);
     }
 
-    QString archivo;
-    QString error;
+    Copiado c;
     if (!CerrarBaseDatos(app))
-        error = QStringLiteral("La base de datos está en uso en otra ventana y no se puede copiar.");
+        c.error = QStringLiteral("La base de datos está en uso en otra ventana y no se puede copiar.");
     else
-        error = copiarBasesDatos(app, carpeta, archivo);
-    const ResultadoCopia r = resultadoCopia(app, archivo, error);
+        c = copiarBasesDatos(app, carpeta);
+    const ResultadoCopia r = resultadoCopia(app, c);
+    if (r.hecha() && alRegistrar)
+        alRegistrar(r);
     if (!reabrir(app))
         return r;
-    if (error.isEmpty())
+    if (c.error.isEmpty()) {
         app.dialogs().message(kTituloCrear, lineas({QStringLiteral("La copia de seguridad se"),
                                                     QStringLiteral("ha creado correctamente.")}));
-    else
-        app.dialogs().message(
-            kTituloCrear, falloCopia(QStringLiteral("No se ha podido crear la copia de seguridad."), archivo, error));
+    } else {
+        avisarFalloCopia(app, QStringLiteral("No se ha podido crear la copia de seguridad."), c);
+    }
     return r;
 }
 
-ResultadoCopia RestaurarCopia(AppState &app)
+QStringList CopiasPrincipalesRecientes(AppState &app, int cuantas)
 {
-    const std::optional<QString> elegido = app.dialogs().openFile(
-        FileDialogSpec(QStringLiteral("Seleccione una copia de seguridad para restaurarla."),
-                       QStringLiteral("Copias de seguridad|*.nbk"), app.RutaApp + QStringLiteral("BackUp")));
+    QFileInfoList copias;
+    const QStringList nombres{QStringLiteral("DbfNubrovel_*.nbk"), QStringLiteral("Antes_de_restaurar_*.nbk")};
+    for (const QString &carpeta :
+         {app.LeerIni(seccion(), QStringLiteral("CarpAuto"), QString()), app.RutaApp + QStringLiteral("BackUp")}) {
+        if (!carpeta.isEmpty() && QFileInfo(carpeta).isDir())
+            copias += QDir(carpeta).entryInfoList(nombres, QDir::Files);
+    }
+    const QFileInfo ultima(app.LeerIni(seccion(), QStringLiteral("CarpUltBkUp"), QString()));
+    if (ultima.isAbsolute() && ultima.isFile())
+        copias << ultima;
+    std::sort(copias.begin(), copias.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
+    QStringList out;
+    for (const QFileInfo &copia : std::as_const(copias)) {
+        const QString ruta = copia.canonicalFilePath();
+        if (!out.contains(ruta) && out.size() < cuantas)
+            out << ruta;
+    }
+    return out;
+}
+
+bool EsCopiaActividad(const QString &archivo)
+{
+    return QFileInfo(archivo).fileName().contains(QLatin1String("DbfActividad"));
+}
+
+ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar, const QString &propuesta)
+{
+    const std::optional<QString> elegido = app.dialogs().openFile(FileDialogSpec(
+        QStringLiteral("Seleccione una copia de seguridad para restaurarla."),
+        QStringLiteral("Copias de seguridad|*.nbk"),
+        propuesta.isEmpty() ? app.RutaApp + QStringLiteral("BackUp") : QFileInfo(propuesta).absolutePath(),
+        propuesta.isEmpty() ? QString() : QFileInfo(propuesta).fileName()));
     if (!elegido || elegido->isEmpty()) {
         app.dialogs().message(
             QStringLiteral("Resultado de restaurar."),
@@ -271,7 +376,7 @@ ResultadoCopia RestaurarCopia(AppState &app)
     // would replace: so nothing changes for a file that is refused, and a restore of
     // the day's own safety copy reads it before the safety copy is written again.
     const QString nombre = QFileInfo(*elegido).fileName();
-    const bool mensual = nombre.contains(QLatin1String("DbfActividad"));
+    const bool mensual = EsCopiaActividad(nombre);
     int anho = 0;
     int mes = 0;
     if (mensual && !LeerNombreCopiaActividad(nombre, anho, mes))
@@ -285,8 +390,8 @@ ResultadoCopia RestaurarCopia(AppState &app)
     CopiaSegura nueva(destino);
     if (QString error = nueva.copiarDe(*elegido); !error.isEmpty())
         return rechazar(app, error);
-    if (const DbStatus s = ComprobarBaseDatos(nueva.temporal(), ClaveBaseDatos(app),
-                                              mensual ? schema::tablasFacturas() : schema::tablasPrincipales());
+    if (const DbStatus s = ComprobarIntegridad(nueva.temporal(), ClaveBaseDatos(app),
+                                               mensual ? schema::tablasFacturas() : schema::tablasPrincipales());
         !s)
         return rechazar(app, TextoComprobacion(s, *elegido, mensual ? kFacturas : kPrincipal));
 
@@ -308,6 +413,8 @@ ResultadoCopia RestaurarCopia(AppState &app)
         return resultado(ResultadoCopia::Fallida, error);
     }
     const ResultadoCopia r = registrar(app, "FResBkUp", "CarpUltResBkUp", *elegido);
+    if (alRegistrar)
+        alRegistrar(r);
     app.dialogs().message(kTituloRestaurar, lineas({QStringLiteral("La copia de seguridad se"),
                                                     QStringLiteral("ha restaurado correctamente.")}));
     return r;

@@ -7,21 +7,27 @@
 // start-up month. A restore copies such a file back over the database it came from,
 // after keeping the database it replaces as a safety copy in the folder "BackUp".
 //
-// Every copy goes through a temporary file beside its destination that must open with
-// the database password and hold the tables of its kind before it is renamed over the
-// destination, so a failed copy leaves the old file as it was. (The safety copy of a
-// monthly invoice database being replaced is kept as it is, damaged or not.) A backup
-// whose invoice copy fails still places and records the main database's one. The main
-// database connection is closed for the copy and always opened again.
+// Every copy goes through a temporary file beside its destination that must pass the
+// whole-file check (open with the database password, hold the tables of its kind, every
+// page readable and authentic, every table and index sound) before it is renamed over
+// the destination, so a failed copy leaves the old file as it was and a damaged
+// database never replaces a good backup. (The safety copy of a database being replaced
+// by a restore is kept as it is, damaged or not.) A database is never copied or
+// replaced with a journal of an unfinished transaction beside it: the transaction is
+// rolled back first. A backup whose invoice copy fails still places and records the
+// main database's one. The main database connection is closed for the copy and always
+// opened again.
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
 // file dialog, its question and its result message) and stores its record in the
-// settings section [BackUp]; the result it gives back carries the texts for the
-// options panel's backup history:
+// settings section [BackUp]; the record, with the texts for the options panel's backup
+// history, is handed to the caller as soon as it is stored, before the result message:
 //
-//   const ResultadoCopia r = GenerarCopia(app);
-//   if (r.hecha()) { LblDtBkUp[0]->setText(r.fecha); LblDtBkUp[1]->setText(r.archivo); }
+//   GenerarCopia(app, [&](const ResultadoCopia &r) { LblDtBkUp[0]->setText(r.fecha); ... });
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class AppState;
 
@@ -63,22 +69,40 @@ bool LeerNombreCopiaActividad(const QString &nombre, int &anho, int &mes);
 inline constexpr const char *kSeccionCopias = "BackUp";
 
 // --- Operations -------------------------------------------------------------------------
+// Receives a backup or restore once it is done and recorded.
+using AlRegistrar = std::function<void(const ResultadoCopia &)>;
+
 // The automatic monthly backup at program end: copies the databases into the folder
 // (the connection is closed first, when it is still open) and records it. A failure
 // is shown in a message before the program ends; nothing is recorded unless the main
-// database's backup was made.
+// database's backup was made. When a read of the main database failed during the run
+// (LecturaFallida) no backup is made at all, and the message says why.
 ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta);
 // The same into the automatic backup folder on record, [BackUp] CarpAuto.
 ResultadoCopia CopiaAutomatica(AppState &app);
 
 // The manual backup: asks for the folder in the folder picker, closes the connection,
 // copies, records, opens the connection again and shows the result.
-ResultadoCopia GenerarCopia(AppState &app);
+ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar = {});
 
-// The restore: asks for a backup file, checks it (it must exist, open with the
-// password and hold the tables of its kind, and a monthly backup must be named as
-// above), asks for confirmation, keeps a safety copy of the database it replaces,
-// puts the backup in place and shows the result. A main database restore closes the
-// connection and opens it again (on the previous database, put back, if anything
-// fails); a monthly one leaves it open.
-ResultadoCopia RestaurarCopia(AppState &app);
+// The restore: asks for a backup file, checks it whole (it must exist, open with the
+// password, hold the tables of its kind and pass the whole-file check, and a monthly
+// backup must be named as above), asks for confirmation, keeps a safety copy of the
+// database it replaces (as it is, even damaged), puts the backup in place and shows
+// the result. A main database restore closes an open connection and opens it again
+// (on the previous database, put back, if anything fails); run with the connection
+// closed (a start whose database is damaged) it leaves it closed. A monthly one
+// leaves the connection alone. `propuesta`, when given, is the backup the file dialog
+// opens on; otherwise it opens on the folder "BackUp".
+ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar = {}, const QString &propuesta = QString());
+
+// The main database backups found, newest first (by the time they were written), at
+// most `cuantas`: "DbfNubrovel_*.nbk" and the safety copies "Antes_de_restaurar_*.nbk"
+// in the automatic backup folder on record and in "BackUp", and the last backup on
+// record ([BackUp] CarpUltBkUp) wherever it is.
+QStringList CopiasPrincipalesRecientes(AppState &app, int cuantas);
+
+// True when a backup's file name says it is a monthly invoice database backup (it
+// contains "DbfActividad"); a restore then replaces a month's invoice database, not
+// the main one.
+bool EsCopiaActividad(const QString &archivo);

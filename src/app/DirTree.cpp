@@ -1,6 +1,7 @@
 #include "app/DirTree.h"
 
 #include <QDir>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QStorageInfo>
@@ -40,18 +41,27 @@ bool VolumenVisible(const QString &rootPath, const QString &device, const QStrin
     return device.startsWith(QLatin1String("/dev/")) && !device.startsWith(QLatin1String("/dev/loop"));
 }
 
-ArbolCarpetas::ArbolCarpetas(QObject *parent) : QAbstractItemModel(parent)
+ArbolCarpetas::ArbolCarpetas(QObject *parent)
+        : QAbstractItemModel(parent), iconos_(std::make_unique<QFileIconProvider>())
 { }
 
-ArbolCarpetas::~ArbolCarpetas() = default;
-
-void ArbolCarpetas::setRaices(const QList<RaizCarpetas> &raices)
+ArbolCarpetas::~ArbolCarpetas()
 {
-    beginResetModel();
+    borrarRaices();
+}
+
+void ArbolCarpetas::borrarRaices()
+{
     for (Raiz &r : raices_)
         delete r.modelo;
     raices_.clear();
     grupos_.clear();
+}
+
+void ArbolCarpetas::setRaices(const QList<RaizCarpetas> &raices)
+{
+    beginResetModel();
+    borrarRaices();
     for (const RaizCarpetas &datos : raices) {
         const QString ruta = QDir::cleanPath(QFileInfo(datos.ruta).absoluteFilePath());
         if (!QFileInfo(ruta).isDir())
@@ -59,8 +69,9 @@ void ArbolCarpetas::setRaices(const QList<RaizCarpetas> &raices)
         Raiz r;
         r.datos = {datos.texto, ruta};
         r.modelo = new QFileSystemModel(this);
-        r.modelo->setFilter(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        r.modelo->setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
         r.modelo->setReadOnly(true);
+        r.modelo->setIconProvider(iconos_.get());
         r.modelo->setRootPath(ruta);
         r.modelo->sort(0, Qt::AscendingOrder);
         r.indice = r.modelo->index(ruta);
@@ -268,6 +279,11 @@ QVariant ArbolCarpetas::data(const QModelIndex &index, int role) const
         return ruta(index);
     if (!index.internalPointer() && role == Qt::DisplayRole)
         return raices_[r].datos.texto;
+    if (!index.internalPointer() && role == Qt::DecorationRole) {
+        const QString &ruta = raices_[r].datos.ruta;
+        return ruta == QLatin1String("/") ? iconos_->icon(QAbstractFileIconProvider::Computer)
+                                          : iconos_->icon(QFileInfo(ruta));
+    }
     const QModelIndex f = aFuente(index);
     if (!f.isValid() || (role != Qt::DisplayRole && role != Qt::DecorationRole))
         return {};

@@ -1,8 +1,10 @@
 #pragma once
 // The folder tree of the folder picker: a model with several top folders (the home
 // folder, "/" and the mounted volumes), each showing its sub-folders, read lazily by
-// a QFileSystemModel of its own (folders only, hidden ones included) when a node is
-// expanded. Every node stands for a real folder, whose path ruta() gives.
+// a QFileSystemModel of its own (folders only, hidden ones left out) when a node is
+// expanded. Every node stands for a real folder, whose path ruta() gives, and shows
+// the desktop's icon for it (the style's folder, drive and computer icons where the
+// desktop has no icon theme).
 //
 //   ArbolCarpetas arbol;
 //   arbol.setRaices(RaicesPredeterminadas());
@@ -16,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QFileIconProvider;
 class QFileSystemModel;
 
 // A top folder of the tree: its text and its path.
@@ -81,6 +84,9 @@ private:
     bool dentro(int r, const QModelIndex &fuente) const;
     bool raizEn(int r, const QModelIndex &padre, int first, int last) const;
 
+    void borrarRaices();
+
+    std::unique_ptr<QFileIconProvider> iconos_; // outlives the models, which use it
     std::vector<Raiz> raices_;
     mutable std::map<std::pair<int, const void *>, std::unique_ptr<Grupo>> grupos_;
     bool insertando_ = false;

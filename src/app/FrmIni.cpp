@@ -85,6 +85,7 @@ bool FrmIni::Form_Load(const QString &carpetaDatos, const QString &carpetaRecurs
     candado_ = arranque::TomarCandado(app_);
     if (!candado_)
         return false;
+    arranque::LimpiarCopiasSinTerminar(app_);
     app_.TomarFechaHoy();
 
     kDiseno.place(FraPass, "FraPass");
@@ -100,10 +101,15 @@ bool FrmIni::Form_Load(const QString &carpetaDatos, const QString &carpetaRecurs
         }
     }
     // A database that cannot be opened, or one that a running Nubrovel holds, ends the
-    // start here, before the user is asked for anything.
+    // start here, before the user is asked for anything; a damaged one may be restored
+    // from a backup first.
     if (const DbStatus prueba = arranque::ProbarBaseDatos(app_); !prueba) {
-        arranque::AvisarFalloBaseDatos(app_, prueba);
-        return false;
+        if (!arranque::BaseDatosDanada(prueba)) {
+            arranque::AvisarFalloBaseDatos(app_, prueba);
+            return false;
+        }
+        if (!arranque::OfrecerRestaurar(app_, prueba))
+            return false;
     }
 
     leerIdentidad();
@@ -115,10 +121,26 @@ bool FrmIni::Form_Load(const QString &carpetaDatos, const QString &carpetaRecurs
         }
     }
 
+    // The whole database is read and checked while the window fades in and shows its
+    // loading steps; the last step takes the result.
+    comprobacion_.empezar(ArchivoBaseDatos(app_), ClaveBaseDatos(app_), schema::tablasPrincipales());
+
     Progreso = 0;
     AplicarTransparencia(this, Progreso);
     setTimerEnabled(TmrTrans, true);
     return true;
+}
+
+bool FrmIni::BaseDatosSana()
+{
+    if (!comprobacion_.empezada())
+        return true;
+    const DbStatus comprobada = comprobacion_.resultado();
+    if (comprobada || arranque::OfrecerRestaurar(app_, comprobada))
+        return true;
+    hide();
+    terminarSinCopia();
+    return false;
 }
 
 void FrmIni::leerIdentidad()
@@ -168,6 +190,8 @@ void FrmIni::TmrCargando_Timer()
         return;
     }
     setTimerEnabled(TmrCargando, false);
+    if (!BaseDatosSana())
+        return;
     PicPresentacion->hide();
     if (bloqueo::leerBloqueo(app_.userStore()) == 0) {
         Continuar();
@@ -179,6 +203,8 @@ void FrmIni::TmrCargando_Timer()
 
 void FrmIni::Continuar()
 {
+    if (!BaseDatosSana())
+        return;
     if (!frmMain_) {
         auto principal = std::make_unique<FrmMain>(app_);
         connect(principal.get(), &FrmMain::bloqueoPedido, this, &FrmIni::Bloquear);

@@ -6,9 +6,14 @@
 // its invoice database) and reads the user's specialty and name. The window then
 // fades in over the presentation picture, shows five loading steps and hands over
 // to the main window (Continuar), or, when the user's start-up lock is on, uncovers
-// its lock screen and waits for the password. The first start also takes the
-// user's identity there: a specialty from a fixed list and a name. The main window
-// shows this window again to lock the program (Bloquear).
+// its lock screen and waits for the password. The first start also takes the user's
+// identity there: a specialty from a fixed list and a name. The main window shows this
+// window again to lock the program (Bloquear).
+//
+// While the window fades in and shows its loading steps, the whole main database is
+// read and checked in the background; a damaged database stops the start at the last
+// step (or at the load step, when it does not even open) with the offer to restore a
+// backup.
 //
 //   FrmIni ini(app);
 //   QObject::connect(&ini, &FrmIni::programaTerminado, ... leave the event loop ...);
@@ -20,6 +25,7 @@
 // Tests call the timer handlers directly instead of waiting for the timers.
 #include "app/ClaveInicio.h"
 #include "app/Rutas.h"
+#include "platform/db/Integridad.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
 
@@ -56,10 +62,17 @@ public:
 
     // --- Fade-in and loading steps ------------------------------------------------
     void TmrTrans_Timer();
+    // The sixth loading tick first takes the result of the whole-file check of the main
+    // database that the load step began (BaseDatosSana).
     void TmrCargando_Timer();
     // The hand-over: shows the main window (its load step runs at the first one) and
     // hides this window, which stays loaded.
     void Continuar();
+    // The result of the whole-file check of the main database begun by the load step,
+    // waited for when it is still running; taken once. A damaged database stops the
+    // start here with the offer to restore a backup (arranque::OfrecerRestaurar);
+    // refused, the program ends and this gives false. True when the start may go on.
+    bool BaseDatosSana();
 
     // --- Lock screen ---------------------------------------------------------------
     void CmbEspecialidad_Click();
@@ -127,4 +140,5 @@ private:
     std::unique_ptr<QLockFile> candado_;
     std::unique_ptr<FrmMain> frmMain_;
     bool terminado_ = false;
+    ComprobacionEnSegundoPlano comprobacion_;
 };

@@ -31,7 +31,7 @@ T *nombrado(T *control, const QString &nombre)
 QLineEdit *cajaClave(QWidget *parent)
 {
     auto *caja = new QLineEdit(parent);
-    caja->setEchoMode(QLineEdit::Password);
+    setPasswordBox(caja);
     return caja;
 }
 
@@ -49,6 +49,7 @@ void FrmIni::crearBloqueo()
     kDiseno.place(TxtUser, "TxtUser");
 
     LblEspecialidad = nombrado(new QLabel(this), QStringLiteral("LblEspecialidad"));
+    LblEspecialidad->setTextFormat(Qt::PlainText);
     LblEspecialidad->setStyleSheet(QStringLiteral("QLabel { background: #f4f7fa; border: 1px solid #c9d5e1;"
                                                   " padding-left: 4px; color: #1f3b57; font-weight: bold; }"));
     kDiseno.place(LblEspecialidad, "LblEspecialidad");

@@ -189,11 +189,13 @@ void FrmMain::AbrirVentanaNoModal(QWidget *ventana, const std::function<void()> 
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventanaAbierta_ = ventana;
     connect(ventana, &QObject::destroyed, this, &FrmMain::ventanaCerrada);
+    // Hidden first: the two windows are never shown together, not even behind a
+    // message that the other window's first activation shows.
+    hide();
     if (mostrar)
         mostrar();
     else
         ventana->show();
-    hide();
 }
 
 void FrmMain::ventanaCerrada()

@@ -14,6 +14,7 @@
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
 #include "prescriptions/FrmRecetas.h"
+#include "reports/FrmInformes.h"
 
 using namespace frmmain;
 
@@ -46,6 +47,13 @@ void FrmMain::ImgSel_Click(int Index)
     ImgSel.hideFrame(Index);
     switch (Index) {
     case kPacientes: AbrirPacientes(); break;
+    case kInformes:
+        if (!app_.RsPacientes || app_.RsPacientes->RecordCount() == 0)
+            app_.dialogs().message(QStringLiteral("No se puede abrir «Informes»"),
+                                   QStringLiteral("No existen datos guardados."));
+        else
+            AbrirModal<FrmInformes>();
+        break;
     case kAgenda:
         // The day's appointments panel closes (with its countdown) before the agenda opens.
         if (!Citas->PicCitas->isHidden())
@@ -63,21 +71,17 @@ void FrmMain::ImgSel_Click(int Index)
         break;
     case kVolverAutor: PicAutor->hide(); break;
     case kVolverOpciones: PicOpciones->GuardarOpciones(); break;
-    case kCrearCopia:
-        if (const ResultadoCopia r = GenerarCopia(app_); r.hecha())
-            PicOpciones->RegistrarCopia(r);
-        break;
+    // The backup history shows the new record before the result message comes.
+    case kCrearCopia: GenerarCopia(app_, [this](const ResultadoCopia &r) { PicOpciones->RegistrarCopia(r); }); break;
     case kRestaurarCopia:
-        if (!opciones::HayCopiaRegistrada(PicOpciones->LblDtBkUp[0]->text())) {
+        if (!opciones::HayCopiaRegistrada(PicOpciones->LblDtBkUp[0]->text()))
             app_.dialogs().message(QStringLiteral("Imposible restaurar copia"),
                                    QStringLiteral("No existe ninguna copia de seguridad\rpara poder restaurarla..."));
-        } else if (const ResultadoCopia r = RestaurarCopia(app_); r.hecha()) {
-            PicOpciones->RegistrarRestauracion(r);
-        }
+        else
+            RestaurarCopia(app_, [this](const ResultadoCopia &r) { PicOpciones->RegistrarRestauracion(r); });
         break;
     default:
-        // The lock takes a double click. The reports and invoices open here once their
-        // windows exist.
+        // The lock takes a double click. The invoices open here once their window exists.
         break;
     }
 }

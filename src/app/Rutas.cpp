@@ -23,17 +23,6 @@ QString CarpetaRecursos()
     return QDir::cleanPath(dir + QStringLiteral("/../share/nubrovel"));
 }
 
-bool CrearCarpetaPrivada(const QString &path)
-{
-    QFileInfo info(path);
-    if (info.isDir())
-        return true;
-    if (!QDir().mkpath(path))
-        return false;
-    QFile::setPermissions(path, kOwnerDir);
-    return QFileInfo(path).isDir();
-}
-
 QString CargarRutas(AppState &app, const QString &carpetaDatos, const QString &carpetaRecursos)
 {
     QString ruta = carpetaDatos;

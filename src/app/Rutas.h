@@ -3,6 +3,8 @@
 // the read-only files that the program ships (pristine and template databases,
 // pictures, help) live in a resources folder beside the executable and are copied
 // into RutaApp when they are missing there.
+#include "platform/files/CopiaSegura.h" // CrearCarpetaPrivada
+
 #include <QString>
 
 class AppState;
@@ -18,7 +20,3 @@ QString CarpetaRecursos();
 // saying what could not be done.
 QString CargarRutas(AppState &app, const QString &carpetaDatos = QString(),
                     const QString &carpetaRecursos = CarpetaRecursos());
-
-// Creates a folder (and its parents) with owner-only permissions; true when it exists
-// afterwards.
-bool CrearCarpetaPrivada(const QString &path);

@@ -84,6 +84,9 @@ void frmDirTree::CargarArbol(const QList<RaizCarpetas> &raices)
 {
     WaitCursor wait;
     arbol_.setRaices(raices);
+    // No folder is current: the tree would otherwise make its first node current when it
+    // takes the focus, and show it as chosen while nothing is.
+    tvwDirTree->setCurrentIndex(QModelIndex());
     lblPath->clear();
     // The first top folder (the home folder) opens with its folders in view.
     if (arbol_.rowCount() > 0)

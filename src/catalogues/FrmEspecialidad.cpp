@@ -90,6 +90,11 @@ void FrmEspecialidad::construir()
     kEspecialidad.place(CmbEspecialidad, "CmbEspecialidad");
     CmbEspecialidad->setEditable(true);
     CmbEspecialidad->setInsertPolicy(QComboBox::NoInsert);
+    // A name is stored exactly as typed: no completion with a predefined name while
+    // typing, and no swap, when typing ends, for the list entry that differs from it
+    // only in letter case (the combo box's own reaction to the end of an edit).
+    CmbEspecialidad->setCompleter(nullptr);
+    disconnect(CmbEspecialidad->lineEdit(), &QLineEdit::editingFinished, CmbEspecialidad, nullptr);
     CmbEspecialidad->lineEdit()->setMaxLength(especialidades::LargoNombre);
     CmbEspecialidad->addItem(especialidades::indicacion());
     CmbEspecialidad->addItems(especialidades::predefinidas());

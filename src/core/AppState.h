@@ -66,6 +66,11 @@ public:
     std::unique_ptr<RecordSet> RsAgenda;
     std::unique_ptr<RecordSet> RsEnfermedades;
     std::unique_ptr<RecordSet> RsVademecum;
+    // The first read of the main database that failed this run (a page that could not
+    // be read or did not pass its check), set by the database as it happens; OK while
+    // none failed. The automatic backup at the end is then not made, so that it cannot
+    // replace the last good one; a restore of the main database clears it.
+    DbStatus LecturaFallida;
 
     // --- User, cross-window protocol ------------------------------------------------
     QString NombreDoctor;

@@ -18,10 +18,22 @@ QString ArchivoBaseDatos(const AppState &app);
 // + "-" + two-digit month + ".mdb" (the start-up month's: arranque::ArchivoFacturasDelMes).
 QString ArchivoActividad(const AppState &app, int anho, int mes);
 
+// Makes a database file from one of the program's empty ones when it is missing. The
+// copy is never half written, and only its owner may read it. "" when done (or when the
+// file exists), else what went wrong: `queFalta` when the empty file is missing,
+// `queNoSeCrea` when the copy fails, each followed by the path concerned.
+QString CrearDesdeVacia(const QString &vacia, const QString &destino, const QString &queFalta,
+                        const QString &queNoSeCrea);
+// When the invoice database of a month is missing, copies the empty template
+// RutaApp + "DbfFacturas.mdb" to it (as every start does for its own month), making the
+// folder "Datos" first when it is missing.
+QString CrearArchivoActividad(const AppState &app, int anho, int mes);
+
 // Opens RutaApp + "DbfNubrovel.mdb" exclusively with the password, checks its tables,
 // then opens RsPacientes, RsAgenda, RsEnfermedades and RsVademecum in that order,
 // each standing on its first row. On failure everything is closed again and the
-// status says why (in Spanish).
+// status says why (in Spanish). A read of the database that fails while it is open
+// sets LecturaFallida.
 DbStatus AbrirBaseDatos(AppState &app);
 // Closes the four record sets and then the database. True when the file is closed.
 bool CerrarBaseDatos(AppState &app);

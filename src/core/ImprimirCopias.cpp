@@ -1,16 +1,60 @@
 #include "core/ImprimirCopias.h"
 
 #include "core/AppState.h"
+#include "platform/files/ArchivoLibre.h"
+#include "platform/files/CopiaSegura.h"
+#include "platform/files/NombreArchivo.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/ui/Dialogs.h"
 
-bool ImprimirCopias(AppState &app, const std::function<void()> &documento)
+namespace {
+
+// A name too long for a file name is cut; the day and the extension stay.
+constexpr qsizetype kMaxSujeto = 80;
+
+// Where the dialog proposes to write a PDF file of the printout.
+QString propuestaPdf(AppState &app, const Impreso &impreso)
 {
-    const std::optional<PrintChoice> choice = app.dialogs().printDialog();
+    const QString carpeta = app.RutaApp + QStringLiteral("Informes");
+    CrearCarpetaPrivada(carpeta); // made at start-up; made again if it has gone since
+    return rutaLibre(carpeta, nombrePdf(impreso));
+}
+
+} // namespace
+
+QString pacienteImpreso(const QString &apellidos, const QString &nombre)
+{
+    QStringList partes;
+    for (const QString &parte : {apellidos.trimmed(), nombre.trimmed()}) {
+        if (!parte.isEmpty())
+            partes << parte;
+    }
+    return partes.join(QStringLiteral(", "));
+}
+
+QString nombrePdf(const Impreso &impreso)
+{
+    QStringList partes;
+    for (const QString &parte : {impreso.documento.simplified(), impreso.sujeto.simplified().left(kMaxSujeto)}) {
+        if (!parte.isEmpty())
+            partes << parte;
+    }
+    if (impreso.fecha.isValid())
+        partes << impreso.fecha.toString(QStringLiteral("dd-MM-yyyy"));
+    if (partes.isEmpty())
+        partes << QStringLiteral("Impreso");
+    return nombreArchivoSeguro(partes.join(QStringLiteral(" - ")) + QStringLiteral(".pdf"));
+}
+
+bool ImprimirCopias(AppState &app, const Impreso &impreso, const std::function<void()> &documento)
+{
+    const std::optional<PrintChoice> choice = app.dialogs().printDialog(propuestaPdf(app, impreso));
     if (!choice)
         return false;
     PrinterDevice &printer = app.printer();
-    printer.setTarget(choice->target);
+    PrintTarget target = choice->target;
+    target.documents = choice->copies; // printed to a PDF file, the copies make one file
+    printer.setTarget(target);
     app.Copias = choice->copies;
     for (app.ContadorCopias = 1; app.ContadorCopias <= app.Copias; ++app.ContadorCopias) {
         documento();

@@ -16,6 +16,14 @@ void imprimirCentrado(PrinterDevice &impresora, const QPlainTextEdit &caja, cons
     }
 }
 
+void imprimirFondo(PrinterDevice &impresora, const QImage &fondo)
+{
+    if (fondo.isNull())
+        return;
+    impresora.paintPicture(fondo, (impresora.pageWidth() / 2 - AnchoFondo) / 2,
+                           (impresora.pageHeight() - AltoFondo) / 2);
+}
+
 void imprimirEncabezado(PrinterDevice &impresora, const QPlainTextEdit &caja, const QFont &fuenteVentana,
                         const QImage &marco)
 {

@@ -18,6 +18,13 @@ inline constexpr double MarcoX = 980; // the letterhead frame picture's top-left
 inline constexpr double MarcoY = 460;
 inline constexpr double InicioEncabezado = 610; // the first letterhead line
 inline constexpr double DesplazamientoPie = 600; // below the footer box's top in the window
+inline constexpr double AnchoFondo = 6045; // the page background's box: it is centred by these
+inline constexpr double AltoFondo = 8280;
+
+// The page background, at its own size, with the top-left corner where its box
+// (6045 x 8280) stands centred in the left half of the sheet and down the sheet.
+// A null picture paints nothing.
+void imprimirFondo(PrinterDevice &impresora, const QImage &fondo);
 
 // The box's display lines, from the printer's current y down, each centred on the axis
 // and printed in the printer's current font, ending its line.

@@ -48,7 +48,7 @@ void FrmRecetas::Imprimir()
     receta.paciente = modoTecleado() ? TxtPaciente->text() : LblPaciente->text();
     receta.marco = PicCfg->opcion(PanelImagenes::kImprimirMarco) ? ImgMembrete4 : QImage();
     receta.fondo = PicCfg->opcion(PanelImagenes::kImprimirFondo) ? ImgFondo4 : QImage();
-    ImprimirCopias(app, [&] {
+    ImprimirCopias(app, {QStringLiteral("Receta"), receta.paciente, app.clock().hoy()}, [&] {
         // The date of the moment each copy prints.
         receta.fecha = app.clock().hoy();
         imprimirReceta(app.printer(), receta);

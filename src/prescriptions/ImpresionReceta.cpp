@@ -15,19 +15,9 @@ namespace {
 const QString kSangriaFecha = QStringLiteral("       "); // seven blanks
 const QString kSangriaCuerpo = QStringLiteral("        "); // eight blanks
 
-// The background centred in the left half of the sheet and down the sheet, by the size
-// of its box.
-void imprimirFondo(PrinterDevice &impresora, const QImage &fondo)
-{
-    if (fondo.isNull())
-        return;
-    impresora.paintPicture(fondo, (impresora.pageWidth() / 2 - kAnchoFondo) / 2,
-                           (impresora.pageHeight() - kAltoFondo) / 2);
-}
-
 void imprimirCabecera(PrinterDevice &impresora, const Receta &receta)
 {
-    imprimirFondo(impresora, receta.fondo);
+    membrete::imprimirFondo(impresora, receta.fondo);
     membrete::imprimirEncabezado(impresora, *receta.encabezado, receta.fuenteVentana, receta.marco);
     imprimirFechaPaciente(impresora, receta);
 }

@@ -15,8 +15,6 @@ class QWidget;
 namespace recetas {
 
 inline constexpr double kInicioFechaPaciente = 2300; // the "Fecha: " line
-inline constexpr double kAnchoFondo = 6045; // the background's box: it is centred by these
-inline constexpr double kAltoFondo = 8280;
 
 // What a copy prints, taken from the window as it stands.
 struct Receta {

@@ -18,9 +18,9 @@
 namespace agendatest {
 
 // The load colours of the grid's days.
-inline const QColor Verde(0, 255, 0);
-inline const QColor Naranja(255, 192, 128);
-inline const QColor Rojo(255, 0, 0);
+inline const QColor Verde(0xb4, 0xec, 0xc0);
+inline const QColor Naranja(0xff, 0xb3, 0x47);
+inline const QColor Rojo(0xd3, 0x2f, 0x2f);
 
 struct Fila {
     QString fcita;
@@ -50,6 +50,8 @@ public:
 
     // Creates and shows the window (its activation runs at the first showing).
     FrmAgenda &abrir();
+    // Destroys the window as it stands, without its close step.
+    void cerrarSinMas() { ventana_.reset(); }
     FrmAgenda &w() { return *ventana_; }
 
     // --- The window's controls -------------------------------------------------------

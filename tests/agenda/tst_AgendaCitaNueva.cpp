@@ -36,6 +36,9 @@ private slots:
         FrmAgenda &w = a.abrir();
         QVERIFY(w.enEdicion());
         QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
+        // No day is marked as chosen until one is picked.
+        for (int i = 0; i < agenda::CeldasMes; ++i)
+            QVERIFY(!testsupport::control<agenda::CeldaDia>(&w, "LblDias", i)->elegida());
         QCOMPARE(a.cajas(), (QStringList{"Ana", "Pérez O'Neill", "Luis Pérez", "600 111 222", ""}));
         QVERIFY(!a.caja(0)->isEnabled());
         QVERIFY(!a.caja(1)->isEnabled());
@@ -44,6 +47,7 @@ private slots:
 
         a.clicDia(5);
         QCOMPARE(a.fecha(0)->text(), QString("lunes, 5 de marzo de 2012"));
+        QVERIFY(testsupport::control<agenda::CeldaDia>(&w, "LblDias", agenda::celdaDelDia(5, 3, 2012))->elegida());
         QCOMPARE(a.texto("LblTotal"), QString("Total: 6"));
         a.escribir(4, "Revisión");
         a.dobleClic(agenda::kGuardar);

@@ -3,8 +3,12 @@
 // next check-up dates that follow them.
 #include "AgendaPrueba.h"
 #include "core/AppState.h"
+#include "core/BaseDatos.h"
 #include "platform/ui/EditColors.h"
+#include "support/Dibujos.h"
 #include "support/EscrituraRechazada.h"
+#include "support/Raton.h"
+#include "support/FallosDisco.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
@@ -371,6 +375,33 @@ private slots:
         QCOMPARE(a.cajas()[0], QString("Ana"));
     }
 
+    // Save and cancel say under their captions that they take a double click, as the
+    // patient window's do; a double click on that hint gives the command.
+    void saveAndCancelShowTheirDoubleClick()
+    {
+        AgendaPrueba a;
+        a.cita({"15/03/2012", "Gil, Ana", "Madre", "600", "Ayunas"});
+        FrmAgenda &w = a.abrir();
+        const auto texto = [&w](const QString &id) {
+            return testsupport::textoDibujado(QStringLiteral("agenda_fondo.svg"), id, w.size());
+        };
+        for (auto [boton, nombre, titulo] : {std::tuple{agenda::kGuardar, "guardar", "Guardar"},
+                                             std::tuple{agenda::kCancelar, "cancelar", "Cancelar"}}) {
+            const auto caption = texto(QString(nombre) + "-titulo");
+            const auto pista = texto(QString(nombre) + "-pista");
+            QCOMPARE(caption.texto, QString(titulo));
+            QCOMPARE(pista.texto, QString("doble clic"));
+            const QRect tile = testsupport::control(&w, "ImgSel", int(boton))->geometry();
+            QVERIFY(tile.contains(caption.lugar.toAlignedRect()) && tile.contains(pista.lugar.toAlignedRect()));
+        }
+
+        a.teclear(4, "x");
+        QVERIFY(w.enEdicion());
+        testsupport::dobleClicSobre(&w, texto("cancelar-pista").lugar.center().toPoint());
+        QVERIFY(!w.enEdicion());
+        QCOMPARE(a.cajas()[4], QString("Ayunas"));
+    }
+
     // The date link looks like a link while the mouse is over it.
     void dateLinkLook()
     {
@@ -383,6 +414,44 @@ private slots:
         QTest::mouseMove(&w, QPoint(5, 5));
         QVERIFY(!a.fecha(0)->font().underline());
         QCOMPARE(a.fecha(0)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    // A disk failure at each step of the save of a moved appointment in turn: the file
+    // is whole and holds the appointment and the patient's next check-up date as they
+    // were or both as saved, never a mix, and a save not done is said.
+    void everyDiskFailureInASave()
+    {
+        AgendaPrueba a;
+        const qint64 ana = a.paciente("Ana", "Gil", "15/03/2012");
+        a.cita({"15/03/2012", "Gil, Ana", "Madre"});
+        const QStringList antes = a.tabla() << a.citaControl(ana);
+        QVERIFY(CerrarBaseDatos(a.app()));
+        const testsupport::ArchivosGuardados inicio({ArchivoBaseDatos(a.app())});
+        testsupport::EnCadaPaso([&](testsupport::FallosDisco &disco, int paso) {
+            testsupport::VolverAEmpezar(a.t, inicio);
+            a.abrir();
+            a.clicControl("LblFecha(0)");
+            a.clicDia(20);
+            a.teclear(2, "!");
+
+            disco.fallarEn(paso);
+            a.dobleClic(agenda::kGuardar);
+            disco.parar();
+
+            const QStringList mensajes = testsupport::Mensajes(a.dialogos());
+            a.cerrarSinMas();
+            CerrarBaseDatos(a.app());
+            QVERIFY(testsupport::baseDatosEntera(ArchivoBaseDatos(a.app())));
+            QVERIFY(AbrirBaseDatos(a.app()));
+            const QStringList ahora = a.tabla() << a.citaControl(ana);
+            const QStringList guardado{"20/03/2012|Gil, Ana|Madre!||", "20/03/2012"};
+            QVERIFY2(ahora == antes || ahora == guardado,
+                     qPrintable(QStringLiteral("paso %1: ").arg(paso) + ahora.join(' ')));
+            QVERIFY2(ahora == guardado || !mensajes.isEmpty(),
+                     qPrintable(QStringLiteral("paso %1: sin aviso").arg(paso)));
+            if (paso == 0)
+                QCOMPARE(ahora, guardado);
+        });
     }
 };
 

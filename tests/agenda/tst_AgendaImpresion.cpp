@@ -19,6 +19,8 @@ private slots:
         a.clic(agenda::kImprimir);
         RecordingPrinterDevice &p = a.t.printer();
         QCOMPARE(p.documents(), 3);
+        // Printed to a PDF file: the appointment's patient and day name it.
+        QCOMPARE(a.t.dialogs().last().file.fileName, a.t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf"));
         const QStringList lineas{"Dra. Ana Gil",
                                  "",
                                  "jueves, 15 de marzo de 2012",

@@ -126,6 +126,40 @@ private slots:
         QCOMPARE(a.colorDia(9), Rojo);
     }
 
+    // The chosen day carries the white ring round its tile while the grid shows its
+    // month; the number on each tile is written in the ink that reads on its colour.
+    void theChosenDayIsMarked()
+    {
+        AgendaPrueba a;
+        a.citas("07/03/2012", 6);
+        FrmAgenda &w = a.abrir();
+        const auto marcadas = [&a] {
+            QStringList dias;
+            for (int i = 0; i < agenda::CeldasMes; ++i) {
+                if (testsupport::control<agenda::CeldaDia>(&a.w(), "LblDias", i)->elegida())
+                    dias << a.celda(i)->text();
+            }
+            return dias;
+        };
+        QCOMPARE(marcadas(), QStringList{"15"}); // today, as the agenda opens
+        a.clicDia(7);
+        QCOMPARE(marcadas(), QStringList{"7"});
+        a.clicControl("CmdMas");
+        QCOMPARE(marcadas(), QStringList());
+        a.clicControl("CmdMenos");
+        QCOMPARE(marcadas(), QStringList{"7"});
+        QCOMPARE(w.fechaSel(), QString("07/03/2012"));
+
+        // On screen: the ring round the full day's red tile, none round a free day.
+        const QImage elegida = celdaDelDia(w, 7)->grab().toImage();
+        const QImage libre = celdaDelDia(w, 8)->grab().toImage();
+        const int medio = elegida.height() / 2;
+        QCOMPARE(elegida.pixelColor(1, medio), QColor(Qt::white));
+        QVERIFY(libre.pixelColor(1, medio) != QColor(Qt::white));
+        QCOMPARE(elegida.pixelColor(7, medio), Rojo);
+        QCOMPARE(libre.pixelColor(7, medio), Verde);
+    }
+
     void emptyTable()
     {
         AgendaPrueba a;

@@ -1,5 +1,6 @@
 #include "agenda/CargaDiaria.h"
 #include "agenda/MesAgenda.h"
+#include "platform/ui/EditColors.h"
 #include "support/TestRegistry.h"
 
 #include <QtTest>
@@ -125,12 +126,41 @@ private slots:
         QCOMPARE(leyendaParcial(limite), parcial);
         QCOMPARE(leyendaLlena(limite), llena);
 
-        const QColor verde(0, 255, 0), naranja(255, 192, 128), rojo(255, 0, 0);
-        QCOMPARE(colorCarga(cargaDelDia(0, limite)), verde);
-        QCOMPARE(colorCarga(cargaDelDia(1, limite)), naranja);
-        QCOMPARE(colorCarga(cargaDelDia(limite - 1, limite)), naranja);
-        QCOMPARE(colorCarga(cargaDelDia(limite, limite)), rojo);
-        QCOMPARE(colorCarga(cargaDelDia(limite + 1, limite)), rojo);
+        QCOMPARE(cargaDelDia(0, limite), Carga::Libre);
+        QCOMPARE(cargaDelDia(1, limite), Carga::Parcial);
+        QCOMPARE(cargaDelDia(limite - 1, limite), Carga::Parcial);
+        QCOMPARE(cargaDelDia(limite, limite), Carga::Llena);
+        QCOMPARE(cargaDelDia(limite + 1, limite), Carga::Llena);
+    }
+
+    // Each load colour is a green, an orange or a red, each lighter than the next so the
+    // three stand apart by lightness too, and the day's number reads on it at a
+    // contrast of at least 4.5:1.
+    void loadColoursAreReadable()
+    {
+        const QColor verde = colorCarga(Carga::Libre), naranja = colorCarga(Carga::Parcial),
+                     rojo = colorCarga(Carga::Llena);
+        QVERIFY(verde.green() > verde.red() && verde.green() > verde.blue());
+        QVERIFY(naranja.red() > naranja.green() && naranja.green() > naranja.blue());
+        QVERIFY(rojo.red() > 2 * rojo.green() && rojo.red() > 2 * rojo.blue());
+        QVERIFY(verde.lightness() > naranja.lightness() && naranja.lightness() > rojo.lightness());
+        for (const Carga carga : {Carga::Libre, Carga::Parcial, Carga::Llena}) {
+            const QColor fondo = colorCarga(carga);
+            const double contraste = contrastRatio(fondo, readableInk(fondo));
+            QVERIFY2(contraste >= 4.5, qPrintable(QString("%1: %2").arg(fondo.name()).arg(contraste)));
+        }
+    }
+
+    // The contrast as the accessibility guidelines measure it.
+    void contrastRatios()
+    {
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::white, Qt::black), 21.0);
+        QCOMPARE(contrastRatio(QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)), 1.0);
+        QVERIFY(qAbs(contrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) - 4.54) < 0.01); // the known limit grey
+        QVERIFY(qAbs(contrastRatio(QColor(255, 0, 0), Qt::white) - 4.0) < 0.01);
+        QCOMPARE(readableInk(Qt::white).lightness() < 64, true);
+        QCOMPARE(readableInk(QColor(0x17, 0x22, 0x2f)), QColor(Qt::white));
     }
 
     void fullDayWarningOnlyAtTheLimit()

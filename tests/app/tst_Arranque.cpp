@@ -169,6 +169,36 @@ private slots:
         QVERIFY(despues.tryLock(0));
     }
 
+    // The temporary copies that a run killed in the middle of a copy left behind are
+    // removed at the next start, wherever the program copies databases; nothing else is
+    // touched. The lock file is its owner's only.
+    void leftoversOfAKilledRun()
+    {
+        TempApp t;
+        QTemporaryDir automatica;
+        QVERIFY(t.app().EscribirIni("BackUp", "CarpAuto", automatica.path()));
+        QVERIFY(QDir().mkpath(t.ruta("Datos")) && QDir().mkpath(t.ruta("BackUp/Antes_de_restaurar_14032012")));
+        const QStringList sobras{t.ruta(".DbfNubrovel.mdb.AbC123"),
+                                 t.ruta(".DbfNubrovel.mdb.anterior.x1Y2z3"),
+                                 t.ruta("Datos/.DbfActividad_2012-03.mdb.Q9w8E7"),
+                                 t.ruta("BackUp/.Antes_de_restaurar_15032012.nbk.k3J4l5"),
+                                 t.ruta("BackUp/Antes_de_restaurar_14032012/.DbfActividad_2012_02.nbk.zZ1xX2"),
+                                 automatica.filePath(".DbfNubrovel_03_2012.nbk.Ab12Cd")};
+        const QStringList ajenos{automatica.filePath(".bashrc"), automatica.filePath(".notas.txt.AbC123"),
+                                 automatica.filePath(".DbfNubrovel_03_2012.nbk"), t.ruta("DbfNubrovel.mdb.AbC123")};
+        for (const QString &archivo : sobras + ajenos)
+            QVERIFY(escribirArchivo(archivo, "a medias"));
+
+        FrmIni ini(t.app());
+        QVERIFY(inicioprueba::cargar(t, ini));
+        for (const QString &archivo : sobras)
+            QVERIFY2(!QFileInfo::exists(archivo), qPrintable(archivo));
+        for (const QString &archivo : ajenos)
+            QVERIFY2(QFileInfo::exists(archivo), qPrintable(archivo));
+        QCOMPARE(QFile::permissions(t.ruta("Nubrovel.lock")) & QFileDevice::Permissions(0x7077),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
     void startsThatCannotGoOn_data()
     {
         QTest::addColumn<QString>("caso");
@@ -183,11 +213,13 @@ private slots:
         QTest::newRow("folder cannot be made") << "carpeta"
                                                << "No se puede iniciar Nubrovel"
                                                << "No se puede crear la carpeta:\r";
+        // A database that does not open with the password may be damaged: a backup is
+        // offered (refused here).
         QTest::newRow("wrong password") << "clave"
-                                        << "No se puede iniciar Nubrovel"
+                                        << "Base de datos dañada"
                                         << "La contraseña no abre";
         QTest::newRow("damaged database") << "dañada"
-                                          << "No se puede iniciar Nubrovel"
+                                          << "Base de datos dañada"
                                           << "dañado";
         QTest::newRow("another Nubrovel running") << "otro"
                                                   << "Nubrovel ya está abierto"
@@ -227,14 +259,25 @@ private slots:
         } else if (caso == "candado") {
             QVERIFY(candado.tryLock(0));
         }
-        t.dialogs().expectMessage(titulo);
+        const bool danada = titulo == "Base de datos dañada";
+        if (danada)
+            t.dialogs().expectQuestion(titulo, false);
+        else
+            t.dialogs().expectMessage(titulo);
+        const QByteArray principal = contenido(t.ruta("DbfNubrovel.mdb"));
 
         FrmIni ini(t.app());
         QSignalSpy fin(&ini, &FrmIni::programaTerminado);
         QVERIFY(!ini.Form_Load(t.ruta(), recursos));
         QVERIFY(t.dialogs().last().text.contains(texto));
-        QVERIFY(t.dialogs().last().text.endsWith(titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
-                                                                                      : "\r\rNubrovel se cerrará."));
+        QVERIFY(t.dialogs().last().text.endsWith(danada
+                                                     ? "Si responde No, Nubrovel se cerrará sin cambiar ningún archivo."
+                                                 : titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
+                                                                                        : "\r\rNubrovel se cerrará."));
+        if (caso == "dañada") { // every file as it was
+            QCOMPARE(contenido(t.ruta("DbfNubrovel.mdb")), principal);
+            QCOMPARE(QDir(t.ruta("BackUp")).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
         QVERIFY(!ini.TmrTrans->isActive());
         QVERIFY(ini.isHidden() && !ini.frmMain());
         QVERIFY(!t.app().BdPrincipal.isOpen());

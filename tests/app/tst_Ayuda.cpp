@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QtTest>
@@ -88,6 +89,35 @@ private slots:
         chm.close();
         dialogos.help();
         QCOMPARE(escritorio.abiertas.last(), QUrl::fromLocalFile(t.ruta("Ayuda.chm")));
+    }
+
+    // When nothing can open the help, a message says so and where the page is.
+    void withoutAViewerTheMessageGivesThePagesPath()
+    {
+        testsupport::TempApp t;
+        QtDialogs dialogos([&t] { return t.app().RutaApp; });
+        QList<QUrl> intentos;
+        dialogos.setOpener([&intentos](const QUrl &archivo) {
+            intentos << archivo;
+            return false;
+        });
+        QFile chm(t.ruta("Ayuda.chm"));
+        QVERIFY(chm.open(QIODevice::WriteOnly));
+        chm.close();
+        QString titulo;
+        QString texto;
+        testsupport::pulsarEnCuadro(QStringLiteral("Aceptar"), [&](QMessageBox &cuadro) {
+            titulo = cuadro.windowTitle();
+            texto = cuadro.text();
+        });
+        dialogos.help();
+
+        const QString pagina = t.ruta("Ayuda/Ayuda.htm");
+        QCOMPARE(intentos, QList<QUrl>({QUrl::fromLocalFile(t.ruta("Ayuda.chm")), QUrl::fromLocalFile(pagina)}));
+        QCOMPARE(titulo, QString("No se puede abrir la ayuda"));
+        QCOMPARE(texto, "Ningún programa de este equipo ha podido abrir la página de ayuda.\n"
+                        "Puede abrirla con su navegador de Internet; está en:\n"
+                            + pagina);
     }
 
     void aMessagesHelpButtonOpensItsSection()

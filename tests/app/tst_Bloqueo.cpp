@@ -180,6 +180,20 @@ private slots:
         QCOMPARE(t.app().LeerIni("Doctor", "Nombre", "<falta>"), nombre.isEmpty() ? escrito : nombre);
     }
 
+    // The three password boxes show each typed character as "*".
+    void passwordsShowAsStars()
+    {
+        Bloqueado b("Secreta");
+        FrmIni &ini = *b.ini;
+        QTest::keyClicks(ini.TxtPass[0], "Secreta");
+        QTest::mouseClick(ini.ImgSel[frmini::kCambiarClave], Qt::LeftButton);
+        QTest::keyClicks(ini.TxtPass[1], "nueva");
+        QTest::keyClicks(ini.TxtPass[2], "nueva");
+        QCOMPARE(ini.TxtPass[0]->displayText(), QString("*******"));
+        QCOMPARE(ini.TxtPass[1]->displayText(), QString("*****"));
+        QCOMPARE(ini.TxtPass[2]->displayText(), QString("*****"));
+    }
+
     // Enter in the password box starts; Enter in the new-password boxes does nothing.
     void enterInNewPasswordBoxes()
     {
@@ -366,6 +380,7 @@ private slots:
         FrmIni ini(t.app());
         pantallaBloqueo(t, ini);
         QCOMPARE(ini.LblEspecialidad->text(), QString("Ninguna"));
+        QCOMPARE(ini.LblEspecialidad->textFormat(), Qt::PlainText); // a name as written, never markup
         elegir(ini, 2);
         QCOMPARE(t.app().LeerIni("Doctor", "Especialidad", ""), QString("Análisis Clínicos   "));
         QCOMPARE(t.app().LeerIni("TipoPaciente", "T0", ""), QString("Análisis Clínicos   "));

@@ -367,7 +367,14 @@ private slots:
                                                    "Es posible que haya concertado una cita\r"
                                                    "con este paciente sin haber añadido la\r"
                                                    "ficha antes de crear la cita en la agenda.");
+        // Behind the message stands the patient window alone.
+        bool soloPacientes = false;
+        p.t.dialogs().setOnShown([&](const ScriptedDialogs::Shown &) {
+            soloPacientes = p.m->isHidden() && Principal::pacientes() && Principal::pacientes()->isVisible();
+        });
         p.clicItem(fila);
+        p.t.dialogs().setOnShown({});
+        QVERIFY(soloPacientes);
         QVERIFY(p.t.dialogs().allUsed());
         QCOMPARE(p.t.app().CriterioPaciente, Criteria::eq("Nombre", nombre) && Criteria::eq("Apellidos", apellidos));
         QVERIFY(Principal::pacientes());

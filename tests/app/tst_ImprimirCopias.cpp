@@ -1,8 +1,18 @@
 #include "core/ImprimirCopias.h"
+#include "platform/print/QtPrinterDevice.h"
+#include "support/Pdf.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
+
+namespace {
+
+const Impreso kCita{QStringLiteral("Cita"), QStringLiteral("Gil, Ana"), QDate(2012, 3, 15)};
+
+} // namespace
 
 class TestImprimirCopias : public QObject {
     Q_OBJECT
@@ -12,7 +22,7 @@ private slots:
         testsupport::TempApp t;
         t.dialogs().expectPrint(3);
         QList<int> counters;
-        QVERIFY(ImprimirCopias(t.app(), [&] {
+        QVERIFY(ImprimirCopias(t.app(), kCita, [&] {
             counters << t.app().ContadorCopias;
             t.app().printer().print("Cita");
             t.app().printer().newPage();
@@ -25,6 +35,8 @@ private slots:
             QCOMPARE(t.printer().lines(doc), QStringList({"Cita", "fin"}));
             QCOMPARE(t.printer().pages(doc), 2);
         }
+        // The PDF file the dialog proposes: what is printed, in "Informes".
+        QCOMPARE(t.dialogs().last().file.fileName, t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf"));
     }
 
     void cancelEndsSilently()
@@ -33,7 +45,7 @@ private slots:
         t.app().Copias = 7;
         t.dialogs().expectPrint(std::nullopt);
         bool printed = false;
-        QVERIFY(!ImprimirCopias(t.app(), [&] { printed = true; }));
+        QVERIFY(!ImprimirCopias(t.app(), kCita, [&] { printed = true; }));
         QVERIFY(!printed);
         QCOMPARE(t.printer().documents(), 0);
         QCOMPARE(t.app().Copias, 7);
@@ -46,12 +58,84 @@ private slots:
         t.dialogs().expectPrint(2).expectMessage("Imposible imprimir");
         t.printer().failNextDocument();
         int runs = 0;
-        QVERIFY(!ImprimirCopias(t.app(), [&] {
+        QVERIFY(!ImprimirCopias(t.app(), kCita, [&] {
             ++runs;
             t.app().printer().print("Receta");
         }));
         QCOMPARE(runs, 1); // the second copy is not tried
         QCOMPARE(t.printer().documents(), 0);
+    }
+
+    // The name says what is printed; characters a file name must not hold are replaced.
+    void pdfNames_data()
+    {
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("sujeto");
+        QTest::addColumn<QDate>("fecha");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("patient file") << "Ficha"
+                                      << "García López, Ana" << QDate(2012, 3, 20)
+                                      << "Ficha - García López, Ana - 20-03-2012.pdf";
+        QTest::newRow("slash and tab") << "Cita"
+                                       << "O'Brien/Ruiz: \"Ana\"\t<*>" << QDate(2012, 3, 15)
+                                       << "Cita - O'Brien_Ruiz: \"Ana\" <*> - 15-03-2012.pdf";
+        QTest::newRow("no subject") << "Factura"
+                                    << "  " << QDate(2012, 3, 15) << "Factura - 15-03-2012.pdf";
+        QTest::newRow("hidden") << ""
+                                << "..bashrc" << QDate() << "__bashrc.pdf";
+        QTest::newRow("nothing") << ""
+                                 << "" << QDate() << "Impreso.pdf";
+        QTest::newRow("long") << "Receta" << QString(100, 'x') << QDate(2012, 3, 15)
+                              << "Receta - " + QString(80, 'x') + " - 15-03-2012.pdf";
+    }
+    void pdfNames()
+    {
+        QFETCH(QString, documento);
+        QFETCH(QString, sujeto);
+        QFETCH(QDate, fecha);
+        QFETCH(QString, nombre);
+        QCOMPARE(nombrePdf({documento, sujeto, fecha}), nombre);
+    }
+
+    void patientAsTheSubject()
+    {
+        QCOMPARE(pacienteImpreso("García López", "Ana"), QString("García López, Ana"));
+        QCOMPARE(pacienteImpreso(" Gil ", ""), QString("Gil"));
+        QCOMPARE(pacienteImpreso("", "Ana"), QString("Ana"));
+        QCOMPARE(pacienteImpreso("", ""), QString());
+    }
+
+    // A name already taken is never proposed again: the next printout would replace it.
+    // "Informes" is made again, owner-only, when it has gone.
+    void proposedNameIsFree()
+    {
+        testsupport::TempApp t;
+        QDir(t.ruta("Informes")).removeRecursively();
+        t.dialogs().expectPrint(std::nullopt);
+        ImprimirCopias(t.app(), kCita, [] {});
+        QCOMPARE(QFile::permissions(t.ruta("Informes")) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QFile ocupado(t.dialogs().last().file.fileName);
+        QVERIFY(ocupado.open(QIODevice::WriteOnly));
+        ocupado.close();
+        t.dialogs().expectPrint(std::nullopt);
+        ImprimirCopias(t.app(), kCita, [] {});
+        QCOMPARE(t.dialogs().last().file.fileName, t.ruta("Informes/Cita - Gil, Ana - 15-03-2012 (2).pdf"));
+    }
+
+    // Printed to a PDF file, the copies of one command are the pages of one file.
+    void copiesToAPdfFileGoIntoOneFile()
+    {
+        testsupport::TempApp t;
+        t.app().setPrinter(std::make_unique<QtPrinterDevice>());
+        t.dialogs().expectPrintToFile(3);
+        QVERIFY(ImprimirCopias(t.app(), kCita, [&] { t.app().printer().print("Cita de Ana Gil"); }));
+        const QString pdf = t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf");
+        QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files), QStringList{QFileInfo(pdf).fileName()});
+        const QString info = testsupport::infoPdf(pdf);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(testsupport::paginaPdf(pdf, n).contains("Cita de Ana Gil"));
     }
 };
 

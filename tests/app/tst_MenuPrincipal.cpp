@@ -12,6 +12,8 @@
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
+#include "reports/FrmInformes.h"
+#include "support/Filas.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
 #include "support/VentanaModal.h"
@@ -162,6 +164,37 @@ private slots:
         QVERIFY(a.m->isVisible());
     }
 
+    // The reports open in browse mode only when there is a patient; with none the
+    // entry says so and opens nothing.
+    void reports()
+    {
+        Arrancado a(conUsuario);
+        QVERIFY(a.m);
+        a.m->show();
+        QSignalSpy activado(a.m, &FrmMain::activado);
+        {
+            a.t.dialogs().expectMessage("No se puede abrir «Informes»", "No existen datos guardados.");
+            testsupport::EnVentanaModal<FrmInformes> sinPacientes([](FrmInformes &) {});
+            clic(a.m, frmmain::kInformes);
+            QVERIFY(a.t.dialogs().allUsed());
+            QVERIFY(!sinPacientes.abierta());
+            QCOMPARE(activado.count(), 0);
+        }
+
+        testsupport::anadirFila(*a.t.app().RsPacientes, {{"Apellidos", "Gil"}, {"Nombre", "Ana"}});
+        a.t.app().Operacion = "CitaNueva";
+        bool navegando = false;
+        testsupport::EnVentanaModal<FrmInformes> ventana([&](FrmInformes &w) {
+            navegando = !w.modoPaciente();
+            w.reject();
+        });
+        clic(a.m, frmmain::kInformes);
+        QVERIFY(ventana.abierta());
+        QVERIFY(navegando);
+        QCOMPARE(a.t.app().Operacion, QString());
+        QCOMPARE(activado.count(), 1);
+    }
+
     // Entries whose windows are not built yet, and a single click on the lock, do
     // nothing: no window, no message, no activation.
     void entriesWithoutWindow()
@@ -171,7 +204,7 @@ private slots:
         a.m->show();
         QSignalSpy activado(a.m, &FrmMain::activado);
         const int ventanas = QApplication::topLevelWidgets().size();
-        for (int i : {frmmain::kInformes, frmmain::kFacturas, frmmain::kBloquear}) {
+        for (int i : {frmmain::kFacturas, frmmain::kBloquear}) {
             QTest::mouseMove(a.m->PicMenu, a.m->ImgSel[i]->geometry().center());
             clic(a.m, i);
             QVERIFY(!a.m->ImgSel.frame(i)->isVisible());

@@ -245,20 +245,33 @@ private slots:
                                     "No existe ninguna copia de seguridad\rpara poder restaurarla...");
         QTest::mouseClick(o.m->ImgSel[frmmain::kRestaurarCopia], Qt::LeftButton);
 
+        // The history labels, as they read when each result message shows.
+        QStringList alMensaje;
+        o.t.dialogs().setOnShown([&](const ScriptedDialogs::Shown &s) {
+            if (s.title.startsWith("Resultado de"))
+                for (int i = 0; i < 4; ++i)
+                    alMensaje << o.p->LblDtBkUp[i]->text();
+        });
+        const QString hoy = formats::fechaLarga(QDate(2012, 3, 15));
+
         o.t.dialogs().expectFolder(copias.path()).expectMessage("Resultado de crear copia de seg.");
         QTest::mouseClick(o.m->ImgSel[frmmain::kCrearCopia], Qt::LeftButton);
         const QString copia = QDir(copias.path()).filePath("DbfNubrovel_03_2012.nbk");
-        QCOMPARE(o.p->LblDtBkUp[0]->text(), formats::fechaLarga(QDate(2012, 3, 15)));
+        QCOMPARE(alMensaje, QStringList({hoy, copia, "No se restauró ninguna copia de seguridad", "Ninguna"}));
+        QCOMPARE(o.p->LblDtBkUp[0]->text(), hoy);
         QCOMPARE(o.p->LblDtBkUp[1]->text(), copia);
         QVERIFY(o.t.app().BdPrincipal.isOpen());
 
+        alMensaje.clear();
         o.t.dialogs()
             .expectOpenFile("Seleccione una copia de seguridad para restaurarla.", copia)
             .expectQuestion("Restaurar copia de seguridad", true)
             .expectMessage("Resultado de restaurar", "La copia de seguridad se\rha restaurado correctamente.");
         QTest::mouseClick(o.m->ImgSel[frmmain::kRestaurarCopia], Qt::LeftButton);
-        QCOMPARE(o.p->LblDtBkUp[2]->text(), formats::fechaLarga(QDate(2012, 3, 15)));
+        QCOMPARE(alMensaje, QStringList({hoy, copia, hoy, copia}));
+        QCOMPARE(o.p->LblDtBkUp[2]->text(), hoy);
         QCOMPARE(o.p->LblDtBkUp[3]->text(), copia);
+        o.t.dialogs().setOnShown({});
         QVERIFY(o.t.app().RsPacientes && o.t.app().RsPacientes->IsOpen());
     }
 };

@@ -5,8 +5,12 @@
 #include "support/TestRegistry.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 #include <QtTest>
 
@@ -47,7 +51,7 @@ struct Picker {
         w.CargarArbol({{"Prueba", c.dir.path()}});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(w.arbol().rowCount(w.arbol().raiz(0)), 3);
+        QTRY_COMPARE(w.arbol().rowCount(w.arbol().raiz(0)), 2);
     }
 
     QModelIndex nodo(const QString &rel) { return w.arbol().buscar(c.ruta(rel)); }
@@ -128,21 +132,55 @@ private slots:
         QCOMPARE(VolumenVisible(root, device, type), visible);
     }
 
-    // Only folders, hidden ones too, sorted; a folder shows that it can be opened, and
-    // its sub-folders come when it is expanded.
+    // Only folders, hidden ones left out, sorted; a folder shows that it can be opened,
+    // and its sub-folders come when it is expanded.
     void foldersLoadedLazily()
     {
         Picker p;
         ArbolCarpetas &arbol = p.w.arbol();
-        QCOMPARE(textos(arbol, arbol.raiz(0)), (QStringList{".oculta", "Cartas", "Copias"}));
+        QCOMPARE(textos(arbol, arbol.raiz(0)), (QStringList{"Cartas", "Copias"}));
         QCOMPARE(arbol.raiz(0).data().toString(), QString("Prueba"));
-        const QModelIndex copias = arbol.index(2, 0, arbol.raiz(0));
+        const QModelIndex copias = arbol.index(1, 0, arbol.raiz(0));
         QCOMPARE(arbol.ruta(copias), p.c.ruta("Copias"));
         QVERIFY(arbol.hasChildren(copias));
         p.w.tvwDirTree->expand(copias);
         QTRY_COMPARE(textos(arbol, copias), (QStringList{"2012", "2013"}));
         QCOMPARE(arbol.ruta(arbol.index(1, 0, copias)), p.c.ruta("Copias/2013"));
         QCOMPARE(arbol.parent(arbol.index(1, 0, copias)), copias);
+    }
+
+    // Every node, top folders too, shows the desktop's folder or drive icon.
+    void nodesShowTheDesktopsIcons()
+    {
+        Picker p;
+        ArbolCarpetas &arbol = p.w.arbol();
+        const QModelIndex copias = p.nodo("Copias");
+        p.w.tvwDirTree->expand(copias);
+        QTRY_COMPARE(arbol.rowCount(copias), 2);
+        for (const QModelIndex &nodo : {arbol.raiz(0), p.nodo("Cartas"), copias, p.nodo("Copias/2012")})
+            QVERIFY2(!qvariant_cast<QIcon>(nodo.data(Qt::DecorationRole)).isNull(), qPrintable(arbol.ruta(nodo)));
+        // A folder's icon is the style's folder icon where the desktop has no theme of its own.
+        if (QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("folder"))) {
+            const QIcon carpeta = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+            QCOMPARE(qvariant_cast<QIcon>(p.nodo("Cartas").data(Qt::DecorationRole)).pixmap(16).toImage(),
+                     carpeta.pixmap(16).toImage());
+        }
+    }
+
+    // At opening no folder is current or selected, even once the tree has the focus:
+    // nothing is chosen until the user picks a folder.
+    void nothingChosenAtOpening()
+    {
+        TempApp t;
+        frmDirTree w{t.app()};
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        w.tvwDirTree->setFocus(Qt::TabFocusReason);
+        QVERIFY(w.tvwDirTree->hasFocus());
+        QVERIFY(!w.tvwDirTree->currentIndex().isValid());
+        QVERIFY(w.tvwDirTree->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(w.carpetaMostrada(), QString());
     }
 
     // A click makes a folder the chosen one; confirming hands its real path back in

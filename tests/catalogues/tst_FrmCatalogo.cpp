@@ -3,12 +3,14 @@
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
+#include "core/BaseDatos.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/SortedList.h"
 #include "support/Diseno.h"
 #include "support/EscrituraRechazada.h"
 #include "support/Filas.h"
+#include "support/FallosDisco.h"
 #include "support/Listas.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
@@ -500,6 +502,49 @@ private slots:
         QCOMPARE(c.t.app().Operacion, QString("Patologias"));
         QCOMPARE(w.windowTitle(), QString("Vademécum de medicamentos - Medicines"));
         QCOMPARE(w.LblDatos[5]->text(), QString("Contraindicaciones y reacciones adversas:"));
+    }
+
+    // A disk failure at each step of the save of an edited entry in turn: the file is
+    // whole and holds the entry as it was or as saved, and a save not done is said.
+    void everyDiskFailureInASave()
+    {
+        Catalogo c("FrmPatologias");
+        c.entradas({"Gripe", "Asma"});
+        const auto filas = [&c] {
+            QStringList out;
+            for (bool hay = c.rs().MoveFirst(); hay; hay = c.rs().MoveNext())
+                for (const auto &campo : c.d.campos)
+                    out << c.rs().Field(campo.columna);
+            return out;
+        };
+        const QStringList antes = filas();
+        QVERIFY(CerrarBaseDatos(c.t.app()));
+        const testsupport::ArchivosGuardados inicio({ArchivoBaseDatos(c.t.app())});
+        QStringList despues;
+        testsupport::EnCadaPaso([&](testsupport::FallosDisco &disco, int paso) {
+            testsupport::VolverAEmpezar(c.t, inicio);
+            FrmCatalogo &w = c.abrir();
+            teclear(w.TxtDatos[1], "Tos");
+
+            disco.fallarEn(paso);
+            c.dobleClic(catalogo::kGuardar);
+            disco.parar();
+
+            const QStringList mensajes = testsupport::Mensajes(c.t.dialogs());
+            c.w.reset();
+            CerrarBaseDatos(c.t.app());
+            QVERIFY(testsupport::baseDatosEntera(ArchivoBaseDatos(c.t.app())));
+            QVERIFY(AbrirBaseDatos(c.t.app()));
+            const QStringList ahora = filas();
+            if (paso == 0) {
+                despues = ahora;
+                QVERIFY(despues != antes && mensajes.isEmpty());
+                return;
+            }
+            QVERIFY2(ahora == antes || ahora == despues, qPrintable(QStringLiteral("paso %1").arg(paso)));
+            QVERIFY2(ahora == despues || !mensajes.isEmpty(),
+                     qPrintable(QStringLiteral("paso %1: sin aviso").arg(paso)));
+        });
     }
 };
 

@@ -226,6 +226,34 @@ private slots:
         testsupport::comprobarDiseno(*e.w, {{{"Fondo"}, {"*"}, "the window's picture lies under every control"}});
     }
 
+    // The box never completes a typed name with a predefined one, nor swaps it for the
+    // predefined name that differs only in letter case when Enter is pressed or the box
+    // is left: the add command stores exactly what was typed.
+    void addStoresWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("a prefix of one name") << "pediatr";
+        QTest::newRow("a prefix of several names") << "Medicina";
+        QTest::newRow("another letter case") << "pediatría";
+        QTest::newRow("without the trailing blanks") << "Análisis Clínicos";
+    }
+    void addStoresWhatWasTyped()
+    {
+        QFETCH(QString, tecleado);
+        Editor e("[Doctor]\r\nEspecialidad=Orientación\r\n[TipoPaciente]\r\nT0=Orientación\r\n");
+        QLineEdit *caja = e.w->CmbEspecialidad->lineEdit();
+        caja->clear();
+        testsupport::teclear(caja, tecleado, testsupport::Foco::Dar);
+        QCOMPARE(caja->text(), tecleado);
+        QTest::keyClick(caja, Qt::Key_Return);
+        testsupport::salirConTab(caja);
+        QCOMPARE(e.w->CmbEspecialidad->currentText(), tecleado);
+        QTest::mouseClick(e.w->ImgSel[especialidades::kAnadir], Qt::LeftButton);
+        QStringList esperadas{tecleado, "Orientación"};
+        esperadas.sort(Qt::CaseInsensitive);
+        QCOMPARE(lineas(e.w->LstEspecialidad), esperadas);
+    }
+
     void typedNameHolds99Characters()
     {
         Editor e(Inicial);

@@ -14,4 +14,10 @@ QString infoPdf(const QString &pdf);
 // per text line, runs of blanks squeezed to one ("" when it fails).
 QString paginaPdf(const QString &pdf, int n);
 
+// The text of page n in reading order, without layout ("" when it fails).
+QString textoPdf(const QString &pdf, int n);
+
+// pdfimages' list of the pictures in the file, a line each after two heading lines.
+QString imagenesPdf(const QString &pdf);
+
 } // namespace testsupport

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTableView>
+#include <QWindow>
 #include <QtTest>
 
 namespace testsupport {
@@ -20,11 +21,33 @@ void dobleClic(QWidget *w, QPoint punto)
         QTest::mouseRelease(w, Qt::LeftButton, {}, punto);
 }
 
+void dobleClicSobre(QWidget *panel, QPoint punto)
+{
+    QWidget *debajo = panel->childAt(punto);
+    if (!debajo)
+        debajo = panel;
+    dobleClic(debajo, debajo->mapFrom(panel, punto));
+}
+
 void moverRaton(QWidget *w, QPoint punto)
 {
     QMouseEvent e(QEvent::MouseMove, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+void pulsarPorVentana(QWidget *w, Qt::MouseButton boton, Qt::KeyboardModifiers teclas, QPoint punto)
+{
+    QWindow *ventana = w->window()->windowHandle();
+    if (!ventana || !w->isVisible()) {
+        failTest(QStringLiteral("the widget is not on a shown window"));
+        return;
+    }
+    if (punto.isNull())
+        punto = w->rect().center();
+    const QPoint enVentana = w->mapTo(w->window(), punto);
+    QTest::mousePress(ventana, boton, teclas, enVentana);
+    QTest::mouseRelease(ventana, boton, teclas, enVentana);
 }
 
 void clicDia(QCalendarWidget *calendario, QDate dia)

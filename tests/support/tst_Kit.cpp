@@ -1,6 +1,7 @@
 // The test kit itself: what typing and a double click send, and what the layout
 // check reports.
 #include "platform/ui/ImageButtons.h"
+#include "support/Dibujos.h"
 #include "support/Diseno.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
@@ -25,6 +26,7 @@ public:
         case QEvent::MouseButtonPress: vistos << "press"; break;
         case QEvent::MouseButtonRelease: vistos << "release"; break;
         case QEvent::MouseButtonDblClick: vistos << "double"; break;
+        case QEvent::ContextMenu: vistos << "menu"; break;
         default: break;
         }
         return false;
@@ -66,6 +68,51 @@ private slots:
         w.installEventFilter(&raton);
         dobleClic(&w);
         QCOMPARE(raton.vistos, QStringList({"press", "release", "double", "release"}));
+    }
+
+    // A double click on a panel's point reaches the control lying there, at that point,
+    // and the panel itself where no control lies.
+    void aDoubleClickOnWhatLiesAtAPoint()
+    {
+        QWidget panel;
+        panel.resize(200, 100);
+        QWidget *boton = control(&panel, "Boton", QRect(10, 10, 50, 30));
+        boton->setAttribute(Qt::WA_NoMousePropagation);
+        Raton enBoton;
+        Raton enPanel;
+        boton->installEventFilter(&enBoton);
+        panel.installEventFilter(&enPanel);
+        dobleClicSobre(&panel, QPoint(20, 15));
+        QCOMPARE(enBoton.vistos, QStringList({"press", "release", "double", "release"}));
+        QCOMPARE(enPanel.vistos, QStringList());
+        dobleClicSobre(&panel, QPoint(150, 80));
+        QCOMPARE(enPanel.vistos, QStringList({"press", "release", "double", "release"}));
+    }
+
+    // A press through the window reaches the control under the point, with the context
+    // menu event that a right button brings.
+    void aPressThroughTheWindow()
+    {
+        QWidget ventana;
+        ventana.resize(200, 100);
+        QWidget *boton = control(&ventana, "Boton", QRect(10, 10, 50, 30));
+        boton->setAttribute(Qt::WA_NoMousePropagation);
+        Raton raton;
+        boton->installEventFilter(&raton);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        pulsarPorVentana(boton, Qt::RightButton, Qt::ShiftModifier);
+        QCOMPARE(raton.vistos, QStringList({"press", "menu", "release"}));
+    }
+
+    // A text of a drawing: what it says and where it lands in the picture at its size.
+    void aTextOfADrawing()
+    {
+        const TextoDibujado t = textoDibujado("pacientes/barra_guardar.svg", "guardar-titulo", QSize(448, 104));
+        QCOMPARE(t.texto, QString("Guardar"));
+        // Drawn from x 54 at the baseline y 25 of a 224 by 52 drawing, here twice as large.
+        QVERIFY(qAbs(t.lugar.left() - 108) < 2);
+        QVERIFY(t.lugar.top() < 50 && t.lugar.bottom() > 40);
     }
 
     void layoutFaults()

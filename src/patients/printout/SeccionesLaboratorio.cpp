@@ -2,6 +2,13 @@
 // page, every filled box of its sheet printed with its caption where the two stand on
 // the sheet (the places of the window's layout tables), then the long notes at the
 // left edge below the lowest value printed, so they never cover a value.
+//
+// A value too long for the room before the paper's right edge (the chemistry sheet's
+// right-hand column at x = 10440 leaves about ten characters on A4) continues on the
+// next lines at its own x, in its own font (PrinterDevice::print), rather than in a
+// font stepped down to fit: the rows stand 840 twips apart, so three lines fit under a
+// value before the next caption, and a long value stays as legible as the others.
+// The notes below count those lines in the lowest point reached.
 #include "patients/printout/PasosImpresion.h"
 #include "patients/printout/Secciones.h"
 #include "patients/record/LayoutFichas.h"

@@ -5,8 +5,6 @@
 #include "patients/printout/Secciones.h"
 #include "patients/record/LayoutFichas.h"
 
-#include <algorithm>
-
 using namespace ficha;
 
 namespace impresion {
@@ -21,15 +19,9 @@ constexpr double kMargenFoto = 500;
 // Drawing it does not move the print position.
 void imprimirFoto(PrinterDevice &impresora, const QImage &foto)
 {
-    if (foto.isNull() || foto.width() <= 0 || foto.height() <= 0)
-        return;
     const Place &marco = fichas::LayoutPaciente().at("ImgFoto");
-    const double x = impresora.printableWidth() - marco.width - kMargenFoto;
-    const double y = marco.top;
-    const double escala = std::min(double(marco.width) / foto.width(), double(marco.height) / foto.height());
-    const double ancho = foto.width() * escala;
-    const double alto = foto.height() * escala;
-    impresora.paintPicture(foto, x + (marco.width - ancho) / 2, y + (marco.height - alto) / 2, ancho, alto);
+    impresora.paintPictureInside(foto, impresora.printableWidth() - marco.width - kMargenFoto, marco.top, marco.width,
+                                 marco.height);
 }
 
 } // namespace

@@ -50,12 +50,15 @@ const Layout &LayoutPrincipal()
     return kLayout;
 }
 
-// The save bar PicGuardar (places within the bar).
+// The save bar PicGuardar (places within the bar): save and cancel are its two tiles,
+// each its icon with the caption and "doble clic" painted on the bar beside it. The
+// icon's place is within its tile.
 const Layout &LayoutGuardar()
 {
     static const Layout kLayout = {
-        {"ImgSel", 12, 120, 90, 600, 600},
-        {"ImgSel", 13, 1740, 90, 600, 600},
+        {"ImgSel", 12, 60, 45, 1590, 690},
+        {"ImgSel", 13, 1710, 45, 1590, 690},
+        {"Icono", Layout::kNoIndex, 60, 45, 600, 600},
     };
     return kLayout;
 }
@@ -220,75 +223,76 @@ const Layout &LayoutFamilia()
         {"TxtDatos", 37, 6840, 4080, 6630, 1800},
         {"LblDatos", 35, 6840, 6120, 6630, 195},
         {"TxtDatos", 35, 6840, 6360, 6630, 1920},
-        {"FraEditar", 0, 2640, 120, 7680, 3960},
-        {"FraEditar", 1, 2640, 4320, 7680, 3960},
-        {"FraEditar", 2, 2640, 120, 7680, 3960},
+        {"FraEditar", 0, 2640, 120, 7680, 4440},
+        {"FraEditar", 1, 2640, 3840, 7680, 4440},
+        {"FraEditar", 2, 2640, 120, 7680, 4440},
     };
     return kLayout;
 }
 
-// The summary editors, inside the frames FraEditar(0) to (2); the perinatal choices
-// inside their own frames FraEmbarazo and FraLloro.
+// The summary editors, inside the frames FraEditar(0) to (2), below their title bands
+// (TitledFrame, 540 twips); the perinatal choices inside their own frames FraEmbarazo
+// and FraLloro.
 const Layout &LayoutEditores()
 {
     static const Layout kLayout = {
-        {"LblPerinatal", 0, 240, 360, 2580, 195},
-        {"TxtPerinatal", 0, 240, 600, 2400, 285},
-        {"LblPerinatal", 1, 240, 1080, 2580, 195},
-        {"TxtPerinatal", 1, 240, 1320, 2400, 285},
-        {"LblPerinatal", 2, 240, 1800, 2580, 195},
-        {"TxtPerinatal", 2, 240, 2040, 2400, 285},
-        {"FraEmbarazo", Layout::kNoIndex, 2940, 300, 4500, 1320},
+        {"LblPerinatal", 0, 240, 720, 2580, 195},
+        {"TxtPerinatal", 0, 240, 960, 2400, 285},
+        {"LblPerinatal", 1, 240, 1440, 2580, 195},
+        {"TxtPerinatal", 1, 240, 1680, 2400, 285},
+        {"LblPerinatal", 2, 240, 2160, 2580, 195},
+        {"TxtPerinatal", 2, 240, 2400, 2400, 285},
+        {"FraEmbarazo", Layout::kNoIndex, 2940, 660, 4500, 1320},
         {"OptEmbarazo", 0, 240, 360, 1920, 255},
         {"OptEmbarazo", 1, 240, 780, 1920, 255},
         {"OptEmbarazo", 2, 2400, 360, 1920, 255},
         {"OptEmbarazo", 3, 2400, 780, 1920, 255},
-        {"FraLloro", Layout::kNoIndex, 2940, 1740, 4500, 1500},
+        {"FraLloro", Layout::kNoIndex, 2940, 2100, 4500, 1500},
         {"LblPerinatal", 4, 240, 390, 2520, 195},
         {"OptSi", Layout::kNoIndex, 2880, 360, 720, 255},
         {"OptNo", Layout::kNoIndex, 3600, 360, 720, 255},
         {"LblPerinatal", 3, 240, 780, 4020, 195},
         {"TxtPerinatal", 3, 240, 1020, 4020, 285},
-        {"LblDPsico", 0, 240, 300, 3240, 195},
-        {"TxtDPsico", 0, 240, 540, 3240, 285},
-        {"LblDPsico", 1, 240, 900, 3240, 195},
-        {"TxtDPsico", 1, 240, 1140, 3240, 285},
-        {"LblDPsico", 2, 240, 1500, 3240, 195},
-        {"TxtDPsico", 2, 240, 1740, 3240, 285},
-        {"LblDPsico", 3, 240, 2100, 3240, 195},
-        {"TxtDPsico", 3, 240, 2340, 3240, 285},
-        {"LblDPsico", 4, 240, 2700, 3240, 195},
-        {"TxtDPsico", 4, 240, 2940, 3240, 285},
-        {"LblDPsico", 5, 3720, 300, 3240, 195},
-        {"TxtDPsico", 5, 3720, 540, 3240, 285},
-        {"LblDPsico", 6, 3720, 900, 3240, 195},
-        {"TxtDPsico", 6, 3720, 1140, 3240, 285},
-        {"LblDPsico", 7, 3720, 1500, 3240, 195},
-        {"TxtDPsico", 7, 3720, 1740, 3240, 285},
-        {"LblDPsico", 8, 3720, 2100, 3240, 195},
-        {"TxtDPsico", 8, 3720, 2340, 3240, 285},
-        {"LblDPsico", 9, 3720, 2700, 3240, 195},
-        {"TxtDPsico", 9, 3720, 2940, 3240, 285},
-        {"LblPersonal", 0, 240, 300, 3240, 195},
-        {"TxtPersonal", 0, 240, 540, 3240, 285},
-        {"LblPersonal", 1, 240, 900, 3240, 195},
-        {"TxtPersonal", 1, 240, 1140, 3240, 285},
-        {"LblPersonal", 2, 240, 1500, 3240, 195},
-        {"TxtPersonal", 2, 240, 1740, 3240, 285},
-        {"LblPersonal", 3, 240, 2100, 3240, 195},
-        {"TxtPersonal", 3, 240, 2340, 3240, 285},
-        {"LblPersonal", 4, 240, 2700, 3240, 195},
-        {"TxtPersonal", 4, 240, 2940, 3240, 285},
-        {"LblPersonal", 5, 3720, 300, 3240, 195},
-        {"TxtPersonal", 5, 3720, 540, 3240, 285},
-        {"LblPersonal", 6, 3720, 900, 3240, 195},
-        {"TxtPersonal", 6, 3720, 1140, 3240, 285},
-        {"CmdEditar", 0, 6240, 3360, 480, 480},
-        {"CmdNoEditar", 0, 6840, 3360, 480, 480},
-        {"CmdEditar", 1, 6240, 3360, 480, 480},
-        {"CmdNoEditar", 1, 6840, 3360, 480, 480},
-        {"CmdEditar", 2, 6240, 3360, 480, 480},
-        {"CmdNoEditar", 2, 6840, 3360, 480, 480},
+        {"LblDPsico", 0, 240, 660, 3240, 195},
+        {"TxtDPsico", 0, 240, 900, 3240, 285},
+        {"LblDPsico", 1, 240, 1260, 3240, 195},
+        {"TxtDPsico", 1, 240, 1500, 3240, 285},
+        {"LblDPsico", 2, 240, 1860, 3240, 195},
+        {"TxtDPsico", 2, 240, 2100, 3240, 285},
+        {"LblDPsico", 3, 240, 2460, 3240, 195},
+        {"TxtDPsico", 3, 240, 2700, 3240, 285},
+        {"LblDPsico", 4, 240, 3060, 3240, 195},
+        {"TxtDPsico", 4, 240, 3300, 3240, 285},
+        {"LblDPsico", 5, 3720, 660, 3240, 195},
+        {"TxtDPsico", 5, 3720, 900, 3240, 285},
+        {"LblDPsico", 6, 3720, 1260, 3240, 195},
+        {"TxtDPsico", 6, 3720, 1500, 3240, 285},
+        {"LblDPsico", 7, 3720, 1860, 3240, 195},
+        {"TxtDPsico", 7, 3720, 2100, 3240, 285},
+        {"LblDPsico", 8, 3720, 2460, 3240, 195},
+        {"TxtDPsico", 8, 3720, 2700, 3240, 285},
+        {"LblDPsico", 9, 3720, 3060, 3240, 195},
+        {"TxtDPsico", 9, 3720, 3300, 3240, 285},
+        {"LblPersonal", 0, 240, 660, 3240, 195},
+        {"TxtPersonal", 0, 240, 900, 3240, 285},
+        {"LblPersonal", 1, 240, 1260, 3240, 195},
+        {"TxtPersonal", 1, 240, 1500, 3240, 285},
+        {"LblPersonal", 2, 240, 1860, 3240, 195},
+        {"TxtPersonal", 2, 240, 2100, 3240, 285},
+        {"LblPersonal", 3, 240, 2460, 3240, 195},
+        {"TxtPersonal", 3, 240, 2700, 3240, 285},
+        {"LblPersonal", 4, 240, 3060, 3240, 195},
+        {"TxtPersonal", 4, 240, 3300, 3240, 285},
+        {"LblPersonal", 5, 3720, 660, 3240, 195},
+        {"TxtPersonal", 5, 3720, 900, 3240, 285},
+        {"LblPersonal", 6, 3720, 1260, 3240, 195},
+        {"TxtPersonal", 6, 3720, 1500, 3240, 285},
+        {"CmdEditar", 0, 6240, 3720, 480, 480},
+        {"CmdNoEditar", 0, 6840, 3720, 480, 480},
+        {"CmdEditar", 1, 6240, 3720, 480, 480},
+        {"CmdNoEditar", 1, 6840, 3720, 480, 480},
+        {"CmdEditar", 2, 6240, 3720, 480, 480},
+        {"CmdNoEditar", 2, 6840, 3720, 480, 480},
     };
     return kLayout;
 }

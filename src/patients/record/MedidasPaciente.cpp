@@ -33,10 +33,11 @@ ResultadoIMC CalcularIMC(const QString &talla, const QString &peso)
     ResultadoIMC r{CompletarCeroInicial(talla), CompletarCeroInicial(peso), std::nullopt};
     const auto t = medida(r.talla);
     const auto p = medida(r.peso);
-    if (t && p) {
-        if (const auto imc = p->dividir(*t * *t, kDecimalesCociente))
-            r.imc = imc->dosDecimales();
-    }
+    std::optional<Decimal> imc;
+    if (t && p)
+        imc = p->dividir(*t * *t, kDecimalesCociente);
+    // Measures that give no index never leave one worked out from others in the box.
+    r.imc = imc ? imc->dosDecimales() : QStringLiteral("0,00");
     return r;
 }
 

@@ -2,8 +2,7 @@
 // The two values the record computes from typed measures: the body-mass index
 // (growth sheet, from height and weight) and the genetic target height (family
 // sheet, from the parents' heights). Both are exact decimal sums and quotients of
-// the typed digits, rounded once to "#0.00". A measure that is empty, blank, zero or
-// not a number gives no value; nothing here can fail.
+// the typed digits, rounded once to "#0.00". Nothing here can fail.
 #include <QString>
 #include <optional>
 
@@ -18,7 +17,9 @@ struct ResultadoIMC {
     std::optional<QString> imc; // box 25, "#0.00"; nothing: leave box 25 as it is
 };
 // Only when both boxes hold text: completes a leading "," in each and computes
-// weight ÷ height², rounded half away from zero: 1,84 m and 74,3 kg give "21,95".
+// weight ÷ height², rounded half away from zero: 1,84 m and 74,3 kg give "21,95". A
+// height or weight that is zero or cannot be read as a number gives "0,00", so the
+// box never keeps an index of other measures. With a box empty, box 25 is left alone.
 ResultadoIMC CalcularIMC(const QString &talla, const QString &peso);
 
 // The sex that the target height uses, or nothing when it must not be computed.

@@ -7,6 +7,7 @@
 #include "platform/ui/Labels.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TitledFrame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -160,6 +161,7 @@ void construirPaciente(ControlesFicha &c, const QString &rutaApp)
     c.ImgCamara->hide();
     c.ImgFoto = imagen(h, l, "ImgFoto", Layout::kNoIndex, QString(), c.ImgCamara->picture());
     c.ImgFoto->setAccessibleName(QStringLiteral("Fotografía"));
+    c.ImgFoto->setKeepAspectRatio(true); // a photo is shown whole, as it is printed
 
     c.CmdEliminarFoto = new QPushButton(QStringLiteral("X"), h);
     c.CmdEliminarFoto->setObjectName(QStringLiteral("CmdEliminarFoto"));
@@ -233,9 +235,9 @@ void construirFamilia(ControlesFicha &c, const QString &rutaApp)
     };
     for (int i = 0; i < 3; ++i) {
         c.ImgEditar.add(i, imagen(h, l, "ImgEditar", i, QStringLiteral("Editar datos... - Edit"), lapiz))->hide();
-        auto *marco = c.FraEditar.add(i, new QGroupBox(QString::fromUtf8(titulos[i]), h));
-        marco->setFont(designFont());
-        marco->setAutoFillBackground(true);
+        auto *marco = new TitledFrame(QString::fromUtf8(titulos[i]), h);
+        marco->setIcon(lapiz);
+        c.FraEditar.add(i, marco);
         l.place(marco, "FraEditar", i);
         marco->hide();
     }

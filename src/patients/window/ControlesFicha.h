@@ -46,7 +46,7 @@ struct ControlesFicha {
     ControlArray<QLabel> LblCmbDatos{"LblCmbDatos"};
 
     // --- Personal sheet ---------------------------------------------------------------------
-    ImageButton *ImgFoto = nullptr; // the photo frame (picture stretched to it)
+    ImageButton *ImgFoto = nullptr; // the photo frame (picture whole, in its proportions)
     ImageButton *ImgCamara = nullptr; // hidden: holds the camera placeholder picture
     QPushButton *CmdEliminarFoto = nullptr; // hidden outside edit mode
     ControlArray<ImageButton> ImgGenero{"ImgGenero"}; // 0 woman, 1 man

@@ -1,10 +1,11 @@
 #include "patients/window/CopiaFoto.h"
 
+#include "platform/files/ArchivoLibre.h"
+#include "platform/files/CopiaSegura.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Pictures.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,23 +47,11 @@ std::optional<QByteArray> leer(const QString &ruta)
 // bytes and is reused.
 QString destinoLibre(const QString &carpeta, const QFileInfo &elegido, const QByteArray &datos)
 {
-    const QString base = elegido.completeBaseName();
-    const QString extension = elegido.suffix().isEmpty() ? QString() : QChar('.') + elegido.suffix();
-    for (int n = 1;; ++n) {
-        const QString nombre = n == 1 ? elegido.fileName()
-                                      : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension);
-        const QString destino = carpeta + QChar('/') + nombre;
-        if (!QFileInfo::exists(destino) || leer(destino) == datos)
-            return destino;
-    }
+    return rutaLibre(carpeta, elegido.fileName(),
+                     [&datos](const QString &ruta) { return !QFileInfo::exists(ruta) || leer(ruta) == datos; });
 }
 
 } // namespace
-
-QString carpetaFotografias(const QString &rutaApp)
-{
-    return rutaApp + QStringLiteral("Fotografias");
-}
 
 QString carpetaPaciente(const QString &rutaApp, const QString &registro)
 {
@@ -87,7 +76,8 @@ Copia copiarFoto(const QString &rutaApp, const QString &registro, const QString 
     if (carpeta.isEmpty())
         return fallo(QStringLiteral("La ficha no tiene un número de registro válido.\r"
                                     "Escriba el número de registro antes de vincular la fotografía."));
-    if (!QDir().mkpath(carpeta) || !dentroDe(carpeta, carpetaFotografias(rutaApp)))
+    // Owner-only, like the rest of the data folder; the copy below is the owner's only too.
+    if (!CrearCarpetaPrivada(carpeta) || !dentroDe(carpeta, carpetaFotografias(rutaApp)))
         return fallo(QStringLiteral("No se puede usar la carpeta de fotografías del paciente:\r") + carpeta);
 
     const QString enCarpeta = carpeta + QChar('/') + QFileInfo(elegido).fileName();

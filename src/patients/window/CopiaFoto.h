@@ -13,13 +13,13 @@
 // onto itself; any other is copied through a temporary file, so a copy that fails leaves
 // the folder as it was. A file of the same name holding another picture is never
 // replaced: the copy takes the next free name ("foto (2).jpg").
+#include "patients/record/FotoGuardada.h"
+
 #include <QImage>
 #include <QString>
 
 namespace foto {
 
-// Where the photo folders lie: rutaApp + "Fotografias".
-QString carpetaFotografias(const QString &rutaApp);
 // The patient's folder for a record number as the box shows it ("42", "0000000042"):
 // carpetaFotografias + "/" + ten digits. Empty when the text is not a whole number.
 QString carpetaPaciente(const QString &rutaApp, const QString &registro);

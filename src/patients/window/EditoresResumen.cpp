@@ -7,6 +7,7 @@
 #include "platform/ui/ImageButtons.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TitledFrame.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -47,6 +48,7 @@ QGroupBox *marcoOpciones(QWidget *marco, const char *nombre, const QString &titu
     auto *g = new QGroupBox(titulo, marco);
     g->setObjectName(QLatin1String(nombre));
     g->setFont(designFont());
+    setInnerGroupLook(g);
     LayoutEditores().place(g, nombre);
     return g;
 }

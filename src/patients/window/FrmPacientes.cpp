@@ -23,6 +23,7 @@
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Twips.h"
 #include "prescriptions/FrmRecetas.h"
+#include "reports/FrmInformes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -76,7 +77,7 @@ void FrmPacientes::Form_Load()
 
     Reloj.NewLCD(PicReloj);
 
-    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]), screenPixelRatio());
     if (!fondo.isNull())
         PicMain->setPicture(fondo);
 
@@ -235,6 +236,16 @@ void FrmPacientes::TerminarPrograma()
 
 // --- Side menu -----------------------------------------------------------------------------------
 
+template <typename Ventana>
+void FrmPacientes::AbrirVentanaDelPaciente(const QString &operacion)
+{
+    if (FilaMostrada == 0 || !app_.RsPacientes->SetBookmark(FilaMostrada))
+        return;
+    app_.Operacion = operacion;
+    Ventana(app_, this).exec();
+    Form_Activate();
+}
+
 void FrmPacientes::ImgSel_Click(int Index)
 {
     Dialogs &dialogs = app_.dialogs();
@@ -285,18 +296,8 @@ void FrmPacientes::ImgSel_Click(int Index)
         break;
     case kBuscar: AbrirBusqueda(); break;
     case kImprimir: AbrirPanelImprimir(); break;
-    case kInforme:
-        // The report window opens here for the shown patient: Operacion "Informe", the
-        // window modal, then Form_Activate().
-        break;
-    case kRecetas:
-        // For the patient shown, which the prescription window reads as the current record.
-        if (FilaMostrada != 0 && app_.RsPacientes->SetBookmark(FilaMostrada)) {
-            app_.Operacion = QStringLiteral("Recetas");
-            FrmRecetas(app_, this).exec();
-            Form_Activate();
-        }
-        break;
+    case kInforme: AbrirVentanaDelPaciente<FrmInformes>(QStringLiteral("Informe")); break;
+    case kRecetas: AbrirVentanaDelPaciente<FrmRecetas>(QStringLiteral("Recetas")); break;
     case kNuevo:
     case kEliminar:
     case kGuardar:
@@ -328,7 +329,7 @@ void FrmPacientes::OcultarFichas()
 // loaded is reported and the sheet shown before stays.
 bool FrmPacientes::MostrarHoja(int Index)
 {
-    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]));
+    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]), screenPixelRatio());
     if (fondo.isNull()) {
         app_.dialogs().message(
             QStringLiteral("Error al cargar"),

@@ -158,7 +158,8 @@ public:
     int EspecialidadMarcada() const;
     // True while the window shows a stored patient of the ticked specialty: the state in
     // which a shown record may be edited. False with no specialty ticked, in the empty
-    // state (no patients) and with an empty table.
+    // state (no patients), with an empty table, and when the patient to show could not
+    // be read (FilaMostrada 0).
     bool MuestraPaciente() const;
 
     // ===== Edit mode, saving and the record commands (FrmPacientesEdicion.cpp) ==============
@@ -325,6 +326,13 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // A window of the shown patient (report, prescription, invoice), modal: the shown
+    // patient's row is made current first, wherever a list or another window left the
+    // record set, and the window chooses its mode from the operation code. Activation
+    // runs again when it closes.
+    template <typename Ventana>
+    void AbrirVentanaDelPaciente(const QString &operacion); // FrmPacientes.cpp
+
     // Building (FrmPacientesMarco.cpp).
     void ConstruirMarco();
     void ConstruirMenuEspecialidades();

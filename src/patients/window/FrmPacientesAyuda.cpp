@@ -16,6 +16,7 @@
 #include "platform/ui/Timers.h"
 
 #include <QAbstractScrollArea>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -28,6 +29,14 @@ bool esCajaLarga(int Index)
 {
     const ficha::CampoPaciente *campo = ficha::campoDeTxtDatos(Index);
     return campo && campo->forma == ficha::Forma::Largo;
+}
+
+// Whether a press with these keys held on box Index opens the enlarged view: Shift
+// alone, on a long text box that is not empty.
+bool abreLupa(int Index, const QWidget *caja, Qt::KeyboardModifiers teclas)
+{
+    teclas &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return teclas == Qt::ShiftModifier && esCajaLarga(Index) && !boxText(caja).isEmpty();
 }
 
 // The surface of a box that receives the mouse: a multi-line box's viewport.
@@ -70,6 +79,12 @@ void FrmPacientes::ConectarAyuda()
                                                    } else if (e->type() == QEvent::MouseButtonPress) {
                                                        const auto *m = static_cast<QMouseEvent *>(e);
                                                        return TxtDatos_MouseDown(i, m->button(), m->modifiers());
+                                                   } else if (e->type() == QEvent::ContextMenu) {
+                                                       // The right button press that opens the
+                                                       // enlarged view brings no context menu.
+                                                       const auto *c = static_cast<QContextMenuEvent *>(e);
+                                                       return c->reason() == QContextMenuEvent::Mouse
+                                                              && abreLupa(i, TxtDatos[i], c->modifiers());
                                                    }
                                                    return false;
                                                });
@@ -167,12 +182,9 @@ void FrmPacientes::PicImgInfo_Click()
 
 bool FrmPacientes::TxtDatos_MouseDown(int Index, Qt::MouseButton, Qt::KeyboardModifiers Shift)
 {
-    const Qt::KeyboardModifiers teclas = Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (teclas != Qt::ShiftModifier || !esCajaLarga(Index))
+    if (!abreLupa(Index, TxtDatos[Index], Shift))
         return false;
     const QString texto = boxText(TxtDatos[Index]);
-    if (texto.isEmpty())
-        return false;
     QString titulo = LblDatos[Index]->text();
     titulo.chop(1);
     setBoxText(TxtLupa, QStringLiteral("«") + titulo + QStringLiteral("»\r\n") + QString(115, QChar('-'))

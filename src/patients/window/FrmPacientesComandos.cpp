@@ -18,6 +18,7 @@
 #include "platform/ui/BoxText.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MenuItems.h"
 #include "platform/ui/Twips.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ void FrmPacientes::NuevoPaciente()
     TxtDatos[caja::Nombre]->setFocus();
     setBoxText(TxtDatos[caja::Registro], v.registro);
     if (const int marcada = EspecialidadMarcada(); marcada >= 0)
-        setListText(CmbDatos[caja::Especialidad], mnuTipoPaciente[marcada]->text());
+        setListText(CmbDatos[caja::Especialidad], itemName(mnuTipoPaciente[marcada]));
     setBoxText(TxtDatos[caja::FIngreso], v.ingreso);
     setBoxText(TxtDatos[caja::Ciudad], v.ciudad);
     setBoxText(TxtDatos[caja::Estado], v.estado);

@@ -18,6 +18,7 @@
 #include "platform/db/BackToRow.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MenuItems.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -45,8 +46,8 @@ int FrmPacientes::EspecialidadMarcada() const
 
 bool FrmPacientes::MuestraPaciente() const
 {
-    return EspecialidadMarcada() >= 0 && !esVisible(ImgNoDatos) && TotalPacientes > 0 && app_.RsPacientes
-           && app_.RsPacientes->RecordCount() > 0;
+    return EspecialidadMarcada() >= 0 && !esVisible(ImgNoDatos) && TotalPacientes > 0 && FilaMostrada != 0
+           && app_.RsPacientes && app_.RsPacientes->RecordCount() > 0;
 }
 
 // --- The menu ------------------------------------------------------------------------------------
@@ -54,7 +55,7 @@ bool FrmPacientes::MuestraPaciente() const
 void FrmPacientes::CargarEspecialidades()
 {
     for (QAction *item : mnuTipoPaciente) {
-        item->setText(kLibre);
+        setItemName(item, kLibre);
         item->setVisible(true);
     }
     QComboBox *especialidades = CmbDatos[ficha::caja::Especialidad];
@@ -67,7 +68,7 @@ void FrmPacientes::CargarEspecialidades()
         if (nombre.isEmpty())
             nombre = kLibre;
         QAction *item = mnuTipoPaciente[i];
-        item->setText(nombre);
+        setItemName(item, nombre);
         item->setVisible(nombre != kLibre);
         item->setChecked(false);
         if (nombre != kLibre)
@@ -76,7 +77,7 @@ void FrmPacientes::CargarEspecialidades()
 
     const QString predeterminada = app_.LeerIni(QStringLiteral("Doctor"), QStringLiteral("Especialidad"), kLibre);
     for (int i = 0; i < int(mnuTipoPaciente.size()); ++i) {
-        if (mnuTipoPaciente[i]->text() == predeterminada) {
+        if (itemName(mnuTipoPaciente[i]) == predeterminada) {
             mnuTipoPaciente[i]->setChecked(true);
             mnuTipoPaciente_Click(i);
             return;
@@ -91,7 +92,7 @@ void FrmPacientes::mnuTipoPaciente_Click(int Index)
         ImgNoDatos->hide();
     for (int i = 0; i < int(mnuTipoPaciente.size()); ++i)
         mnuTipoPaciente[i]->setChecked(i == Index);
-    const QString nombre = mnuTipoPaciente[Index]->text();
+    const QString nombre = itemName(mnuTipoPaciente[Index]);
 
     if (!setListText(CmbDatos[ficha::caja::Especialidad], nombre)) {
         // Only a free slot is missing from the list: the default specialty was read as
@@ -168,7 +169,7 @@ RecordSet *FrmPacientes::PrepararNavegacion(Criteria &especialidad)
         return nullptr;
     if (esVisible(PicImprimir))
         PicImprimir->hide();
-    especialidad = criterioEspecialidad(mnuTipoPaciente[marcada]->text());
+    especialidad = criterioEspecialidad(itemName(mnuTipoPaciente[marcada]));
     return rs;
 }
 
@@ -245,5 +246,5 @@ void FrmPacientes::MostrarPacienteEncontrado()
 void FrmPacientes::MarcarEspecialidad(const QString &tipoPaciente)
 {
     for (QAction *item : mnuTipoPaciente)
-        item->setChecked(item->text() == tipoPaciente);
+        item->setChecked(itemName(item) == tipoPaciente);
 }

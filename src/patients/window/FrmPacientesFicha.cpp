@@ -1,10 +1,14 @@
 // The record in the patient window: clearing it and loading the current patient of
 // RsPacientes into every control, with the header lines, the age, the gender, the
 // target-height limit, the photo or the default picture and the vaccination card.
-// Loading never moves the record set, never writes and never shows a message.
+// Loading never moves the record set and never writes. A patient whose record cannot
+// be read (a damaged page of the database) is not shown as empty boxes: the sheet
+// stays clear, no patient counts as shown (so nothing can be saved over it) and the
+// window says that the database is damaged.
 #include "patients/window/FrmPacientes.h"
 
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/DerivadosPaciente.h"
@@ -71,6 +75,13 @@ void FrmPacientes::CargarPaciente()
             setBoxText(CmbDatos[campo.indice], valor); // a list keeps its placeholder for a value not listed
     }
     PicVacunas->mostrar(DesempaquetarVacunas(rs->Field(QStringLiteral("Campo6")), PicVacunas->titulos()));
+
+    if (rs->RowReadFailed()) {
+        LimpiarFicha();
+        FilaMostrada = 0;
+        AvisarLecturaFallida(app_, QStringLiteral("los datos de este paciente"));
+        return;
+    }
 
     // Header and age, from what the boxes now show.
     const QString genero = rs->Field(QStringLiteral("Genero"));

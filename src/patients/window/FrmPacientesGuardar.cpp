@@ -14,6 +14,7 @@
 #include "platform/db/BackToRow.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/MenuItems.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -186,7 +187,7 @@ void FrmPacientes::MostrarGuardado(qint64 fila)
     const QString especialidad = boxText(CmbDatos[caja::Especialidad]);
     bool elegida = false;
     for (int i = 0; i < int(mnuTipoPaciente.size()) && !elegida; ++i) {
-        elegida = mnuTipoPaciente[i]->text() == especialidad;
+        elegida = itemName(mnuTipoPaciente[i]) == especialidad;
         if (elegida)
             mnuTipoPaciente_Click(i); // counts the specialty; browsing waits while editing
     }

@@ -6,9 +6,11 @@
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
 #include "patients/printout/ImprimirFicha.h"
+#include "patients/record/CamposPaciente.h"
 #include "patients/window/LeerFicha.h"
 #include "patients/window/PanelImprimir.h"
 #include "patients/window/PanelVacunas.h"
+#include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
 
 void FrmPacientes::AbrirPanelImprimir()
@@ -24,7 +26,11 @@ void FrmPacientes::ImprimirPaciente()
                                QStringLiteral("Seleccione qué datos desea imprimir."));
         return;
     }
-    if (ImprimirCopias(app_, [this] { ImprimirFicha(); }))
+    const Impreso impreso{
+        QStringLiteral("Ficha"),
+        pacienteImpreso(boxText(TxtDatos[ficha::caja::Apellidos]), boxText(TxtDatos[ficha::caja::Nombre])),
+        app_.clock().hoy()};
+    if (ImprimirCopias(app_, impreso, [this] { ImprimirFicha(); }))
         PicImprimir->hide();
 }
 

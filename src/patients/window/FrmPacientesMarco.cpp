@@ -175,10 +175,14 @@ void FrmPacientes::ConstruirPaneles()
     ImgVolver.add(2, PicVacunas->ImgVolver);
     PicSelec = new PanelSelec(PicResumen, app_.RutaApp);
 
+    // Each command is its whole tile: the icon and the caption beside it.
     PicGuardar = new BarraGuardar(PicMain, app_.RutaApp);
-    anadirBoton(ImgSel, {12, "", "Guardar", "Pacientes/guardar.png"}, PicGuardar, LayoutGuardar(), app_.RutaApp, true);
+    const QRect icono = LayoutGuardar().rect("Icono");
+    anadirBoton(ImgSel, {12, "", "Guardar", "Pacientes/guardar.png"}, PicGuardar, LayoutGuardar(), app_.RutaApp, true)
+        ->setPictureArea(icono);
     anadirBoton(ImgSel, {13, "Doble clic - Double click", "", "Pacientes/cancelar.png"}, PicGuardar, LayoutGuardar(),
-                app_.RutaApp, true);
+                app_.RutaApp, true)
+        ->setPictureArea(icono);
 
     PicImprimir = new PanelImprimir(PicMain, app_.RutaApp);
     anadirBoton(ImgSel, {16, "Imprimir - Print", "", ""}, PicImprimir, LayoutImprimir(), app_.RutaApp, true);

@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/TextBoxes.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/TypedKeys.h"
 
 #include <QFocusEvent>
@@ -25,6 +26,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace ficha;
 using Destino = PanelCalendario::Destino;
@@ -67,6 +70,19 @@ bool esCajaDosis(int Index)
 bool esClicIzquierdo(const QEvent *e, QEvent::Type tipo)
 {
     return e->type() == tipo && static_cast<const QMouseEvent *>(e)->button() == Qt::LeftButton;
+}
+
+// Where the calendar opens for dose box Index, in the main panel's pixels: right of the
+// four dose boxes of its row and level with it, within the main panel. So the vaccine's
+// name and the row's dates stay in sight while a day is picked.
+QPoint lugarJuntoAFila(const PanelVacunas &panel, const QWidget *PicMain, const QSize &calendario, int Index)
+{
+    constexpr int kMargen = 120; // twips between the last dose box and the calendar
+    const QWidget *ultima = panel.TxtVacunas[Index - Index % kDosisPorFila + kDosisPorFila - 1];
+    const QPoint derecha = ultima->mapTo(PicMain, QPoint(ultima->width(), 0));
+    const int x = std::min(derecha.x() + twips::toPx(kMargen), PicMain->width() - calendario.width());
+    const int y = std::clamp(derecha.y(), 0, PicMain->height() - calendario.height());
+    return {x, y};
 }
 
 } // namespace
@@ -216,8 +232,8 @@ void FrmPacientes::TxtVacunas_DblClick(int Index)
 {
     selectAll(PicVacunas->TxtVacunas[Index]);
     if (esCajaDosis(Index) && !esVisible(PicCalendario)) {
-        // At the panel's top left corner, without taking the focus from the box.
-        PicCalendario->move(PicResumen->pos() + PicVacunas->pos());
+        // Beside the row's dose boxes, without taking the focus from the box.
+        PicCalendario->move(lugarJuntoAFila(*PicVacunas, PicMain, PicCalendario->size(), Index));
         PicCalendario->raise();
         PicCalendario->show();
     }

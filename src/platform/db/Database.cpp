@@ -11,28 +11,9 @@
 #include <QFileInfo>
 
 using dbdetail::Connection;
+using dbdetail::openFailure;
 
 namespace {
-
-DbStatus failure(DbError error, const QString &path)
-{
-    QString text;
-    switch (error) {
-    case DbError::FileMissing: text = QStringLiteral("No se encuentra el archivo de la base de datos:"); break;
-    case DbError::WrongPassword:
-        text = QStringLiteral("La contraseña no abre la base de datos, o el archivo está dañado:");
-        break;
-    case DbError::NotADatabase:
-        text = QStringLiteral("El archivo no es una base de datos de Nubrovel, o está dañado:");
-        break;
-    case DbError::InUse: text = QStringLiteral("La base de datos está abierta en otro programa:"); break;
-    case DbError::ReadOnly:
-        text = QStringLiteral("No se puede abrir el archivo de la base de datos para leer y escribir:");
-        break;
-    default: text = QStringLiteral("No se puede abrir la base de datos:"); break;
-    }
-    return DbStatus::fail(error, text + QChar('\r') + QDir::toNativeSeparators(path));
-}
 
 QByteArray keyHash(const QString &password)
 {
@@ -54,16 +35,6 @@ int pragmaInt(sqlite3 *db, const char *sql)
     return value;
 }
 
-// A file that a wrong password cannot read is either one of ours (whole encrypted
-// pages) or something else; a plain SQLite file says so in its first bytes.
-bool looksEncrypted(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return f.read(16) != QByteArray("SQLite format 3\0", 16) && f.size() % 4096 == 0;
-}
-
 void rolledBack(void *connection)
 {
     static_cast<Connection *>(connection)->rowsChanged();
@@ -74,18 +45,9 @@ std::shared_ptr<Connection> connect(const QString &path, const QString &password
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     conn->keyHash = keyHash(password);
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &conn->db, flags, nullptr) != SQLITE_OK) {
-        status = failure(DbError::ReadOnly, path);
+    status = dbdetail::openKeyed(path, password, flags, &conn->db);
+    if (!status)
         return nullptr;
-    }
-    // 4 KiB pages: every page read is decrypted and checked, and the cost is mostly per
-    // page, so larger pages read the files two to three times faster than the default.
-    const QByteArray key = password.toUtf8();
-    if (sqlite3_key(conn->db, key.constData(), int(key.size())) != SQLITE_OK
-        || exec(conn->db, "PRAGMA cipher_page_size = 4096") != SQLITE_OK || !collation::registerFunctions(conn->db)) {
-        status = failure(DbError::NotADatabase, path);
-        return nullptr;
-    }
     sqlite3_rollback_hook(conn->db, rolledBack, conn.get());
     return conn;
 }
@@ -114,25 +76,20 @@ void addMissingIndexes(Connection &c)
 // Checks the key, takes the file for this process alone and sets how it is written.
 DbStatus prepareFile(Connection &c)
 {
-    int rc = exec(c.db, "SELECT count(*) FROM sqlite_master");
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        return failure(DbError::InUse, c.path);
-    if (rc == SQLITE_NOTADB)
-        return failure(looksEncrypted(c.path) ? DbError::WrongPassword : DbError::NotADatabase, c.path);
-    if (rc != SQLITE_OK)
-        return failure(DbError::NotADatabase, c.path);
+    if (DbStatus key = dbdetail::checkKey(c.db, c.path); !key)
+        return key;
     if (sqlite3_db_readonly(c.db, "main") == 1)
-        return failure(DbError::ReadOnly, c.path);
+        return openFailure(DbError::ReadOnly, c.path);
 
     exec(c.db, "PRAGMA locking_mode=EXCLUSIVE");
     if (exec(c.db, "PRAGMA journal_mode=DELETE") != SQLITE_OK || exec(c.db, "PRAGMA synchronous=FULL") != SQLITE_OK)
-        return failure(DbError::NotADatabase, c.path);
+        return openFailure(DbError::NotADatabase, c.path);
     exec(c.db, "PRAGMA cache_size=-32768"); // 32 MiB of decrypted pages
-    rc = exec(c.db, "BEGIN EXCLUSIVE");
+    const int rc = exec(c.db, "BEGIN EXCLUSIVE");
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        return failure(DbError::InUse, c.path);
+        return openFailure(DbError::InUse, c.path);
     if (rc != SQLITE_OK || exec(c.db, "COMMIT") != SQLITE_OK)
-        return failure(DbError::ReadOnly, c.path);
+        return openFailure(DbError::ReadOnly, c.path);
 
     // Folded-key indexes built under other folding rules would miss rows: rebuild them.
     if (pragmaInt(c.db, "PRAGMA user_version") != collation::version()) {
@@ -140,7 +97,7 @@ DbStatus prepareFile(Connection &c)
                                + "; COMMIT;";
         if (exec(c.db, sql) != SQLITE_OK) {
             exec(c.db, "ROLLBACK");
-            return failure(DbError::ReadOnly, c.path);
+            return openFailure(DbError::ReadOnly, c.path);
         }
     }
     addMissingIndexes(c);
@@ -167,20 +124,20 @@ Database Database::open(const QString &path, const QString &password, DbStatus &
 {
     const QFileInfo info(path);
     if (!info.isFile()) {
-        status = failure(DbError::FileMissing, path);
+        status = openFailure(DbError::FileMissing, path);
         return {};
     }
     const QString canonical = info.canonicalFilePath();
     if (password.isEmpty()) {
-        status = failure(DbError::WrongPassword, canonical);
+        status = openFailure(DbError::WrongPassword, canonical);
         return {};
     }
     if (auto held = dbdetail::heldConnection(canonical)) {
-        status = held->keyHash == keyHash(password) ? DbStatus() : failure(DbError::WrongPassword, canonical);
+        status = held->keyHash == keyHash(password) ? DbStatus() : openFailure(DbError::WrongPassword, canonical);
         return status ? Database(held) : Database();
     }
     if (info.size() == 0) {
-        status = failure(DbError::NotADatabase, canonical);
+        status = openFailure(DbError::NotADatabase, canonical);
         return {};
     }
     auto conn = connect(canonical, password, SQLITE_OPEN_READWRITE, status);
@@ -203,7 +160,7 @@ Database Database::create(const QString &path, const QString &password,
         return {};
     }
     if (password.isEmpty()) {
-        status = failure(DbError::WrongPassword, absolute);
+        status = openFailure(DbError::WrongPassword, absolute);
         return {};
     }
     auto conn = connect(absolute, password, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, status);
@@ -244,28 +201,14 @@ bool Database::close()
 
 QStringList Database::columns(const QString &table) const
 {
-    QStringList out;
-    if (!conn_)
-        return out;
-    sqlite3_stmt *s = nullptr;
-    const QByteArray sql = "PRAGMA table_info(" + schema::quoted(table) + ")";
-    if (sqlite3_prepare_v2(conn_->db, sql.constData(), -1, &s, nullptr) == SQLITE_OK)
-        while (sqlite3_step(s) == SQLITE_ROW)
-            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
-    sqlite3_finalize(s);
-    return out;
+    return conn_ ? dbdetail::tableColumns(conn_->db, table) : QStringList();
 }
 
 DbStatus Database::checkTables(const std::vector<const schema::Table *> &tables) const
 {
     if (!conn_)
         return DbStatus::fail(DbError::Closed, QStringLiteral("La base de datos está cerrada."));
-    for (const schema::Table *t : tables)
-        if (columns(t->name) != t->columns())
-            return DbStatus::fail(DbError::NotADatabase,
-                                  QStringLiteral("La tabla %1 falta en la base de datos o no tiene sus campos:\r%2")
-                                      .arg(t->name, QDir::toNativeSeparators(conn_->path)));
-    return {};
+    return dbdetail::checkTables(conn_->db, conn_->path, tables);
 }
 
 DbStatus Database::begin()
@@ -274,6 +217,8 @@ DbStatus Database::begin()
         return DbStatus::fail(DbError::Closed, QStringLiteral("La base de datos está cerrada."));
     if (exec(conn_->db, "BEGIN") != SQLITE_OK)
         return writeFailure(QStringLiteral("No se puede empezar a guardar en la base de datos:"), *conn_);
+    conn_->transactionOpen = true;
+    conn_->readFailuresAtBegin = conn_->readFailures;
     return {};
 }
 
@@ -281,8 +226,23 @@ DbStatus Database::commit()
 {
     if (!conn_)
         return DbStatus::fail(DbError::Closed, QStringLiteral("La base de datos está cerrada."));
-    if (exec(conn_->db, "COMMIT") == SQLITE_OK)
+    if (conn_->transactionLost()) {
+        conn_->transactionOpen = false;
+        return conn_->lostTransaction();
+    }
+    // What a transaction stores may rest on what it read (a row found, a field compared):
+    // after a read that failed, it is not stored at all.
+    if (conn_->readFailures != conn_->readFailuresAtBegin) {
+        rollback();
+        return DbStatus::fail(DbError::Damaged,
+                              QStringLiteral("No se han podido guardar los datos: una parte de la base de datos no "
+                                             "se ha podido leer.\r%1")
+                                  .arg(QDir::toNativeSeparators(conn_->path)));
+    }
+    if (exec(conn_->db, "COMMIT") == SQLITE_OK) {
+        conn_->transactionOpen = false;
         return {};
+    }
     const DbStatus status = writeFailure(QStringLiteral("No se han podido guardar los datos:"), *conn_);
     rollback();
     return status;
@@ -290,6 +250,9 @@ DbStatus Database::commit()
 
 void Database::rollback()
 {
+    if (!conn_)
+        return;
+    conn_->transactionOpen = false;
     if (inTransaction())
         exec(conn_->db, "ROLLBACK");
 }
@@ -297,6 +260,17 @@ void Database::rollback()
 bool Database::inTransaction() const
 {
     return conn_ && sqlite3_get_autocommit(conn_->db) == 0;
+}
+
+DbStatus Database::readFailure() const
+{
+    return conn_ ? conn_->readFailure : DbStatus();
+}
+
+void Database::onReadFailure(std::function<void(const DbStatus &)> handler)
+{
+    if (conn_)
+        conn_->onReadFailure = std::move(handler);
 }
 
 sqlite3 *Database::handle() const

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,7 @@ enum class DbError {
     BadCriteria, // empty criteria, or criteria naming a field the table does not have
     NotEditing, // Update or SetField without AddNew or Edit
     WriteFailed, // the database refused or failed a write: nothing was stored
+    Damaged, // a page cannot be read or does not pass its check, or the file's structure is wrong
 };
 
 struct [[nodiscard]] DbStatus {
@@ -77,12 +79,22 @@ public:
     QStringList columns(const QString &table) const;
 
     // Transactions: everything between begin() and commit() is stored together or not
-    // at all. A commit that fails rolls back and says so. Record sets of the
-    // connection reload their row ids after a rollback.
+    // at all. A commit that fails rolls back and says so; so does the commit of a
+    // transaction during which a read failed (Damaged), since what it stores may rest
+    // on what could not be read. Record sets of the connection reload their row ids
+    // after a rollback.
     DbStatus begin();
     DbStatus commit();
     void rollback();
     bool inTransaction() const;
+
+    // Reads that failed: a page of the file that could not be read, or whose
+    // authentication code did not match, makes a record set read nothing. The first
+    // such failure is kept for the rest of the connection's life (a Damaged status
+    // naming the file; OK while every read succeeded), and the handler, when one is
+    // set, is called with it at once.
+    DbStatus readFailure() const;
+    void onReadFailure(std::function<void(const DbStatus &)> handler);
 
     // The SQLite connection, for tests and tools that need to look underneath.
     sqlite3 *handle() const;

@@ -481,17 +481,35 @@ const std::vector<QString> *RecordSet::currentRow()
         return nullptr;
     if (rowId_ == id && std::find(loaded_.begin(), loaded_.end(), false) == loaded_.end())
         return &row_;
+    const quint64 before = conn_->readFailures;
     Query q(*conn_, selectRow_);
     q.bind(1, id);
-    if (q.step() != SQLITE_ROW)
+    if (q.step() != SQLITE_ROW) {
+        noteRowRead(id, before, false);
         return nullptr;
+    }
     const int n = int(table_.fields.size());
     row_.resize(n);
     for (int i = 0; i < n; ++i)
         row_[i] = q.text(i);
     loaded_.assign(n, true);
     rowId_ = id;
+    noteRowRead(id, before, true);
     return &row_;
+}
+
+void RecordSet::noteRowRead(qint64 id, quint64 failuresBefore, bool wholeRow)
+{
+    if (conn_->readFailures != failuresBefore)
+        failedRowId_ = id;
+    else if (wholeRow && failedRowId_ == id)
+        failedRowId_ = 0; // the row reads whole again
+}
+
+bool RecordSet::RowReadFailed()
+{
+    sync();
+    return failedRowId_ != 0 && failedRowId_ == currentId();
 }
 
 const QString *RecordSet::currentField(int index)
@@ -504,6 +522,8 @@ const QString *RecordSet::currentField(int index)
         row_.assign(table_.fields.size(), QString());
         loaded_.assign(table_.fields.size(), false);
         fieldLoads_ = 0;
+        if (failedRowId_ == id)
+            failedRowId_ = 0; // read again from the file
     }
     if (loaded_[index])
         return &row_[index];
@@ -511,13 +531,17 @@ const QString *RecordSet::currentField(int index)
         const auto *row = currentRow();
         return row ? &row->at(index) : nullptr;
     }
+    const quint64 before = conn_->readFailures;
     Query q(*conn_,
             "SELECT " + schema::quoted(table_.fields.at(index)) + " FROM " + tableSql_ + " WHERE " + idSql_ + " = ?");
     q.bind(1, id);
-    if (q.step() != SQLITE_ROW)
+    if (q.step() != SQLITE_ROW) {
+        noteRowRead(id, before, false);
         return nullptr;
+    }
     row_[index] = q.text(0);
     loaded_[index] = true;
+    noteRowRead(id, before, false);
     return &row_[index];
 }
 
@@ -533,6 +557,11 @@ QString RecordSet::Field(const QString &name)
         return buffer_[i];
     const QString *value = currentField(i);
     return value ? *value : QString();
+}
+
+DbStatus RecordSet::ReadFailure() const
+{
+    return conn_ ? conn_->readFailure : DbStatus();
 }
 
 DbStatus RecordSet::SetField(const QString &name, const QString &value)
@@ -594,6 +623,8 @@ DbStatus RecordSet::Update()
         return closed();
     if (mode_ == EditMode::None)
         return notEditing();
+    if (conn_->transactionLost())
+        return conn_->lostTransaction();
     const bool adding = mode_ == EditMode::AddNew;
     QByteArray names, values;
     std::vector<int> bound;
@@ -648,6 +679,8 @@ DbStatus RecordSet::Delete()
     const qint64 id = currentId();
     if (!id)
         return noCurrentRecord();
+    if (conn_->transactionLost())
+        return conn_->lostTransaction();
     {
         Query q(*conn_, "DELETE FROM " + tableSql_ + " WHERE " + idSql_ + " = ?");
         q.bind(1, id);

@@ -124,6 +124,12 @@ public:
     // The value of a field (letter case of the name ignored) of the current row, or of
     // the row being added or edited. Empty for an unknown field or with no current row.
     QString Field(const QString &name);
+    // Reads that fail: a row or list that could not be read, or a page of it that did
+    // not pass its check, reads as empty fields. RowReadFailed() says that the current
+    // row (some field of it) could not be read; ReadFailure() is the first failed read
+    // of the database since it was opened (Database::readFailure), OK while none failed.
+    bool RowReadFailed();
+    DbStatus ReadFailure() const;
     // Sets a field of the row being added or edited.
     DbStatus SetField(const QString &name, const QString &value);
 
@@ -161,6 +167,9 @@ private:
     qint64 findFrom() const;
     const std::vector<QString> *currentRow();
     const QString *currentField(int index);
+    // Notes whether the reads of row `id` since `failuresBefore` (the connection's
+    // count) failed; a whole row read without failure clears an earlier failure.
+    void noteRowRead(qint64 id, quint64 failuresBefore, bool wholeRow);
     DbStatus closed() const;
 
     std::shared_ptr<dbdetail::Connection> conn_;
@@ -180,6 +189,7 @@ private:
     std::vector<QString> row_;
     std::vector<bool> loaded_;
     int fieldLoads_ = 0;
+    qint64 failedRowId_ = 0; // the row a read of which failed (0: none)
 
     EditMode mode_ = EditMode::None;
     qint64 editId_ = 0;

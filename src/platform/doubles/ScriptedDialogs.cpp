@@ -89,6 +89,13 @@ ScriptedDialogs &ScriptedDialogs::expectPrint(std::optional<int> copies)
     return expect(e);
 }
 
+ScriptedDialogs &ScriptedDialogs::expectPrintToFile(int copies)
+{
+    expectPrint(copies);
+    script_.last().toFile = true;
+    return *this;
+}
+
 ScriptedDialogs &ScriptedDialogs::expectFolder(std::optional<QString> folder)
 {
     Expectation e = expectation(Kind::Folder, QString(), QString());
@@ -201,13 +208,17 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileDialogSpec &spec)
     return e ? e->answer : std::nullopt;
 }
 
-std::optional<PrintChoice> ScriptedDialogs::printDialog()
+std::optional<PrintChoice> ScriptedDialogs::printDialog(const QString &archivoPdf)
 {
-    const auto e = take({Kind::Print, QString(), QString(), {}, {}}, false);
+    FileDialogSpec spec;
+    spec.fileName = archivoPdf;
+    const auto e = take({Kind::Print, QString(), QString(), {}, spec}, false);
     if (!e || !e->copies)
         return std::nullopt;
     PrintChoice choice;
     choice.copies = *e->copies;
+    if (e->toFile)
+        choice.target.outputFile = archivoPdf;
     return choice;
 }
 

@@ -30,7 +30,7 @@ public:
         QString title;
         QString text; // the message, question or input prompt, exactly as given
         Dialogs::Options options;
-        FileDialogSpec file;
+        FileDialogSpec file; // the print dialog: the proposed PDF file in fileName
     };
 
     ScriptedDialogs();
@@ -43,6 +43,8 @@ public:
     ScriptedDialogs &expectOpenFile(const QString &title, std::optional<QString> path);
     ScriptedDialogs &expectSaveFile(const QString &title, std::optional<QString> path);
     ScriptedDialogs &expectPrint(std::optional<int> copies); // nothing: Cancel
+    // The copies printed to the PDF file that the dialog proposes.
+    ScriptedDialogs &expectPrintToFile(int copies);
     ScriptedDialogs &expectFolder(std::optional<QString> folder);
     ScriptedDialogs &expectHelp();
     ScriptedDialogs &expectEndProgram();
@@ -71,7 +73,7 @@ public:
                                  const QString &defaultText = QString()) override;
     std::optional<QString> openFile(const FileDialogSpec &spec) override;
     std::optional<QString> saveFile(const FileDialogSpec &spec) override;
-    std::optional<PrintChoice> printDialog() override;
+    std::optional<PrintChoice> printDialog(const QString &archivoPdf) override;
     std::optional<QString> pickFolder(const QString &start) override;
     void help() override;
     void endProgram() override;
@@ -86,6 +88,7 @@ private:
         bool yes = false;
         std::optional<QString> answer;
         std::optional<int> copies;
+        bool toFile = false;
     };
 
     static Expectation expectation(Kind kind, const QString &title = QString(), const QString &text = QString());

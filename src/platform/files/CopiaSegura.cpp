@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
@@ -63,6 +64,16 @@ QString ponerEnSuSitio(QString &de, const QString &a, const QString &fallo)
 
 } // namespace
 
+bool CrearCarpetaPrivada(const QString &path)
+{
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFileInfo(path).isDir();
+}
+
 CopiaSegura::CopiaSegura(QString destino) : destino_(std::move(destino))
 { }
 
@@ -121,6 +132,24 @@ QString CopiarSeguro(const QString &origen, const QString &destino, const Compro
             return error;
     }
     return copia.colocar();
+}
+
+int BorrarCopiasSinTerminar(const QString &carpeta, const QStringList &extensiones)
+{
+    QStringList escapadas;
+    for (const QString &e : extensiones)
+        escapadas << QRegularExpression::escape(e);
+    // The names archivoNuevoJunto() gives: QTemporaryFile replaces XXXXXX with letters
+    // and digits.
+    const QRegularExpression patron(
+        QStringLiteral("^\\..+\\.(%1)(\\.anterior)?\\.[A-Za-z0-9]{6}$").arg(escapadas.join(QChar('|'))));
+    int borrados = 0;
+    const QDir dir(carpeta);
+    for (const QString &nombre : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (patron.match(nombre).hasMatch() && QFile::remove(dir.filePath(nombre)))
+            ++borrados;
+    }
+    return borrados;
 }
 
 ArchivoReservado::~ArchivoReservado()

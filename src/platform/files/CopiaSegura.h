@@ -15,6 +15,7 @@
 // CopiarSeguro() does the three steps at once. Every error is a text in Spanish for
 // the user: what failed, then the path on the next line.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class CopiaSegura {
@@ -47,6 +48,16 @@ using ComprobarCopia = std::function<QString(const QString &temporal)>;
 // copy before it is placed. "" when done, or what failed (the check's text when it
 // refused); on failure the destination is as it was and no temporary file is left.
 QString CopiarSeguro(const QString &origen, const QString &destino, const ComprobarCopia &comprobar = {});
+
+// Creates a folder (and its parents) with owner-only permissions; true when it exists
+// afterwards.
+bool CrearCarpetaPrivada(const QString &path);
+// Removes from a folder the temporary files that a CopiaSegura or an ArchivoReservado
+// left when the program was killed before placing or removing them: hidden files named
+// "." + the name of a file with one of `extensiones` ("mdb", "nbk") + an optional
+// ".anterior" + "." + six letters or digits. Nothing else is touched. Gives how many
+// were removed.
+int BorrarCopiasSinTerminar(const QString &carpeta, const QStringList &extensiones);
 
 // Keeps a file under a second name beside it (a hard link, or a copy where links
 // cannot be made), so that it can be put back if what replaces it fails. The second

@@ -12,8 +12,11 @@
 //
 // print() writes at the current position in the current font and colour and then
 // puts the position at x = 0 on the next line; every line break inside the text
-// (CR LF, or a lone CR or LF) does the same. Nothing is wrapped. A line that would
-// fall below the printable area goes to the top of a new page. newPage() puts the
+// (CR LF, or a lone CR or LF) does the same. Nothing printed is cut at the paper's
+// edge: a line that would run past the right edge of the printable area continues on
+// the next line at the x where it started, broken after the last blank that fits (a
+// word longer than the room is broken inside). A line that would fall below the
+// printable area goes to the top of a new page. newPage() puts the
 // position at (0, 0) of a new page; a new page that nothing is printed on before
 // endDoc() is dropped. Pictures never move the position.
 //
@@ -81,8 +84,12 @@ public:
     // Paints a picture with its top-left corner at (x, y), w by h twips. A null
     // picture paints nothing.
     void paintPicture(const QImage &picture, double x, double y, double w, double h);
-    // At the picture's own size: 15 twips per pixel.
+    // At the picture's own size: 15 twips per pixel (per device-independent pixel of a
+    // high-density picture).
     void paintPicture(const QImage &picture, double x, double y);
+    // Scaled to fit a frame of w by h twips at (x, y), keeping its proportions, and
+    // centred in it: a photo printed whole in its frame, whatever its own size.
+    void paintPictureInside(const QImage &picture, double x, double y, double w, double h);
     void newPage();
     // Ends the document and sends it to the printer. False when the printer could
     // not take it (it could not start, or failed while printing).
@@ -121,7 +128,10 @@ protected:
 
 private:
     bool ready(); // begins the document and starts pending pages; false when failed
-    void printLine(const QString &line);
+    void printLine(const QString &line); // one line of the text, continued where too long
+    void printPiece(const QString &piece); // one printed line, then x = 0 on the next line
+    // The characters of `line` that go on one printed line `room` twips wide.
+    qsizetype fittingLength(const QString &line, double room) const;
 
     PrintTarget target_;
     PrinterFont font_;

@@ -1,6 +1,5 @@
 #include "platform/print/QtPrinterDevice.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -22,19 +21,12 @@ QtPrinterDevice::~QtPrinterDevice()
 
 void QtPrinterDevice::setTarget(const PrintTarget &target)
 {
+    // A file that the last command left short of its documents is completed as it is.
+    if (painter_)
+        (void)endPainter(); // nothing waits for the result of a command that has gone
     PrinterDevice::setTarget(target);
     printer_.reset();
     documentsDone_ = 0;
-}
-
-QString QtPrinterDevice::outputFileFor(int document) const
-{
-    const QString file = target().outputFile;
-    if (file.isEmpty() || document <= 1)
-        return file;
-    const QFileInfo info(file);
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    return info.path() + QStringLiteral("/") + info.completeBaseName() + QStringLiteral(" (%1)").arg(document) + suffix;
 }
 
 QPrinter &QtPrinterDevice::device() const
@@ -120,11 +112,11 @@ double QtPrinterDevice::textHeight() const
 
 bool QtPrinterDevice::begin()
 {
+    if (painter_) // the next document of a PDF file: on a new page of the same file
+        return device().newPage();
     QPrinter &p = device();
-    if (target().outputFile.isEmpty() && target().printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
+    if (!toFile() && target().printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
         return false;
-    if (!target().outputFile.isEmpty())
-        p.setOutputFileName(outputFileFor(documentsDone_ + 1));
     p.setFullPage(false);
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(&p)) {
@@ -161,8 +153,15 @@ void QtPrinterDevice::startPage(bool)
 
 bool QtPrinterDevice::finish()
 {
+    ++documentsDone_;
+    if (toFile() && documentsDone_ < target().documents) // the file waits for the next one
+        return painter_ && printer_->printerState() != QPrinter::Error;
+    return endPainter();
+}
+
+bool QtPrinterDevice::endPainter()
+{
     const bool ended = painter_ && painter_->end();
     painter_.reset();
-    ++documentsDone_;
     return ended && printer_->printerState() != QPrinter::Error;
 }

@@ -3,10 +3,11 @@
 // printer chosen in the print dialog or, when the target names an output file, to a
 // PDF file. Twips are turned into device units here; the painter is never scaled.
 //
-// A fresh QPrinter is made for each target (each print command). Each document is a
-// print job of its own; when the target is a file, the second and later documents of
-// one command go to "name (2).pdf", "name (3).pdf", ... beside it, so no copy
-// overwrites another.
+// A fresh QPrinter is made for each target (each print command). On a printer each
+// document is a print job of its own. When the target is a PDF file, the target's
+// documents all go into that one file, each starting on a new page, and the file is
+// complete when the last of them ends (a new target or the device's end completes a
+// file left short of its documents).
 #include "platform/print/PrinterDevice.h"
 
 #include <QFont>
@@ -31,8 +32,6 @@ public:
 
     // Where the printable area starts on the sheet, in twips from its top-left corner.
     QPointF printableOffset() const;
-    // The file a document of the current command is written to ("" for a printer).
-    QString outputFileFor(int document) const;
 
 protected:
     bool begin() override;
@@ -47,8 +46,10 @@ private:
     QFont qfont() const;
     double toDevice(double twips) const;
     double toTwips(double deviceUnits) const;
+    bool toFile() const { return !target().outputFile.isEmpty(); }
+    bool endPainter(); // ends the painting on the printer or the file; false when it failed
 
     mutable std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> painter_; // painting; left open between the documents of a file
     int documentsDone_ = 0; // documents of the current target
 };

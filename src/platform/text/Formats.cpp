@@ -174,6 +174,13 @@ QString moneda(qint64 cents)
     return withComma(text, true);
 }
 
+QString miles(qint64 value)
+{
+    const bool negative = value < 0;
+    const quint64 abs = negative ? quint64(0) - quint64(value) : quint64(value);
+    return withComma((negative ? QStringLiteral("-") : QString()) + QString::number(abs), true);
+}
+
 std::optional<Cifras> leerCifras(const QString &text, FormaDecimal forma)
 {
     static const QRegularExpression comaOPunto(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]*))?$"));

@@ -45,6 +45,8 @@ QString dosDecimales(double value);
 // separates the cents ("1.234,50", "0,05", "-1.000,00"). Money never goes through a
 // double.
 QString moneda(qint64 cents);
+// A whole number written as "#,##0": "." groups thousands ("5.000", "1.234.567", "-12").
+QString miles(qint64 value);
 
 // A decimal number as it is written, digit by digit, so that nothing of it is lost
 // to binary fractions.

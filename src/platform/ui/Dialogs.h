@@ -64,11 +64,13 @@ public:
     virtual std::optional<QString> openFile(const FileDialogSpec &spec) = 0;
     virtual std::optional<QString> saveFile(const FileDialogSpec &spec) = 0;
     // The print dialog: the copies and printer chosen, or nothing on Cancel.
-    virtual std::optional<PrintChoice> printDialog() = 0;
+    // `archivoPdf` is the file it proposes when the user prints to a PDF file.
+    virtual std::optional<PrintChoice> printDialog(const QString &archivoPdf) = 0;
     // The folder picker, opening on a folder: the folder chosen, or nothing on Cancel.
     virtual std::optional<QString> pickFolder(const QString &start) = 0;
     // Opens the program's help at its start. The help button of a message opens it at
-    // the section named after the message's title (helpSection).
+    // the section named after the message's title (helpSection). When nothing can open
+    // the help page, a message says so and gives the page's path.
     virtual void help() = 0;
     // Ends the program through its normal shutdown (the database is closed first).
     virtual void endProgram() = 0;

@@ -26,3 +26,10 @@ QColor foreColor(const QWidget *control);
 // Sets it for every kind of control: the text of boxes, labels and buttons alike (an
 // editable combo box draws its text in its box, a closed list as a button).
 void setForeColor(QWidget *control, const QColor &color);
+
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it,
+// from 1 (the same lightness) to 21 (black on white); text reads well from 4.5.
+double contrastRatio(const QColor &a, const QColor &b);
+// The ink that reads best on a background: a dark ink or white, whichever has the
+// higher contrast with it.
+QColor readableInk(const QColor &background);

@@ -18,13 +18,23 @@ void ImageButton::setPicture(const QPixmap &picture)
     update();
 }
 
+void ImageButton::setPictureArea(const QRect &area)
+{
+    pictureArea_ = area;
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent *)
 {
     if (picture_.isNull())
         return;
+    if (keepAspectRatio_) {
+        paintWhole();
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture_);
+    p.drawPixmap(pictureArea_.isEmpty() ? rect() : pictureArea_, picture_);
 }
 
 void ImageButton::mouseMoveEvent(QMouseEvent *)
@@ -58,6 +68,21 @@ void ImageButton::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     afterDoubleClick_ = true;
     emit doubleClicked(index_);
+}
+
+void ImageButton::setKeepAspectRatio(bool keep)
+{
+    keepAspectRatio_ = keep;
+    update();
+}
+
+void ImageButton::paintWhole()
+{
+    QRectF target(QPointF(), picture_.deviceIndependentSize().scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(QRectF(rect()).center());
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(target, picture_, QRectF(picture_.rect()));
 }
 
 HoverFrame::HoverFrame(const QColor &color, QWidget *parent) : QWidget(parent), color_(color)

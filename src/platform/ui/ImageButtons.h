@@ -42,10 +42,16 @@ class ImageButton : public QWidget {
 public:
     ImageButton(int index, QWidget *parent);
     int index() const { return index_; }
+    // On: the picture is shown whole with its proportions, centred in the button, the
+    // rest left transparent (a photo in its frame). Off (at first): it fills the button.
+    void setKeepAspectRatio(bool keep);
     // The button's picture, drawn to fill the button; a null one leaves the button
     // transparent.
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
+    // Where the picture is drawn instead, in the button's own pixels: a button that is a
+    // whole tile (an icon and its caption painted beside it) responds over all of it.
+    void setPictureArea(const QRect &area);
 
 signals:
     void clicked(int index);
@@ -60,9 +66,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
+    void paintWhole(); // the picture whole, in its proportions
     int index_;
     QPixmap picture_;
+    QRect pictureArea_; // empty: the whole button
     bool afterDoubleClick_ = false;
+    bool keepAspectRatio_ = false;
 };
 
 // The rectangle shown around a button while the mouse is over it. It takes no

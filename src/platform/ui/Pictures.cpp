@@ -1,7 +1,11 @@
 #include "platform/ui/Pictures.h"
 
+#include "platform/ui/PictureVariants.h"
+
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 QImage loadPicture(const QString &path)
@@ -21,9 +25,52 @@ QImage loadPicture(const QString &path)
     return image;
 }
 
+namespace {
+
+// The high-density variant of the picture file, when it was made from these very bytes.
+QString matchingVariant(const QString &path)
+{
+    const QString variant = picturevariants::variant2x(path);
+    if (!QFileInfo(variant).isFile())
+        return QString();
+    QImageReader reader(variant);
+    reader.setDecideFormatFromContent(true);
+    QFile picture(path);
+    if (!picture.open(QIODevice::ReadOnly) || picture.size() > kMaxPictureBytes)
+        return QString();
+    const QString made = reader.text(QString::fromLatin1(picturevariants::kFingerprintKey));
+    return !made.isEmpty() && made == picturevariants::fingerprint(picture.readAll()) ? variant : QString();
+}
+
+} // namespace
+
+QImage loadPicture(const QString &path, qreal ratio)
+{
+    if (ratio <= 1)
+        return loadPicture(path);
+    const QString variant = matchingVariant(path);
+    const QImage doble = variant.isEmpty() ? QImage() : loadPicture(variant);
+    if (doble.isNull())
+        return loadPicture(path);
+    if (qFuzzyCompare(ratio, 2.0)) {
+        QImage exacta = doble;
+        exacta.setDevicePixelRatio(2);
+        return exacta;
+    }
+    const QSize size = (QSizeF(doble.size()) * (ratio / 2)).toSize();
+    QImage scaled = doble.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+qreal screenPixelRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1;
+}
+
 QImage windowPicture(const QString &rutaApp, const QString &name)
 {
-    return loadPicture(rutaApp + QStringLiteral("Imagenes/") + name);
+    return loadPicture(rutaApp + QStringLiteral("Imagenes/") + name, screenPixelRatio());
 }
 
 QPixmap windowPixmap(const QString &rutaApp, const QString &name)
@@ -31,7 +78,7 @@ QPixmap windowPixmap(const QString &rutaApp, const QString &name)
     return QPixmap::fromImage(windowPicture(rutaApp, name));
 }
 
-QImage PictureCache::load(const QString &path)
+QImage PictureCache::load(const QString &path, qreal ratio)
 {
     const QFileInfo info(path);
     if (!info.isFile())
@@ -40,15 +87,15 @@ QImage PictureCache::load(const QString &path)
     const qint64 changed = info.lastModified().toMSecsSinceEpoch();
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         const Entry &e = entries_.at(i);
-        if (e.path == path && e.size == size && e.changed == changed) {
+        if (e.path == path && qFuzzyCompare(e.ratio, ratio) && e.size == size && e.changed == changed) {
             entries_.move(i, 0);
             return entries_.first().image;
         }
     }
-    QImage image = loadPicture(path);
+    QImage image = loadPicture(path, ratio);
     if (image.isNull())
         return image;
-    entries_.prepend({path, size, changed, image});
+    entries_.prepend({path, ratio, size, changed, image});
     while (entries_.size() > capacity_)
         entries_.removeLast();
     return image;

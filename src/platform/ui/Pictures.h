@@ -15,10 +15,22 @@ constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
 QImage loadPicture(const QString &path);
 
-// The windows' own pictures (backgrounds, button pictures), by name: the program keeps
-// them in the folder "Imagenes" of its folder RutaApp (the patient window's in
-// "Imagenes/Pacientes"). A picture that is missing or unreadable is a null one: the
-// window works without it.
+// The same picture for a screen of that device pixel ratio, so that it is drawn pixel
+// for pixel, never stretched: at a ratio of 1 (or below) the file itself; above 1 its
+// high-density variant (PictureVariants.h, "fondo@2x.png" beside "fondo.png") when it
+// was made from this very picture, brought to exactly `ratio` times the picture's size
+// and carrying that device pixel ratio (2 as it is; 1.5 scaled down smoothly from it).
+// Without such a variant, the file itself. A missing or unreadable picture is a null
+// one whatever the variant.
+QImage loadPicture(const QString &path, qreal ratio);
+
+// The device pixel ratio of the screens the windows are shown on (the highest of them).
+qreal screenPixelRatio();
+
+// The windows' own pictures (backgrounds, button pictures), by name, for the screen's
+// pixel ratio: the program keeps them in the folder "Imagenes" of its folder RutaApp
+// (the patient window's in "Imagenes/Pacientes"). A picture that is missing or
+// unreadable is a null one: the window works without it.
 //
 //   addBackgroundPicture(this, windowPicture(app.RutaApp, "fcatalogo.png"));
 //   boton->setPicture(windowPixmap(rutaApp, "Pacientes/volver.png"));
@@ -27,15 +39,17 @@ QPixmap windowPixmap(const QString &rutaApp, const QString &name);
 
 // loadPicture with a memory of the last pictures read: a file read again while it is
 // unchanged (same size and time of change) is not decoded again. For pictures shown
-// over and over, such as the default pictures of patients.
+// over and over, such as the default pictures of patients and the sheets' backgrounds
+// (these for the screen's pixel ratio).
 class PictureCache {
 public:
     explicit PictureCache(int capacity = 16) : capacity_(capacity) { }
-    QImage load(const QString &path);
+    QImage load(const QString &path, qreal ratio = 1);
 
 private:
     struct Entry {
         QString path;
+        qreal ratio = 1;
         qint64 size = 0;
         qint64 changed = 0;
         QImage image;

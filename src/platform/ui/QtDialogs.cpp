@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
-QtDialogs::QtDialogs(std::function<QString()> rutaApp) : rutaApp_(std::move(rutaApp))
+QtDialogs::QtDialogs(std::function<QString()> rutaApp)
+        : rutaApp_(std::move(rutaApp)), opener_([](const QUrl &file) { return QDesktopServices::openUrl(file); })
 { }
 
 QWidget *QtDialogs::parentWindow()
@@ -100,11 +103,15 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogSpec &spec)
     return fileDialog(spec, true);
 }
 
-std::optional<PrintChoice> QtDialogs::printDialog()
+std::optional<PrintChoice> QtDialogs::printDialog(const QString &archivoPdf)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dlg(&printer, parentWindow());
     dlg.setWindowTitle(QStringLiteral("Imprimir"));
+    // The file box of "Print to File (PDF)". Giving the printer the file name instead
+    // would choose printing to a file in place of the default printer.
+    if (auto *archivo = dlg.findChild<QLineEdit *>(QStringLiteral("filename")); archivo && !archivoPdf.isEmpty())
+        archivo->setText(archivoPdf);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     PrintChoice choice;
@@ -137,7 +144,7 @@ void QtDialogs::openHelp(const QString &section)
 {
     const QString ruta = rutaApp_ ? rutaApp_() : QString();
     const QString chm = ruta + QStringLiteral("Ayuda.chm");
-    if (QFileInfo(chm).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(chm)))
+    if (QFileInfo(chm).isFile() && opener_ && opener_(QUrl::fromLocalFile(chm)))
         return;
     const QString page = ruta + QStringLiteral("Ayuda/Ayuda.htm");
     if (!QFileInfo(page).isFile())
@@ -145,7 +152,14 @@ void QtDialogs::openHelp(const QString &section)
     QUrl url = QUrl::fromLocalFile(page);
     if (!section.isEmpty())
         url.setFragment(section);
-    QDesktopServices::openUrl(url);
+    if (opener_ && opener_(url))
+        return;
+    // No viewer on this computer (or none that would start): the user can still open
+    // the page by hand.
+    message(QStringLiteral("No se puede abrir la ayuda"),
+            QStringLiteral("Ningún programa de este equipo ha podido abrir la página de ayuda.\r"
+                           "Puede abrirla con su navegador de Internet; está en:\r")
+                + QDir::toNativeSeparators(page));
 }
 
 void QtDialogs::endProgram()

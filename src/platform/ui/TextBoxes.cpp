@@ -1,14 +1,30 @@
 #include "platform/ui/TextBoxes.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTextEdit>
 #include <QTimer>
 
 namespace {
+
+// The application's style with "*" as the password character. A style sheet that
+// holds a box draws it over this style and asks it for that character.
+class PasswordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 class FocusSelector : public QObject {
 public:
@@ -97,4 +113,17 @@ void onDoubleClick(QWidget *box, std::function<void()> action)
     auto *area = qobject_cast<QAbstractScrollArea *>(box);
     QWidget *target = area ? area->viewport() : box;
     target->installEventFilter(new DoubleClick(std::move(action), box));
+}
+
+void setPasswordBox(QLineEdit *box)
+{
+    // One style for every password box, kept by the application so that it outlives
+    // the boxes. A box reads its password character again when its style changes.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new PasswordStyle;
+        style->setParent(qApp);
+    }
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyle(style);
 }

@@ -5,10 +5,12 @@
 //   onEnter(TxtBuscar, [this] { Buscar(); });  // Enter runs the search
 //   selectAllOnDoubleClick(TxtBuscar);         // a double click selects it all
 //   onDoubleClick(TxtDatos[6], [this] { TxtDatos_DblClick(6); });
+//   setPasswordBox(TxtPass[0]);               // typed characters show as "*"
 //
 // They work on QLineEdit, QPlainTextEdit, QTextEdit and editable QComboBox.
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 void selectAllOnFocus(QWidget *box);
@@ -22,3 +24,6 @@ void selectAllOnDoubleClick(QWidget *box);
 // A double click runs the action instead of selecting a word (the action selects
 // what it wants).
 void onDoubleClick(QWidget *box, std::function<void()> action);
+// A password box: every typed character shows as "*" (not the style's own mark, such
+// as "●"), whatever style sheets the box or the panels holding it have.
+void setPasswordBox(QLineEdit *box);

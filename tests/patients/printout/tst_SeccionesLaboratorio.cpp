@@ -115,6 +115,27 @@ private slots:
         QCOMPARE(pagina(q, "Orina:"), 2);
     }
 
+    // On A4 the right-hand column of the chemistry sheet leaves about ten characters
+    // before the paper's edge: a longer value goes on under itself, nothing is cut.
+    void longValueNearTheRightEdgeOnA4()
+    {
+        FichaImpresa f = fichaVacia();
+        f.datos[99].valor.texto = "Toxoplasma IgG positiva"; // "Serología:" at 10440, 5640
+        f.datos[100].valor.texto = "Normal";
+        RecordingPrinterDevice p;
+        p.setPage({11906, 16838}, {11500, 16438}); // A4 with the PDF writer's margins
+        ImprimirFicha(p, f, solo({Quimica}), QDate(2012, 3, 20));
+
+        QCOMPARE(trasCabecera(p).mid(0, 5), QStringList({"Serología:", "Toxoplasma", "IgG", "positiva", ""}));
+        QCOMPARE(en(p, "Toxoplasma"), QPointF(10440, 5640));
+        QCOMPARE(en(p, "IgG"), QPointF(10440, 5640 + kLinea));
+        QCOMPARE(en(p, "positiva"), QPointF(10440, 5640 + 2 * kLinea));
+        for (const Op &o : p.texts())
+            QVERIFY2(o.x + o.text.size() * o.font.size * 12 <= 11500, qPrintable(o.text));
+        // "Funcional:" keeps its place below the grid.
+        QCOMPARE(en(p, "Funcional:"), QPointF(0, 6940));
+    }
+
     void chemistryOrderWithPcr()
     {
         FichaImpresa f = fichaVacia();

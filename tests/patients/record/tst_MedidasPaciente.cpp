@@ -57,15 +57,18 @@ private slots:
         QTest::newRow("height zero") << "0"
                                      << "20"
                                      << "0"
-                                     << "20" << kNinguno;
+                                     << "20"
+                                     << "0,00";
         QTest::newRow("height 0,00") << "0,00"
                                      << "20"
                                      << "0,00"
-                                     << "20" << kNinguno;
+                                     << "20"
+                                     << "0,00";
         QTest::newRow("weight zero") << "1,84"
                                      << "0"
                                      << "1,84"
-                                     << "0" << kNinguno;
+                                     << "0"
+                                     << "0,00";
         QTest::newRow("height empty") << ""
                                       << "20"
                                       << ""
@@ -77,23 +80,28 @@ private slots:
         QTest::newRow("height blank") << "   "
                                       << "20"
                                       << "   "
-                                      << "20" << kNinguno;
+                                      << "20"
+                                      << "0,00";
         QTest::newRow("pasted letters") << "1,84 m"
                                         << "74,3"
                                         << "1,84 m"
-                                        << "74,3" << kNinguno;
+                                        << "74,3"
+                                        << "0,00";
         QTest::newRow("two commas") << "1,8,4"
                                     << "74,3"
                                     << "1,8,4"
-                                    << "74,3" << kNinguno;
+                                    << "74,3"
+                                    << "0,00";
         QTest::newRow("comma alone") << ","
                                      << "74,3"
                                      << "0,"
-                                     << "74,3" << kNinguno;
+                                     << "74,3"
+                                     << "0,00";
         QTest::newRow("huge pasted number") << "1"
                                             << "123456789012345678901234567890123"
                                             << "1"
-                                            << "123456789012345678901234567890123" << kNinguno;
+                                            << "123456789012345678901234567890123"
+                                            << "0,00";
         QTest::newRow("tiny height") << "0,000000000001"
                                      << "1"
                                      << "0,000000000001"

@@ -204,6 +204,39 @@ private slots:
         QVERIFY(w->TxtLupa->isReadOnly());
     }
 
+    // Pressed as the window system gives it, Shift with the right button opens the
+    // enlarged view alone: the box's context menu does not come over it. Without Shift
+    // the context menu comes as usual.
+    void shiftRightButtonBringsNoContextMenu_data()
+    {
+        QTest::addColumn<int>("teclas");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("shift") << int(Qt::ShiftModifier) << true;
+        QTest::newRow("no shift") << int(Qt::NoModifier) << false;
+    }
+    void shiftRightButtonBringsNoContextMenu()
+    {
+        QFETCH(int, teclas);
+        QFETCH(bool, abre);
+        PacientesFixture f;
+        auto w = ventana(f);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // A context menu that opens is noted and closed, so that its own event loop ends.
+        bool menu = false;
+        QTimer cerrarMenu;
+        cerrarMenu.callOnTimeout([&menu] {
+            if (QWidget *emergente = QApplication::activePopupWidget()) {
+                menu = true;
+                emergente->close();
+            }
+        });
+        cerrarMenu.start(10);
+        testsupport::pulsarPorVentana(superficie(w->TxtDatos[7]), Qt::RightButton, Qt::KeyboardModifiers(teclas));
+        QTest::qWait(30);
+        QCOMPARE(esVisible(w->TxtLupa), abre);
+        QCOMPARE(menu, !abre);
+    }
+
     void enlargedViewInEditModeAndItsClosing()
     {
         PacientesFixture f;

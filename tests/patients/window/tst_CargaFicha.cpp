@@ -1,13 +1,16 @@
 // Loading a patient into the patient window: every field into its control, the header
 // lines, the age and the default pictures, the photo, the vaccination card.
 #include "PacientesFixture.h"
+#include "core/BaseDatos.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
+#include "patients/window/BarraGuardar.h"
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Twips.h"
+#include "support/ArchivoBaseDatos.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -298,6 +301,46 @@ private slots:
 
         w->CmdMas_Click();
         QCOMPARE(w->PicVacunas->cartilla(), cartillaPorDefecto());
+    }
+
+    // A patient whose record cannot be read (a page of its long history damaged) is not
+    // shown as empty boxes: the window says that the database is damaged, the sheet stays
+    // clear, nothing can be edited or saved over the patient, and the shared state keeps
+    // the failure (the automatic backup at the end is then not made).
+    void unreadablePatientIsNotShownEmpty()
+    {
+        PacientesFixture f;
+        const qint64 fila = f.anadir({{"Registro", "7"},
+                                      {"Nombre", "Ana"},
+                                      {"Apellidos", "Gil"},
+                                      {"TipoPaciente", "Cardiología"},
+                                      {"Historial", QStringLiteral("Disnea de esfuerzo. ").repeated(1000)}});
+        QVERIFY(CerrarBaseDatos(f.app()));
+        const QString principal = ArchivoBaseDatos(f.app());
+        testsupport::danharPagina(principal, testsupport::paginas(principal) - 1);
+        QVERIFY(AbrirBaseDatos(f.app()));
+
+        f.t.dialogs().expectMessage("Base de datos dañada");
+        auto w = f.abrir();
+        QVERIFY(f.t.dialogs().allUsed());
+        const QString texto = f.t.dialogs().last().text;
+        QVERIFY2(texto.startsWith("No se pueden leer los datos de este paciente.\r"
+                                  "La base de datos está dañada: alguna de sus partes no se puede leer o ha cambiado:\r"
+                                  + principal + "\r\r"),
+                 qPrintable(texto));
+        for (const CampoPaciente &campo : camposPaciente())
+            if (campo.control == Control::TxtDatos)
+                QVERIFY2(boxText(w->TxtDatos[campo.indice]).isEmpty(), qPrintable(campo.campo()));
+        QCOMPARE(w->LblDatosPaciente[1]->text(), QString());
+        QCOMPARE(w->FilaMostrada, 0);
+        QVERIFY(!w->MuestraPaciente());
+        QCOMPARE(f.app().LecturaFallida.error, DbError::Damaged);
+
+        // Typing does not start editing the patient, so nothing can be saved over it.
+        QTest::keyClick(w->TxtDatos[caja::Nombre], Qt::Key_X);
+        QVERIFY(w->PicGuardar->isHidden());
+        QVERIFY(f.rs().SetBookmark(fila));
+        QCOMPARE(f.rs().Field("Nombre"), QString("Ana"));
     }
 };
 

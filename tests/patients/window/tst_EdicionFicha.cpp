@@ -257,7 +257,7 @@ private slots:
         QTest::addColumn<QString>("talla");
         QTest::addColumn<QString>("peso");
         QTest::addColumn<QString>("tallaDespues");
-        QTest::addColumn<QString>("imc"); // "x": left as it was
+        QTest::addColumn<QString>("imc"); // "x": left as it was (the value before)
         QTest::newRow("exact, rounded once") << "1,84"
                                              << "74,3"
                                              << "1,84"
@@ -269,11 +269,11 @@ private slots:
         QTest::newRow("zero height") << "0"
                                      << "20"
                                      << "0"
-                                     << "x";
+                                     << "0,00";
         QTest::newRow("zero weight") << "1,70"
                                      << "0,0"
                                      << "1,70"
-                                     << "x";
+                                     << "0,00";
         QTest::newRow("empty height") << ""
                                       << "20"
                                       << ""
@@ -281,7 +281,7 @@ private slots:
         QTest::newRow("blank height") << "   "
                                       << "20"
                                       << "   "
-                                      << "x";
+                                      << "0,00";
         QTest::newRow("pasted with dots") << "1.84"
                                           << "74.3"
                                           << "1.84"
@@ -289,8 +289,8 @@ private slots:
         QTest::newRow("pasted text") << "abc"
                                      << "70"
                                      << "abc"
-                                     << "x";
-        QTest::newRow("pasted huge") << QString(40, '9') << "70" << QString(40, '9') << "x";
+                                     << "0,00";
+        QTest::newRow("pasted huge") << QString(40, '9') << "70" << QString(40, '9') << "0,00";
     }
     void bodyMassIndex()
     {

@@ -5,6 +5,8 @@
 #include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/ImageButtons.h"
+#include "platform/ui/TitledFrame.h"
+#include "platform/ui/Twips.h"
 #include "support/TestRegistry.h"
 
 #include <QGroupBox>
@@ -236,6 +238,33 @@ private slots:
                 QVERIFY(!esVisible(icono));
         }
         QCOMPARE(boxText(w->TxtDatos[34]), personal);
+    }
+
+    // Each form has the look of the program's panels: its title in a tinted band across
+    // the top of a bordered card, and every control of the form below the band, clear
+    // of the card's edges.
+    void formsLookLikeThePanels()
+    {
+        PacientesFixture f;
+        auto w = editando(f);
+        const int banda = twips::toPx(TitledFrame::bandHeight());
+        constexpr int kMargen = 12; // pixels
+        for (auto [i, marco] : w->FraEditar) {
+            QTest::mouseClick(w->ImgEditar[i], Qt::LeftButton);
+            auto *panel = qobject_cast<TitledFrame *>(marco);
+            QVERIFY(panel);
+            QVERIFY(panel->title().startsWith("Datos a añadir en el cuadro "));
+            const QRect dentro = marco->rect().adjusted(kMargen, banda + kMargen / 2, -kMargen, -kMargen);
+            for (QWidget *control : marco->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(dentro.contains(control->geometry()), qPrintable(control->objectName()));
+
+            const QImage vista = marco->grab().toImage();
+            const QColor fondoBanda = vista.pixelColor(vista.width() - 20, banda / 2);
+            const QColor fondoForma = vista.pixelColor(vista.width() - 20, banda + 8);
+            QVERIFY2(fondoBanda.lightness() < fondoForma.lightness() - 10, qPrintable(fondoBanda.name()));
+            QVERIFY2(fondoBanda.blue() > fondoBanda.red(), qPrintable(fondoBanda.name())); // a blue tint
+            QVERIFY(vista.pixelColor(0, vista.height() / 2).lightness() < 128); // the border
+        }
     }
 };
 

@@ -17,6 +17,9 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Seleccione la imagen que desea vincular a este paciente...");
 const QString kNoSePuede = QStringLiteral("No se puede vincular la fotografía");
+// What the group and the other users could do with a file.
+constexpr QFileDevice::Permissions kAjenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 // A picture file of that size and colour outside the program folder.
 QString imagen(PacientesFixture &f, const QString &nombre, const QColor &color, QSize size = QSize(40, 30))
@@ -78,10 +81,21 @@ private slots:
         const QString copia = f.t.ruta("Fotografias/0000000042/roja.jpg");
         QCOMPARE(w->RutaFoto, copia);
         QCOMPARE(bytes(copia), bytes(roja));
+        // The patient's folder and the copy are the owner's only, like the data folder.
+        QCOMPARE(QFile::permissions(f.t.ruta("Fotografias/0000000042")) & kAjenos, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(copia) & (kAjenos | QFileDevice::ExeOwner), QFileDevice::Permissions());
         QVERIFY(QFile::exists(roja));
         QVERIFY(esVisible(w->PicGuardar)); // linking in view mode starts the edit
         QCOMPARE(w->PosicionGuardada, 1); // the patient shown, to come back to
         QCOMPARE(w->ImgFoto->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
+        // Shown whole in its proportions: 40 × 30 across the square frame, bands above and below.
+        const QImage vista = w->ImgFoto->grab().toImage();
+        const int lado = vista.width();
+        QCOMPARE(vista.height(), lado);
+        QCOMPARE(vista.pixelColor(1, lado / 2), QColor(Qt::red));
+        QCOMPARE(vista.pixelColor(lado - 2, lado / 2), QColor(Qt::red));
+        QVERIFY(vista.pixelColor(lado / 2, lado / 8 - 2) != QColor(Qt::red));
+        QCOMPARE(vista.pixelColor(lado / 2, lado / 8 + 2), QColor(Qt::red));
 
         // A second picture joins the same folder; the frame shows it. Another picture of
         // the same name never replaces the file there (it may be a stored photo): it takes

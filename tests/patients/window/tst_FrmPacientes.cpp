@@ -14,7 +14,9 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/Pictures.h"
+#include "reports/FrmInformes.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,12 +29,13 @@
 
 namespace {
 
+// The menu's items as it shows them: each caption with its shortcut marks taken out.
 QStringList itemsVisibles(const FrmPacientes &w)
 {
     QStringList items;
     for (QAction *a : w.mnuMenu->actions()) {
         if (a->isVisible())
-            items << (a->isSeparator() ? QStringLiteral("---") : a->text() + (a->isChecked() ? "*" : ""));
+            items << (a->isSeparator() ? QStringLiteral("---") : a->iconText() + (a->isChecked() ? "*" : ""));
     }
     return items;
 }
@@ -81,6 +84,27 @@ private slots:
                  QString("Nubrovel - Pacientes - Patients   |   Hoy es: jueves, 15 de marzo de 2012"));
         QVERIFY(esVisible(w->PicPaciente));
         QVERIFY(w->MuestraPaciente());
+    }
+
+    // A name with "&" is shown as written wherever a specialty is named (no shortcut
+    // mark in the menu), and selects, counts and browses as any other.
+    void aNameWithAnAmpersandShowsAsWritten()
+    {
+        const QString orl = QStringLiteral("ORL & Cirugía");
+        PacientesFixture f({orl, "Orientación"}, orl);
+        f.paciente(1, orl);
+        f.paciente(2, "Orientación");
+        f.paciente(3, orl);
+        auto w = f.abrir();
+        QCOMPARE(itemsVisibles(*w), QStringList({orl + "*", "Orientación", "---", "Gestionar especialidades"}));
+        QCOMPARE(w->CmbDatos[0]->currentText(), orl);
+        QCOMPARE(w->LblDatosPaciente[0]->text(), "Especialidad - T. paciente: " + orl);
+        QCOMPARE(w->LblTotal->text(), QString("1 de 2"));
+        w->mnuTipoPaciente[1]->trigger();
+        w->mnuTipoPaciente[0]->trigger();
+        QTest::mouseClick(w->CmdMas, Qt::LeftButton);
+        QCOMPARE(w->LblTotal->text() + " " + registroMostrado(*w), QString("2 de 2 0000000003"));
+        QVERIFY(w->mnuTipoPaciente[0]->isChecked());
     }
 
     void browsesCyclicallyWithinTheSpecialty()
@@ -358,6 +382,30 @@ private slots:
         f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
         QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
+    }
+
+    // Command 8 opens the report of the patient shown, wherever the record set stands.
+    void reportOfTheShownPatient()
+    {
+        PacientesFixture f;
+        f.paciente(1, "Orientación");
+        f.paciente(2, "Cardiología");
+        f.paciente(3, "Pediatría");
+        auto w = f.abrir();
+        QCOMPARE(boxText(w->TxtDatos[2]), QString("Apellidos2"));
+        QVERIFY(f.rs().MoveLast());
+        QString mostrado;
+        bool unPaciente = false;
+        testsupport::EnVentanaModal<FrmInformes> informe([&](FrmInformes &i) {
+            unPaciente = i.modoPaciente();
+            mostrado = i.contenido().valores[informe::kPaciente];
+            i.reject();
+        });
+        QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
+        QVERIFY(informe.abierta());
+        QVERIFY(unPaciente);
+        QCOMPARE(mostrado, QString("Apellidos2, Nombre2"));
+        QCOMPARE(f.app().Operacion, QString());
     }
 
     // --- What other windows hand back ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // with its defaults, saving with its refusals, the history and growth blocks and a
 // failed write, deleting the patient shown and cancelling an edit.
 #include "EdicionVentana.h"
+#include "core/BaseDatos.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/window/BarraGuardar.h"
@@ -10,7 +11,9 @@
 #include "patients/window/PanelVacunas.h"
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/EditColors.h"
+#include "support/Dibujos.h"
 #include "support/EscrituraRechazada.h"
+#include "support/FallosDisco.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
@@ -35,6 +38,15 @@ using testsupport::teclear;
 namespace {
 
 const QString kNoSePuedeGuardar = QStringLiteral("No se puede guardar");
+
+// Every stored field of a patient's row, in the table's order.
+QStringList registro(PacientesFixture &f, qint64 fila)
+{
+    QStringList campos;
+    for (const QString &campo : schema::TblPacientes().fields)
+        campos << campoGuardado(f, fila, campo);
+    return campos;
+}
 
 // The stored value of a field of the patient with that record number ("" when none).
 QString guardado(PacientesFixture &f, const QString &registro, const QString &campo)
@@ -290,6 +302,45 @@ private slots:
                  "Modificado el: martes, 3 de abril de 2012\r\n\r\nSÍNTOMAS: \r\nTos seca\r\n\r\n" + QString(115, '-')
                      + "\r\n\r\n" + historial);
         QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
+    }
+
+    // A height typed as 0 (or anything not a number) leaves no index of the old measures:
+    // the growth sheet shows "0,00" when the box is left, and the save, from whichever
+    // sheet, stores what the box shows.
+    void theIndexStoredIsThatOfTheMeasuresSaved_data()
+    {
+        QTest::addColumn<bool>("enCrecimiento");
+        QTest::addColumn<QString>("talla");
+        QTest::newRow("on the growth sheet, height 0") << true << "0";
+        QTest::newRow("on another sheet, height 0") << false << "0";
+        QTest::newRow("on another sheet, pasted text") << false << "1,84 m";
+    }
+    void theIndexStoredIsThatOfTheMeasuresSaved()
+    {
+        QFETCH(bool, enCrecimiento);
+        QFETCH(QString, talla);
+        PacientesFixture f;
+        f.anadir({{"Registro", "5"},
+                  {"Nombre", "Eva"},
+                  {"Apellidos", "Gil"},
+                  {"TipoPaciente", "Cardiología"},
+                  {"Genero", "Mujer"},
+                  {"CrecimientoTalla", "1,84"},
+                  {"CrecimientoPeso", "74,3"},
+                  {"CrecimientoIMC", "21,95"}});
+        auto w = abrirActiva(f);
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("21,95"));
+        if (enCrecimiento)
+            w->ImgCrecimiento_Click();
+        testsupport::reescribir(w->TxtDatos[caja::Talla], "0", Foco::Dar);
+        setBoxText(w->TxtDatos[caja::Talla], talla); // pasted text passes no key filter
+        salirConTab(w->TxtDatos[caja::Talla]);
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString(enCrecimiento ? "0,00" : "21,95"));
+        dobleClic(w->ImgSel[menu::kGuardar]);
+        QVERIFY(!editando(*w));
+        QCOMPARE(guardado(f, "5", "CrecimientoTalla"), talla);
+        QCOMPARE(f.rs().Field("CrecimientoIMC"), QString("0,00"));
+        QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("0,00"));
     }
 
     void firstPatientHistoryIsABareBlock()
@@ -577,6 +628,39 @@ private slots:
         QCOMPARE(restosDeEdicion(*w), QStringList());
     }
 
+    // Save and cancel are the save bar's whole tiles: each its icon, its caption and the
+    // "doble clic" under it; a double click on the caption or on the hint gives the command.
+    void saveBarTilesRespondWhole()
+    {
+        PacientesFixture f;
+        f.paciente(1, "Cardiología");
+        auto w = abrirActiva(f);
+        QWidget *barra = w->PicGuardar;
+        const auto texto = [barra](const QString &id) {
+            return testsupport::textoDibujado(QStringLiteral("pacientes/barra_guardar.svg"), id, barra->size());
+        };
+        for (auto [boton, nombre, titulo] :
+             {std::tuple{menu::kGuardar, "guardar", "Guardar"}, std::tuple{menu::kCancelar, "cancelar", "Cancelar"}}) {
+            const auto caption = texto(QString(nombre) + "-titulo");
+            const auto pista = texto(QString(nombre) + "-pista");
+            QCOMPARE(caption.texto, QString(titulo));
+            QCOMPARE(pista.texto, QString("doble clic"));
+            const QRect tile = w->ImgSel[boton]->geometry();
+            QVERIFY(tile.contains(caption.lugar.toAlignedRect()) && tile.contains(pista.lugar.toAlignedRect()));
+        }
+
+        teclear(w->TxtDatos[caja::Nombre], "x", Foco::Dar);
+        QVERIFY(editando(*w));
+        testsupport::dobleClicSobre(barra, texto("cancelar-pista").lugar.center().toPoint());
+        QVERIFY(!editando(*w));
+        QCOMPARE(boxText(w->TxtDatos[caja::Nombre]), QString("Nombre1"));
+
+        teclear(w->TxtDatos[caja::Nombre], " Bis", Foco::Dar);
+        testsupport::dobleClicSobre(barra, texto("guardar-titulo").lugar.center().toPoint());
+        QVERIFY(!editando(*w));
+        QCOMPARE(guardado(f, "1", "Nombre"), QString("Nombre1 Bis"));
+    }
+
     void cancelShowsTheStoredRecordAgain()
     {
         PacientesFixture f;
@@ -617,6 +701,44 @@ private slots:
         dobleClic(w->ImgSel[menu::kCancelar]);
         QVERIFY(esVisible(w->ImgNoDatos) && !esVisible(w->PicPaciente));
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString());
+    }
+
+    // A disk failure at each step of the save of an edited patient in turn: the file is
+    // whole and the patient's record is the old one or the new one, never a mix, and
+    // a save that was not done is said ("No se puede guardar", or the database damaged).
+    void everyDiskFailureInASave()
+    {
+        PacientesFixture f;
+        const qint64 fila = f.paciente(3, "Cardiología");
+        const QStringList antes = registro(f, fila);
+        QVERIFY(CerrarBaseDatos(f.app()));
+        const testsupport::ArchivosGuardados inicio({ArchivoBaseDatos(f.app())});
+        QStringList despues;
+        testsupport::EnCadaPaso([&](testsupport::FallosDisco &disco, int paso) {
+            testsupport::VolverAEmpezar(f.t, inicio);
+            auto w = abrirActiva(f);
+            teclear(w->TxtDatos[caja::Nombre], "Mar", Foco::Dar);
+
+            disco.fallarEn(paso);
+            guardar(*w);
+            disco.parar();
+
+            const QStringList mensajes = testsupport::Mensajes(f.t.dialogs());
+            w.reset();
+            CerrarBaseDatos(f.app());
+            QVERIFY(testsupport::baseDatosEntera(ArchivoBaseDatos(f.app())));
+            QVERIFY(AbrirBaseDatos(f.app()));
+            const QStringList ahora = registro(f, fila);
+            if (paso == 0) {
+                QCOMPARE(mensajes, QStringList());
+                despues = ahora;
+                QVERIFY(despues != antes);
+                return;
+            }
+            QVERIFY2(ahora == antes || ahora == despues, qPrintable(QStringLiteral("paso %1").arg(paso)));
+            QVERIFY2(ahora == despues || !mensajes.isEmpty(),
+                     qPrintable(QStringLiteral("paso %1: sin aviso").arg(paso)));
+        });
     }
 };
 

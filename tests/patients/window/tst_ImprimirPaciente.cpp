@@ -114,6 +114,7 @@ private slots:
         QVERIFY(!esVisible(w->PicImprimir));
         RecordingPrinterDevice &p = f.t.printer();
         QCOMPARE(p.documents(), 1);
+        QCOMPARE(f.t.dialogs().last().file.fileName, f.t.ruta("Informes/Ficha - García López, Ana - 20-03-2012.pdf"));
         const QStringList lineas = p.lines(1);
         QCOMPARE(lineas.mid(0, 17),
                  QStringList({"Fecha (date): martes, 20 de marzo de 2012", "", "Tipo de paciente - Especialidad:",

@@ -67,6 +67,23 @@ struct PanelAbierto {
     ScriptedDialogs &dialogos() { return f.t.dialogs(); }
 };
 
+// The calendar, opened for a dose box of row `fila`, stands beside that row: level with
+// it, right of every dose box, over no vaccine's name or date and inside the main panel.
+void juntoALaFila(FrmPacientes &w, int fila)
+{
+    const auto enMain = [&w](const QWidget *c) { return QRect(c->mapTo(w.PicMain, QPoint()), c->size()); };
+    const QRect calendario = w.PicCalendario->geometry();
+    QVERIFY(w.PicMain->rect().contains(calendario));
+    const QRect filaVista = enMain(w.PicVacunas->TxtVacunas[kDosisPorFila * fila]);
+    QVERIFY2(calendario.top() <= filaVista.top() && filaVista.bottom() <= calendario.bottom(),
+             qPrintable(QString::number(fila)));
+    for (auto [i, titulo] : w.PicVacunas->LblVacunas)
+        QVERIFY2(!calendario.intersects(enMain(titulo)), qPrintable(titulo->text()));
+    for (auto [i, caja] : w.PicVacunas->TxtVacunas)
+        QVERIFY2(!calendario.intersects(enMain(caja)), qPrintable(QString::number(i)));
+    QVERIFY(!calendario.intersects(enMain(w.PicVacunas->ImgVolver)));
+}
+
 // The history sheet and the vaccination panel opened with their buttons.
 void abrirPanel(FrmPacientes &w)
 {
@@ -340,7 +357,7 @@ private slots:
         QVERIFY(!esVisible(w->PicOrientacion));
         QVERIFY(esVisible(w->PicVacunas));
         QVERIFY(esVisible(w->PicCalendario));
-        QCOMPARE(w->PicCalendario->pos(), w->PicResumen->pos() + w->PicVacunas->pos());
+        juntoALaFila(*w, 2);
         QCOMPARE(w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, 9}));
     }
 
@@ -353,7 +370,7 @@ private slots:
         dobleClic(h.caja(9));
         QCOMPARE(h.fecha(9)->selectedText(), QString("01/01/2011"));
         QVERIFY(esVisible(h.w->PicCalendario));
-        QCOMPARE(h.w->PicCalendario->pos(), h.w->PicResumen->pos() + h.w->PicVacunas->pos());
+        juntoALaFila(*h.w, 2);
         QCOMPARE(h.w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, 9}));
 
         // Another box clicked while the calendar is open takes the day.
@@ -364,6 +381,24 @@ private slots:
         QVERIFY(!esVisible(h.w->PicCalendario));
         QCOMPARE(h.w->PicCalendario->destino, Destino{});
         QVERIFY(h.editando());
+    }
+
+    // From the first row to the last, the calendar opens beside the row picked for; while
+    // it is open another row only takes the day.
+    void calendarOpensBesideItsRow()
+    {
+        PanelAbierto h;
+        for (int fila : {0, 6, kFilasVacunas - 1}) {
+            dobleClic(h.caja(kDosisPorFila * fila + 3));
+            QVERIFY(esVisible(h.w->PicCalendario));
+            juntoALaFila(*h.w, fila);
+            QTest::mouseClick(h.w->PicCalendario->CmdCerrarCal, Qt::LeftButton);
+        }
+        dobleClic(h.caja(1));
+        const QPoint abierto = h.w->PicCalendario->pos();
+        dobleClic(h.caja(kDosisPorFila * 10));
+        QCOMPARE(h.w->PicCalendario->pos(), abierto);
+        QCOMPARE(h.w->PicCalendario->destino, (Destino{Destino::Caja::TxtVacunas, kDosisPorFila * 10}));
     }
 
     void pickIntoTheFreeTextGoesAtItsCursor()

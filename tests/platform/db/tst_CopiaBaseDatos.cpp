@@ -46,7 +46,7 @@ private slots:
         const QString texto = CopiarBaseDatos(ruta, destino, kClavePrueba, schema::tablasPrincipales(),
                                               QStringLiteral("una base de datos principal de Nubrovel"));
         QCOMPARE(texto, error.isEmpty() ? QString() : error + '\r' + QDir::toNativeSeparators(destino));
-        QCOMPARE(ComprobarBaseDatos(destino, kClavePrueba, schema::tablasPrincipales()).ok(), error.isEmpty());
+        QCOMPARE(ComprobarIntegridad(destino, kClavePrueba, schema::tablasPrincipales()).ok(), error.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 };

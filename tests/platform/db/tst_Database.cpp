@@ -189,11 +189,12 @@ private slots:
         QVERIFY(f.open("TblPacientes")->FindFirst(angel));
     }
 
-    // A file made before the sorted lists' indexes (the doctor's own, a backup) is
-    // accepted by the copy check and gets them when it is opened; a file that has
-    // them still passes an older program's opening and check, which know nothing of
-    // nub_orden: the schema reads, the tables have their columns and the stored
-    // version asks for no rebuild.
+    // A file made before the sorted lists' indexes (the doctor's own, a backup) passes
+    // the whole-file check and gets them when it is opened; with them and with rows,
+    // its checked copy (a backup, a restore) passes, the check working out every
+    // nub_orden key of the indexes again. It still passes an older program's opening
+    // and check, which know nothing of nub_orden: the schema reads, the tables have
+    // their columns and the stored version asks for no rebuild.
     void sortedListIndexesOnOlderFiles()
     {
         const QStringList nuevos{"IxPacientesOrden", "IxAgendaOrden", "IxEnfermedadesOrden", "IxVademecumOrden"};
@@ -223,19 +224,25 @@ private slots:
 
         DbFixture f;
         auto rs = f.open("TblPacientes");
-        DbFixture::add(*rs, "Apellidos", {"Pérez", "Álvarez"});
+        DbFixture::add(*rs, "Apellidos", {"Pérez", "Álvarez", "Núñez", "NUÑEZ"});
         rs.reset();
+        testsupport::anadirFila(*f.open("TblAgenda"), {{"FCita", "14/03/2012"}, {"Paciente", "Ñandú, Zoe"}});
+        testsupport::anadirFila(*f.open("TblVademecum"), {{"Medicamento", "Ácido acetilsalicílico"}});
+        testsupport::anadirFila(*f.open("TblEnfermedades"), {{"Enfermedad", "Úlcera"}});
         for (const QString &ix : nuevos)
             QCOMPARE(sqlite3_exec(f.db.handle(), ("DROP INDEX \"" + ix + "\"").toUtf8(), nullptr, nullptr, nullptr),
                      SQLITE_OK);
         QVERIFY(f.db.close());
         QVERIFY(std::get<0>(indices(f.path)).isEmpty());
 
-        QVERIFY(ComprobarBaseDatos(f.path, kClavePrueba, schema::tablasPrincipales()));
+        QVERIFY(ComprobarIntegridad(f.path, kClavePrueba, schema::tablasPrincipales()));
         DbStatus status;
         f.db = Database::open(f.path, kClavePrueba, status);
         QVERIFY(status);
         QVERIFY(f.db.close());
+        QCOMPARE(CopiarBaseDatos(f.path, f.dir.filePath("copia.nbk"), kClavePrueba, schema::tablasPrincipales(),
+                                 QStringLiteral("una copia")),
+                 QString());
 
         const auto [ahora, columnas, version, comprobacion] = indices(f.path);
         QStringList esperados = nuevos;

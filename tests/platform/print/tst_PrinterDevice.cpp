@@ -1,7 +1,9 @@
 #include "platform/doubles/RecordingPrinterDevice.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/Pdf.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -9,6 +11,45 @@
 #include <QtTest>
 
 using Op = RecordingPrinterDevice::Op;
+
+namespace {
+
+// A PDF file on A4 paper as the print command's target, for that many documents.
+void aPdfA4(QtPrinterDevice &p, const QString &pdf, int documents = 1)
+{
+    PrintTarget target;
+    target.outputFile = pdf;
+    target.pageSize = QPageSize(QPageSize::A4);
+    target.documents = documents;
+    p.setTarget(target);
+}
+
+// The words of a PDF file with their boxes in points, as pdftotext finds them.
+QList<std::pair<QString, QRectF>> palabrasPdf(const QString &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]+)</word>)re");
+    QList<std::pair<QString, QRectF>> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+bool paginasPdf(const QString &pdf, int paginas)
+{
+    return testsupport::infoPdf(pdf).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas)));
+}
+
+} // namespace
 
 class TestPrinterDevice : public QObject {
     Q_OBJECT
@@ -29,6 +70,40 @@ private slots:
             QCOMPARE(QPointF(t[i].x, t[i].y), at[i]);
         QCOMPARE(p.currentX(), 0.0);
         QCOMPARE(p.currentY(), 2200.0);
+    }
+
+    // A line too long for the room left of the right edge continues on the next lines
+    // at the same x, broken after a blank; a word longer than the room is broken inside.
+    void longLinesContinueAtTheSameX_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("lineas");
+        // Ten characters of 120 twips fit between x = 1200 and the edge at 2400.
+        QTest::newRow("words") << "uno dos tres cuatro" << QStringList{"uno dos", "tres", "cuatro"};
+        QTest::newRow("long word") << "Hemoglobinopatía" << QStringList{"Hemoglobin", "opatía"};
+        QTest::newRow("exact fit") << "0123456789" << QStringList{"0123456789"};
+        QTest::newRow("blanks at the break") << "corto      final" << QStringList{"corto", "final"};
+        QTest::newRow("trailing blanks") << "corto       " << QStringList{"corto"};
+        QTest::newRow("leading blanks") << "   abcdefghijkl" << QStringList{"   abcdefg", "hijkl"};
+    }
+    void longLinesContinueAtTheSameX()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, lineas);
+        RecordingPrinterDevice p;
+        p.setPage({3000, 15840}, {2400, 15120});
+        p.setFontSize(10); // 120 twips a character, 240 a line
+        p.setCurrentX(1200);
+        p.setCurrentY(1000);
+        p.print(texto + "\r\nsigue");
+        QCOMPARE(p.lines(), lineas + QStringList{"sigue"});
+        const QList<Op> t = p.texts();
+        for (int i = 0; i < lineas.size(); ++i) {
+            QCOMPARE(QPointF(t[i].x, t[i].y), QPointF(1200, 1000 + 240 * i));
+            QVERIFY(t[i].x + p.textWidth(t[i].text) <= p.printableWidth());
+        }
+        // The next line of the text starts at the left edge, as ever.
+        QCOMPARE(QPointF(t.last().x, t.last().y), QPointF(0, 1000 + 240 * lineas.size()));
     }
 
     void lineBelowThePrintableAreaGoesToANewPage()
@@ -74,6 +149,15 @@ private slots:
         const QList<Op> pics = p.pictures(2);
         QCOMPARE(pics.size(), 1);
         QCOMPARE(QRectF(pics[0].x, pics[0].y, pics[0].w, pics[0].h), QRectF(980, 460, 300, 150));
+
+        // Inside a frame: scaled whole to the frame, keeping its proportions, centred.
+        p.paintPictureInside(img, 100, 100, 1000, 1000);
+        p.paintPictureInside(QImage(10, 40, QImage::Format_RGB32), 100, 100, 1000, 1000);
+        p.paintPictureInside(QImage(), 100, 100, 1000, 1000);
+        const QList<Op> dentro = p.pictures(2).mid(1);
+        QCOMPARE(dentro.size(), 2);
+        QCOMPARE(QRectF(dentro[0].x, dentro[0].y, dentro[0].w, dentro[0].h), QRectF(100, 350, 1000, 500));
+        QCOMPARE(QRectF(dentro[1].x, dentro[1].y, dentro[1].w, dentro[1].h), QRectF(475, 100, 250, 1000));
     }
 
     void fontSurvivesTheEndOfADocument()
@@ -120,6 +204,17 @@ private slots:
         QCOMPARE(p.lines(1), QStringList{"bien"});
     }
 
+    // A picture made for a high-density screen prints at its design size.
+    void highDensityPicturesPrintAtTheirDesignSize()
+    {
+        RecordingPrinterDevice p;
+        QImage doble(40, 20, QImage::Format_RGB32);
+        doble.setDevicePixelRatio(2);
+        p.paintPicture(doble, 0, 0);
+        const Op dibujo = p.pictures().constLast();
+        QCOMPARE(QSizeF(dibujo.w, dibujo.h), QSizeF(300, 150));
+    }
+
     void landscapeSwapsThePage()
     {
         RecordingPrinterDevice p;
@@ -134,10 +229,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("receta.pdf");
         QtPrinterDevice p;
-        PrintTarget target;
-        target.outputFile = pdf;
-        target.pageSize = QPageSize(QPageSize::A4);
-        p.setTarget(target);
+        aPdfA4(p, pdf);
         p.setFontName("MS Sans Serif");
         p.setFontSize(12);
         p.setCurrentX(1440);
@@ -147,17 +239,11 @@ private slots:
         QVERIFY(p.endDoc());
         QVERIFY(QFileInfo(pdf).size() > 0);
 
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
-        QVERIFY(pdftotext.waitForFinished(30000));
-        const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QMap<QString, QPointF> words;
-        static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]+)</word>)re");
-        for (auto it = word.globalMatch(html); it.hasNext();) {
-            const auto m = it.next();
-            words.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
-        }
-        QVERIFY2(words.contains("Señora") && words.contains("Ñúñez") && words.contains("Camión"), qPrintable(html));
+        for (const auto &[texto, caja] : palabrasPdf(pdf))
+            words.insert(texto, caja.topLeft());
+        QVERIFY2(words.contains("Señora") && words.contains("Ñúñez") && words.contains("Camión"),
+                 qPrintable(QStringList(words.keys()).join(' ')));
         // Twips are points × 20, from the top-left corner of the printable area.
         const QPointF origin = p.printableOffset() / 20.0;
         const QPointF first = words["Señora"] - origin;
@@ -168,19 +254,51 @@ private slots:
         QVERIFY2(qAbs(second.y() - (144 + lineHeight / 20)) < 3, qPrintable(QString::number(second.y())));
     }
 
-    void pdfCopiesDoNotOverwriteEachOther()
+    // On A4 paper a long text near the right edge stays whole on the page.
+    void pdfKeepsLongLinesInsideThePage()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("quimica.pdf");
+        QtPrinterDevice p;
+        aPdfA4(p, pdf);
+        p.setFontBold(true);
+        p.setCurrentX(10440);
+        p.print("Toxoplasma IgG positiva, IgM negativa");
+        QVERIFY(p.endDoc());
+
+        const double rightEdge = (p.printableOffset().x() + p.printableWidth()) / 20.0;
+        QStringList words;
+        for (const auto &[texto, caja] : palabrasPdf(pdf)) {
+            words << texto;
+            QVERIFY2(caja.right() <= rightEdge + 0.5, qPrintable(texto));
+        }
+        QCOMPARE(words.join(' '), QString("Toxoplasma IgG positiva, IgM negativa"));
+    }
+
+    // The documents of one print command to a PDF file are the pages of that one file,
+    // complete once the last of them ends; a new target completes a file left short.
+    void pdfCopiesOfOneCommandGoIntoOneFile()
     {
         QTemporaryDir dir;
         QtPrinterDevice p;
-        PrintTarget target;
-        target.outputFile = dir.filePath("factura.pdf");
-        p.setTarget(target);
-        for (int i = 0; i < 2; ++i) {
-            p.print("Factura");
+        const QString factura = dir.filePath("factura.pdf");
+        aPdfA4(p, factura, 2);
+        for (const char *copia : {"Primera", "Segunda"}) {
+            p.print(copia);
+            p.newPage();
+            p.print("fin");
             QVERIFY(p.endDoc());
         }
-        QVERIFY(QFileInfo::exists(dir.filePath("factura.pdf")));
-        QVERIFY(QFileInfo::exists(dir.filePath("factura (2).pdf")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"factura.pdf"});
+        QVERIFY(paginasPdf(factura, 4));
+        QVERIFY(testsupport::paginaPdf(factura, 3).contains("Segunda"));
+
+        const QString receta = dir.filePath("receta.pdf");
+        aPdfA4(p, receta, 3);
+        p.print("Receta");
+        QVERIFY(p.endDoc());
+        aPdfA4(p, dir.filePath("otra.pdf"));
+        QVERIFY(paginasPdf(receta, 1));
     }
 };
 

@@ -88,6 +88,15 @@ private slots:
         QCOMPARE(formats::leerCentimos(text), std::optional<qint64>(cents));
     }
 
+    // Counts: "#,##0".
+    void counts()
+    {
+        const std::pair<qint64, QString> casos[] = {
+            {0, "0"}, {999, "999"}, {5000, "5.000"}, {-1234, "-1.234"}, {1234567, "1.234.567"}};
+        for (const auto &[n, texto] : casos)
+            QCOMPARE(formats::miles(n), texto);
+    }
+
     // Money as typed (digits and one comma) or stored: dots only group thousands,
     // and more than two decimals are refused, never rounded. -1 stands for nothing.
     void readMoney_data()

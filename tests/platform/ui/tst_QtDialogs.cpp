@@ -2,8 +2,11 @@
 #include "support/TestRegistry.h"
 #include "support/VentanaModal.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using testsupport::pulsarEnCuadro;
@@ -53,6 +56,28 @@ private slots:
         QCOMPARE(buttons, QStringList({"No", "Sí"}));
         pulsarEnCuadro("No");
         QVERIFY(!d.question("Mostrar ayuda", "¿Otra vez?"));
+    }
+
+    // The print dialog proposes the file it is given for printing to a PDF file, in place
+    // of "print.pdf" in the home folder.
+    void printDialogProposesThePdfFile()
+    {
+        QTemporaryDir dir;
+        const QString propuesto = dir.filePath("Cita - Gil, Ana - 15-03-2012.pdf");
+        QtDialogs d([] { return QString(); });
+        QString enCuadro;
+        testsupport::EnVentanaModal<QPrintDialog> enDialogo([&](QPrintDialog &dialogo) {
+            if (auto *archivo = dialogo.findChild<QLineEdit *>("filename"))
+                enCuadro = archivo->text();
+            dialogo.accept();
+        });
+        const std::optional<PrintChoice> elegido = d.printDialog(propuesto);
+        QVERIFY(enDialogo.abierta());
+        QCOMPARE(enCuadro, propuesto);
+        QVERIFY(elegido);
+        // Accepted as it opens: the default printer when there is one, else the file.
+        if (elegido->target.printerName.isEmpty())
+            QCOMPARE(elegido->target.outputFile, propuesto);
     }
 };
 

@@ -15,18 +15,26 @@ private slots:
             .expectQuestion("Restaurar copia de seguridad", false, "¿Está seguro de continuar?")
             .expectInput("VACUNA", QString("GRIPE"))
             .expectPrint(3)
+            .expectPrintToFile(2)
             .expectOpenFile("Seleccione la imagen", std::nullopt);
         QVERIFY(!d.allUsed());
 
         QVERIFY(d.question("Confirme que desea eliminar el paciente", "Línea 1\rLínea 2"));
         QVERIFY(!d.question("Restaurar copia de seguridad", "¿Está seguro de continuar?"));
         QCOMPARE(d.input("VACUNA", "Introduzca el nuevo nombre de la vacuna."), std::optional<QString>("GRIPE"));
-        QCOMPARE(d.printDialog()->copies, 3);
+        const std::optional<PrintChoice> impresora = d.printDialog("/datos/Informes/Cita.pdf");
+        QCOMPARE(impresora->copies, 3);
+        QVERIFY(impresora->target.outputFile.isEmpty());
+        QCOMPARE(d.last().file.fileName, QString("/datos/Informes/Cita.pdf")); // the file proposed
+        // Printed to the file proposed.
+        const std::optional<PrintChoice> archivo = d.printDialog("/datos/Informes/Ficha.pdf");
+        QCOMPARE(archivo->copies, 2);
+        QCOMPARE(archivo->target.outputFile, QString("/datos/Informes/Ficha.pdf"));
         QCOMPARE(d.openFile({"Seleccione la imagen", "JPEG|*.jpg"}), std::nullopt);
 
         QVERIFY(d.allUsed());
         QVERIFY(problems.isEmpty());
-        QCOMPARE(d.shown().size(), 5);
+        QCOMPARE(d.shown().size(), 6);
         QCOMPARE(d.shown().at(0).text, QString("Línea 1\rLínea 2"));
         QCOMPARE(d.last().file.filter, QString("JPEG|*.jpg"));
     }

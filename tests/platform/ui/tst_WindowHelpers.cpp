@@ -5,6 +5,7 @@
 #include "platform/ui/EditColors.h"
 #include "platform/ui/ImageButtons.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/MenuItems.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"
 #include "platform/ui/TextBoxes.h"
@@ -13,6 +14,7 @@
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -211,6 +213,18 @@ private slots:
         QCOMPARE(CmbDatos.currentIndex(), 1);
         QVERIFY(!setListText(&CmbDatos, "Vacio"));
         QCOMPARE(CmbDatos.currentText(), QString("Pediatría"));
+    }
+
+    // A menu item shows a name as written and gives it back unchanged.
+    void menuItemsShowNamesAsWritten()
+    {
+        QAction item;
+        for (const QString &nombre : {QStringLiteral("ORL & Cirugía"), QStringLiteral("a&&b"), QStringLiteral("&"),
+                                      QStringLiteral("Pediatría")}) {
+            setItemName(&item, nombre);
+            QCOMPARE(item.iconText(), nombre); // the caption without its shortcut marks
+            QCOMPARE(itemName(&item), nombre);
+        }
     }
 
     void runningTimerIsNotRestarted()

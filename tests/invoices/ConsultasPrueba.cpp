@@ -1,0 +1,65 @@
+#include "ConsultasPrueba.h"
+
+#include "platform/ui/BoxText.h"
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/Twips.h"
+
+#include <QtTest>
+
+using namespace facturas;
+
+ConsultasPrueba::ConsultasPrueba(const QDateTime &ahora) : t(ahora)
+{
+    ventana.resize(twips::toPx(7575), twips::toPx(10320));
+    for (QPlainTextEdit *caja : {&encabezado, &pie}) {
+        caja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        caja->resize(twips::toPx(6375), twips::toPx(1245));
+    }
+    encabezado.setFont(designFont(true));
+    setBoxText(&encabezado, QStringLiteral("Dra. Ana Ruiz"));
+    setBoxText(&pie, QStringLiteral("Clínica Sur"));
+
+    const EnlaceConsultas enlace{[this] {
+                                     ++hojas;
+                                     Hoja hoja;
+                                     hoja.encabezado = &encabezado;
+                                     hoja.pie = &pie;
+                                     hoja.fuenteVentana = designFont();
+                                     hoja.fuenteFactura.size = 12;
+                                     return hoja;
+                                 },
+                                 [this] { return moneda; }};
+    buscar = new PanelBuscarFacturas(t.app(), ImgSel, enlace, &ventana);
+    resumen = new PanelResumen(t.app(), ImgSel, enlace, &ventana);
+    QObject::connect(&ImgSel, &ImageButtons::clicked, &ventana, [this](int i) {
+        switch (i) {
+        case kBuscarFactura: buscar->abrir(); break;
+        case kResumen: resumen->abrir(); break;
+        case kImprimirResumen: resumen->imprimir(); break;
+        case kAnularFactura: buscar->anularRestaurar(); break;
+        case kVolverBuscar: buscar->volver(); break;
+        case kIniciarBusqueda: buscar->buscar(); break;
+        case kImprimirBuscada: buscar->imprimir(); break;
+        default: break;
+        }
+    });
+    ventana.show();
+    ventana.activateWindow();
+    if (!QTest::qWaitForWindowActive(&ventana))
+        testsupport::failTest(QStringLiteral("the window did not become active"));
+}
+
+void ConsultasPrueba::clic(int comando)
+{
+    if (comando == kBuscarFactura || comando == kResumen) {
+        // On the invoice panel, which the stand-in does not have.
+        emit ImgSel.clicked(comando);
+        return;
+    }
+    QTest::mouseClick(control(QStringLiteral("ImgSel"), comando), Qt::LeftButton);
+}
+
+QString ConsultasPrueba::texto(const QString &nombre, int indice)
+{
+    return boxText(control(nombre, indice));
+}

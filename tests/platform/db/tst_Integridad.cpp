@@ -1,0 +1,300 @@
+// The whole-file check of a database file, and reads that fail while a database is
+// open: on a small encrypted file with a long text (overflow pages) and free pages,
+// 8 bytes are changed in each page in turn.
+#include "DbFixture.h"
+#include "platform/db/Collation.h"
+#include "platform/db/Integridad.h"
+#include "support/FallosDisco.h"
+#include "support/TestRegistry.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+using testsupport::must;
+
+namespace {
+
+constexpr int kPagina = 4096;
+
+// A closed database of the main tables: patients Ana and Blas (a history of 20 kB,
+// held on overflow pages), and free pages left by a deleted patient with a long
+// history.
+struct Archivo {
+    DbFixture f;
+    QStringList historiales;
+
+    Archivo()
+    {
+        auto rs = f.open("TblPacientes");
+        const QString largo = QStringLiteral("Dolor torácico al esfuerzo, sin irradiación. ").repeated(450);
+        for (const auto &[nombre, historial] :
+             {std::pair{QStringLiteral("Ana"), QStringLiteral("Revisión anual.")},
+              std::pair{QStringLiteral("Blas"), largo}, std::pair{QStringLiteral("Carla"), largo}}) {
+            must(rs->AddNew());
+            must(rs->SetField("Nombre", nombre));
+            must(rs->SetField("Historial", historial));
+            must(rs->Update());
+        }
+        rs->MoveLast();
+        must(rs->Delete());
+        historiales = {QStringLiteral("Revisión anual."), largo};
+        rs.reset();
+        f.db.close();
+    }
+
+    int paginas() const { return int(QFileInfo(f.path).size() / kPagina); }
+
+    // A copy of the file with 8 bytes changed in the middle of a page (1-based).
+    QString danhada(int pagina) const
+    {
+        const QString copia = f.dir.filePath(QStringLiteral("danhada-%1.mdb").arg(pagina));
+        QFile::remove(copia);
+        QFile::copy(f.path, copia);
+        QFile archivo(copia);
+        archivo.open(QIODevice::ReadWrite);
+        archivo.seek(qint64(pagina - 1) * kPagina + kPagina / 2);
+        QByteArray bytes = archivo.read(8);
+        for (char &b : bytes)
+            b = char(b ^ 0x5a);
+        archivo.seek(qint64(pagina - 1) * kPagina + kPagina / 2);
+        archivo.write(bytes);
+        return copia;
+    }
+};
+
+int contarLibres(const QString &ruta)
+{
+    DbStatus status;
+    Database db = Database::open(ruta, kClavePrueba, status);
+    sqlite3_stmt *s = nullptr;
+    int libres = -1;
+    if (sqlite3_prepare_v2(db.handle(), "PRAGMA freelist_count", -1, &s, nullptr) == SQLITE_OK
+        && sqlite3_step(s) == SQLITE_ROW)
+        libres = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    return libres;
+}
+
+// A folding that folds nothing, to write index entries the program's folding disagrees with.
+void sinPlegar(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3_result_value(ctx, argv[0]);
+}
+
+} // namespace
+
+class TestIntegridad : public QObject {
+    Q_OBJECT
+private slots:
+    // Every page is read and authenticated, free pages and overflow pages included: a
+    // change of 8 bytes anywhere is found. The first page does not even open.
+    void everyDamagedPageIsFound()
+    {
+        Archivo a;
+        QVERIFY(contarLibres(a.f.path) > 0);
+        QVERIFY(a.paginas() > 10);
+        QStringList problemas{QStringLiteral("de antes")};
+        QVERIFY2(ComprobarIntegridad(a.f.path, kClavePrueba, schema::tablasPrincipales(), &problemas),
+                 qPrintable(problemas.join('\n')));
+        QCOMPARE(problemas, QStringList());
+
+        for (int pagina = 1; pagina <= a.paginas(); ++pagina) {
+            const QString copia = a.danhada(pagina);
+            const DbStatus s = ComprobarIntegridad(copia, kClavePrueba, schema::tablasPrincipales(), &problemas);
+            QVERIFY2(!s, qPrintable(QStringLiteral("página %1").arg(pagina)));
+            if (pagina == 1) {
+                QCOMPARE(s.error, DbError::WrongPassword);
+                continue;
+            }
+            QVERIFY2(s.error == DbError::Damaged,
+                     qPrintable(QStringLiteral("página %1: %2").arg(pagina).arg(s.message)));
+            QCOMPARE(s.message, "El archivo de la base de datos está dañado:\r" + copia);
+            QVERIFY(!problemas.isEmpty());
+        }
+    }
+
+    // The index checks run with the program's own folding: an index entry written under
+    // another folding is found.
+    void indexEntriesAreCheckedWithTheProgramsFolding()
+    {
+        Archivo a;
+        {
+            sqlite3 *db = nullptr;
+            QVERIFY(sqlite3_open_v2(QFile::encodeName(a.f.path), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK);
+            sqlite3_key(db, "prueba", 6);
+            sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+            collation::registerFunctions(db);
+            sqlite3_create_function(db, collation::kFold, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sinPlegar,
+                                    nullptr, nullptr);
+            QCOMPARE(sqlite3_exec(db, "INSERT INTO TblPacientes (Nombre, Apellidos) VALUES ('ÁLVARO', 'PÉREZ')",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        QStringList problemas;
+        const DbStatus s = ComprobarIntegridad(a.f.path, kClavePrueba, schema::tablasPrincipales(), &problemas);
+        QCOMPARE(s.error, DbError::Damaged);
+        QVERIFY2(problemas.join('\n').contains("IxPacientesNombre"), qPrintable(problemas.join('\n')));
+    }
+
+    void filesThatAreNotWholeDatabases_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "falta" << int(DbError::FileMissing);
+        QTest::newRow("cut in half") << "mitad" << int(DbError::Damaged);
+        QTest::newRow("other password") << "clave" << int(DbError::WrongPassword);
+        QTest::newRow("invoice tables") << "tablas" << int(DbError::NotADatabase);
+    }
+    void filesThatAreNotWholeDatabases()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, error);
+        Archivo a;
+        QString clave = kClavePrueba;
+        auto tablas = schema::tablasPrincipales();
+        if (caso == "falta")
+            QVERIFY(QFile::remove(a.f.path));
+        else if (caso == "mitad")
+            QVERIFY(QFile::resize(a.f.path, a.paginas() / 2 * kPagina));
+        else if (caso == "clave")
+            clave = "otra";
+        else
+            tablas = schema::tablasFacturas();
+        QCOMPARE(int(ComprobarIntegridad(a.f.path, clave, tablas).error), error);
+    }
+
+    // The check in a thread of its own gives the same result, and a check still running
+    // when its owner goes is stopped.
+    void inTheBackground()
+    {
+        Archivo a;
+        ComprobacionEnSegundoPlano buena;
+        QVERIFY(buena.resultado());
+        buena.empezar(a.f.path, kClavePrueba, schema::tablasPrincipales());
+        QVERIFY(buena.empezada());
+        QVERIFY(buena.resultado());
+        QVERIFY(!buena.empezada());
+
+        ComprobacionEnSegundoPlano mala;
+        mala.empezar(a.danhada(a.paginas() / 2), kClavePrueba, schema::tablasPrincipales());
+        QCOMPARE(mala.resultado().error, DbError::Damaged);
+        {
+            ComprobacionEnSegundoPlano abandonada;
+            abandonada.empezar(a.f.path, kClavePrueba, schema::tablasPrincipales());
+        }
+    }
+
+    // While a database is open, a read that fails is never taken for empty fields: for
+    // each damaged page in turn, every row reads either as it was written or as a failed
+    // read (the record set and the database say so, the handler is told once).
+    void failedReadsAreReportedNeverEmpty()
+    {
+        Archivo a;
+        int fallidas = 0;
+        for (int pagina = 2; pagina <= a.paginas(); ++pagina) {
+            DbStatus status;
+            Database db = Database::open(a.danhada(pagina), kClavePrueba, status);
+            if (!status)
+                continue; // the damage is found on opening
+            int avisos = 0;
+            db.onReadFailure([&](const DbStatus &fallo) {
+                ++avisos;
+                QCOMPARE(fallo.error, DbError::Damaged);
+            });
+            auto rs = RecordSet::open(db, "TblPacientes", status);
+            if (!status)
+                continue;
+            for (int fila = 0; fila < a.historiales.size() && rs->SetAbsolutePosition(fila); ++fila) {
+                const QString historial = rs->Field("Historial");
+                const QString nombre = rs->Field("Nombre");
+                if (rs->RowReadFailed()) {
+                    ++fallidas;
+                    QCOMPARE(rs->ReadFailure().error, DbError::Damaged);
+                    QCOMPARE(db.readFailure().error, DbError::Damaged);
+                    continue;
+                }
+                QVERIFY2(historial == a.historiales[fila] && nombre == (fila == 0 ? "Ana" : "Blas"),
+                         qPrintable(QStringLiteral("página %1, fila %2").arg(pagina).arg(fila)));
+            }
+            QVERIFY(avisos <= 1);
+            QCOMPARE(avisos > 0, !db.readFailure().ok());
+        }
+        QVERIFY(fallidas >= 5); // the overflow pages of Blas's history at least
+    }
+
+    // A NUL character is never stored: read back it would mean a damaged page.
+    void nulCharactersAreNotStored()
+    {
+        DbFixture f;
+        auto rs = f.open("TblPacientes");
+        must(rs->AddNew());
+        must(rs->SetField("Nombre", QStringLiteral("An") + QChar(0) + QStringLiteral("a")));
+        must(rs->Update());
+        rs->MoveFirst();
+        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
+        QVERIFY(!rs->RowReadFailed());
+        QVERIFY(rs->ReadFailure());
+    }
+
+    void transactionsAfterAFailedReadStoreNothing_data()
+    {
+        QTest::addColumn<bool>("disco");
+        QTest::newRow("a page of zeros (damaged)") << false;
+        QTest::newRow("a disk error (SQLite rolls back by itself)") << true;
+    }
+
+    // A transaction during which a read failed stores nothing, not even what was written
+    // before the read; after a disk error SQLite has rolled the transaction back by
+    // itself, and a write that follows is refused rather than stored alone.
+    void transactionsAfterAFailedReadStoreNothing()
+    {
+        QFETCH(bool, disco);
+        Archivo a;
+        QString archivo = a.f.path;
+        if (!disco) { // the last page of Blas's history that, damaged, still lets the file open
+            for (int pagina = a.paginas(); pagina > 1 && archivo == a.f.path; --pagina) {
+                const QString copia = a.danhada(pagina);
+                DbStatus s;
+                Database db = Database::open(copia, kClavePrueba, s);
+                auto rs = s ? RecordSet::open(db, "TblPacientes", s) : nullptr;
+                if (rs && rs->SetAbsolutePosition(1) && (rs->Field("Historial"), rs->RowReadFailed()))
+                    archivo = copia;
+            }
+            QVERIFY(archivo != a.f.path);
+        }
+        testsupport::FallosDisco fallos;
+        {
+            DbStatus s;
+            Database db = Database::open(archivo, kClavePrueba, s);
+            QVERIFY(s);
+            auto rs = RecordSet::open(db, "TblPacientes", s);
+            Transaction t(db);
+            must(rs->AddNew());
+            must(rs->SetField("Nombre", "Nuevo"));
+            must(rs->Update());
+            must(rs->SetAbsolutePosition(1));
+            fallos.fallarEn(disco ? 1 : 0);
+            rs->Field("Historial");
+            fallos.parar();
+            QVERIFY(rs->RowReadFailed());
+            if (disco) {
+                must(rs->AddNew());
+                must(rs->SetField("Nombre", "Otro"));
+                QCOMPARE(rs->Update().error, DbError::WriteFailed);
+            }
+            const DbStatus guardado = t.commit();
+            QVERIFY(!guardado);
+            QCOMPARE(guardado.error, disco ? DbError::WriteFailed : DbError::Damaged);
+        }
+        DbStatus s;
+        Database db = Database::open(archivo, kClavePrueba, s);
+        auto rs = RecordSet::open(db, "TblPacientes", s);
+        QCOMPARE(rs->RecordCount(), 2);
+        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
+    }
+};
+
+NUBROVEL_TEST(TestIntegridad)
+#include "tst_Integridad.moc"

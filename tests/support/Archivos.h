@@ -1,0 +1,17 @@
+#pragma once
+// Files as bytes, for tests that look at exactly what the program wrote or hand it a
+// file of their own.
+//
+//   QCOMPARE(bytesDe(t.ruta("Datos/Concepto0.nvl")), QByteArray("Consulta|35,50"));
+//   QVERIFY(escribirBytes(t.ruta("Pie.nvl"), "Revisi\xf3n"));
+#include <QByteArray>
+#include <QString>
+
+namespace testsupport {
+
+// The whole file, or "<no file>" when it cannot be read.
+QByteArray bytesDe(const QString &ruta);
+// Writes the bytes as the whole file; false when it could not be written.
+bool escribirBytes(const QString &ruta, const QByteArray &contenido);
+
+} // namespace testsupport
