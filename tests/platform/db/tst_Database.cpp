@@ -203,8 +203,7 @@ private slots:
             sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
             sqlite3_key(h, kClavePrueba.toUtf8().constData(), int(kClavePrueba.toUtf8().size()));
             sqlite3_exec(h, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
-            QStringList nombres;
-            QString columnas, version, comprobacion;
+            QString columnas, version, comprobacion, apellidos;
             sqlite3_stmt *s = nullptr;
             const auto leer = [&](const char *sql, QString &out, int columna = 0) {
                 sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
@@ -217,9 +216,10 @@ private slots:
             leer("PRAGMA table_info(TblPacientes)", columnas, 1);
             leer("PRAGMA user_version", version);
             leer("PRAGMA quick_check", comprobacion);
+            leer("SELECT Apellidos FROM TblPacientes ORDER BY _Id", apellidos);
             sqlite3_close(h);
             return std::tuple{todos.split(' ', Qt::SkipEmptyParts), columnas.split(' ', Qt::SkipEmptyParts),
-                              version.trimmed(), comprobacion.trimmed()};
+                              version.trimmed(), comprobacion.trimmed(), apellidos.trimmed()};
         };
 
         DbFixture f;
@@ -244,7 +244,7 @@ private slots:
                                  QStringLiteral("una copia")),
                  QString());
 
-        const auto [ahora, columnas, version, comprobacion] = indices(f.path);
+        const auto [ahora, columnas, version, comprobacion, apellidos] = indices(f.path);
         QStringList esperados = nuevos;
         QStringList encontrados = ahora;
         esperados.sort();
@@ -253,6 +253,7 @@ private slots:
         QCOMPARE(columnas, schema::TblPacientes().columns());
         QCOMPARE(version, QString::number(collation::version()));
         QCOMPARE(comprobacion, QString("ok"));
+        QCOMPARE(apellidos, QString("Pérez Álvarez Núñez NUÑEZ"));
     }
 
     void createRefusesAnExistingFile()
