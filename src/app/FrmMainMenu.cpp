@@ -11,6 +11,7 @@
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
+#include "invoices/FrmFac.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
 
@@ -53,6 +54,7 @@ void FrmMain::ImgSel_Click(int Index)
         break;
     case kVademecum: AbrirModal<FrmVademecum>(); break;
     case kPatologias: AbrirModal<FrmPatologias>(); break;
+    case kFacturas: AbrirModal<FrmFac>(); break;
     case kAyuda: app_.dialogs().help(); break;
     case kOpciones: PicOpciones->AbrirOpciones(); break;
     case kAcercaDe:
@@ -74,8 +76,8 @@ void FrmMain::ImgSel_Click(int Index)
         }
         break;
     default:
-        // The lock takes a double click. The reports, prescriptions and invoices open
-        // here once their windows exist.
+        // The lock takes a double click. The reports and prescriptions open here once
+        // their windows exist.
         break;
     }
 }

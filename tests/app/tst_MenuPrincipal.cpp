@@ -124,8 +124,9 @@ private slots:
         QCOMPARE(activado.count(), 1);
     }
 
-    // The agenda and the catalogues open modally in their general mode; the activation
-    // step runs when they close. The agenda first closes the day's appointments panel.
+    // The agenda, the catalogues and the invoices open modally in their general mode; the
+    // activation step runs when they close. The agenda first closes the day's
+    // appointments panel.
     void modalWindows_data()
     {
         QTest::addColumn<int>("indice");
@@ -133,6 +134,7 @@ private slots:
         QTest::newRow("agenda") << int(frmmain::kAgenda) << "FrmAgenda";
         QTest::newRow("medicines") << int(frmmain::kVademecum) << "FrmVademecum";
         QTest::newRow("diseases") << int(frmmain::kPatologias) << "FrmPatologias";
+        QTest::newRow("invoices") << int(frmmain::kFacturas) << "FrmFac";
     }
 
     void modalWindows()
@@ -170,7 +172,7 @@ private slots:
         a.m->show();
         QSignalSpy activado(a.m, &FrmMain::activado);
         const int ventanas = QApplication::topLevelWidgets().size();
-        for (int i : {frmmain::kInformes, frmmain::kRecetas, frmmain::kFacturas, frmmain::kBloquear}) {
+        for (int i : {frmmain::kInformes, frmmain::kRecetas, frmmain::kBloquear}) {
             QTest::mouseMove(a.m->PicMenu, a.m->ImgSel[i]->geometry().center());
             clic(a.m, i);
             QVERIFY(!a.m->ImgSel.frame(i)->isVisible());

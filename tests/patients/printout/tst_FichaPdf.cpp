@@ -5,24 +5,15 @@
 #include "patients/window/PacientesFixture.h"
 #include "patients/window/PanelImprimir.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/Programas.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-QString ejecutar(const QString &programa, const QStringList &argumentos)
-{
-    QProcess p;
-    p.start(programa, argumentos);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // One line of text per printed line; pdftotext's layout mode keeps the positions'
 // order, and runs of blanks are squeezed for the comparisons.
@@ -30,7 +21,7 @@ QString pagina(const QString &pdf, int n)
 {
     static const QRegularExpression blancos(QStringLiteral("[ \\t]+"));
     const QString n_ = QString::number(n);
-    return ejecutar("pdftotext", {"-layout", "-f", n_, "-l", n_, pdf, "-"}).replace(blancos, " ");
+    return testsupport::salidaDe("pdftotext", {"-layout", "-f", n_, "-l", n_, pdf, "-"}).replace(blancos, " ");
 }
 
 } // namespace
@@ -90,7 +81,7 @@ private slots:
 
         // Text pages, then one page each for haematology and chemistry.
         QVERIFY2(paginas >= 4, qPrintable(QString::number(paginas)));
-        const QString info = ejecutar("pdfinfo", {pdf});
+        const QString info = testsupport::salidaDe("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45]\\.?\\d* x 84[12]"))),
                  qPrintable(info)); // A4 portrait

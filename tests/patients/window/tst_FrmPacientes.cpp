@@ -325,7 +325,7 @@ private slots:
         auto w = f.abrir();
         ScriptedDialogs &d = f.t.dialogs();
         w->PicGuardar->show(); // edit mode
-        for (int i : {menu::kBuscar, menu::kImprimir, menu::kInforme, menu::kRecetas}) {
+        for (int i : {menu::kBuscar, menu::kImprimir, menu::kInforme, menu::kRecetas, menu::kFactura}) {
             d.expectMessage("No se puede contitunar...", "Guarde los nuevos datos o cancele los cambios");
             QTest::mouseClick(w->ImgSel[i], Qt::LeftButton);
             QVERIFY2(d.allUsed(), qPrintable(QString::number(i)));
@@ -334,11 +334,10 @@ private slots:
         QTest::mouseClick(w->ImgSel[menu::kEspecialidad], Qt::LeftButton);
         QVERIFY(d.allUsed());
         QVERIFY(!w->mnuMenu->isVisible());
-        // The invoice opens in edit mode too; the sheets change.
-        QTest::mouseClick(w->ImgSel[menu::kFactura], Qt::LeftButton);
+        // The sheets change.
         QTest::mouseClick(w->ImgSel[menu::kHematologia], Qt::LeftButton);
         QVERIFY(w->PicHematologia->isVisible());
-        QCOMPARE(d.shown().size(), 5);
+        QCOMPARE(d.shown().size(), 6);
 
         // With the search panel open a sheet button only closes the calendar.
         w->PicGuardar->hide();
