@@ -3,6 +3,7 @@
 // (counting its patients and loading the first), counting alone, saving the patient
 // shown through the save command, and the search panel's substring search and list of
 // every patient.
+#include "Aplicacion.h"
 #include "Generador.h"
 #include "app/Rutas.h"
 #include "core/AppState.h"
@@ -13,11 +14,9 @@
 #include "patients/window/PanelBuscar.h"
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/ScriptedDialogs.h"
-#include "platform/ui/Toolkit.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -28,19 +27,6 @@
 using generador::exigir;
 
 namespace {
-
-QApplication &aplicacion()
-{
-    static int argc = 1;
-    static char nombre[] = "nubrovel_bench";
-    static char *argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static const bool preparada = (setUpToolkit(app), true);
-    Q_UNUSED(preparada);
-    return app;
-}
 
 // A vaccination card with every box filled.
 QString cartillaLlena()
@@ -62,7 +48,7 @@ struct Programa {
 
     explicit Programa(int n)
     {
-        aplicacion();
+        banco::aplicacion();
         app.setDialogs(std::make_unique<ScriptedDialogs>());
         if (!CargarRutas(app, dir.filePath("Nubrovel")).isEmpty())
             qFatal("No se puede preparar la carpeta del programa");

@@ -20,21 +20,15 @@ constexpr int FilaLibreHoja = 180;
 constexpr int DesdeFila = 96;
 constexpr int MargenInferior = 12;
 
-// Fades the icons within the zones into the background behind them: each pixel goes
-// most of the way towards the clear pixel of its row in the column given.
+// Fades the icons within a zone into the background behind them: each row goes most of
+// the way towards its clear pixel in the column given.
 void atenuar(QImage &imagen, const QRect &zona, int columnaLibre)
 {
     const QRect dentro = zona & imagen.rect();
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
-        const QColor fondo = imagen.pixelColor(columnaLibre, y);
-        for (int x = dentro.left(); x <= dentro.right(); ++x) {
-            const QColor c = imagen.pixelColor(x, y);
-            imagen.setPixelColor(x, y,
-                                 QColor::fromRgbF(c.redF() * 0.3f + fondo.redF() * 0.7f,
-                                                  c.greenF() * 0.3f + fondo.greenF() * 0.7f,
-                                                  c.blueF() * 0.3f + fondo.blueF() * 0.7f));
-        }
-    }
+    QPainter p(&imagen);
+    p.setOpacity(0.7);
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        p.fillRect(QRect(dentro.left(), y, dentro.width(), 1), imagen.pixelColor(columnaLibre, y));
 }
 
 } // namespace

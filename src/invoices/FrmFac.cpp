@@ -50,12 +50,14 @@ void FrmFac::Form_Load()
         TxtPaciente->show();
         NRegistro = QStringLiteral("0");
     } else {
-        RecordSet &pacientes = *app.RsPacientes;
+        // The patient window has made the patient shown the current one.
         ImgFMenu->show();
-        LblPaciente->setText(pacientes.Field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
-                             + pacientes.Field(QStringLiteral("Nombre")));
-        TxtTelefono->setText(pacientes.Field(QStringLiteral("Telefono")));
-        NRegistro = pacientes.Field(QStringLiteral("Registro"));
+        if (RecordSet *pacientes = app.RsPacientes.get()) {
+            LblPaciente->setText(pacientes->Field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
+                                 + pacientes->Field(QStringLiteral("Nombre")));
+            TxtTelefono->setText(pacientes->Field(QStringLiteral("Telefono")));
+            NRegistro = pacientes->Field(QStringLiteral("Registro"));
+        }
     }
     OptConcepto[5]->setChecked(true);
     OptConcepto_Click(5);
