@@ -26,7 +26,12 @@ FrmFac::FrmFac(AppState &estado, QWidget *parent) : QDialog(parent), app(estado)
     Form_Load();
 }
 
-FrmFac::~FrmFac() = default;
+FrmFac::~FrmFac()
+{
+    // The boxes outlive the window's own members while QWidget deletes them.
+    TxtTotal->removeEventFilter(this);
+    ImgFMenu->removeEventFilter(this);
+}
 
 // --- Opening and closing -------------------------------------------------------------------
 

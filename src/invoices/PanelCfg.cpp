@@ -57,6 +57,13 @@ PanelCfg::PanelCfg(AppState &app, const QImage &fondo, QWidget *parent) : Pictur
     hide();
 }
 
+PanelCfg::~PanelCfg()
+{
+    // The editor's boxes outlive the concepts they write into while QWidget deletes them.
+    disconnect(TxtTexto, nullptr, this, nullptr);
+    disconnect(TxtPrecio, nullptr, this, nullptr);
+}
+
 void PanelCfg::construir()
 {
     const Layout &d = disenoFacturas();

@@ -28,6 +28,7 @@ class PanelCfg : public PicturePanel {
     Q_OBJECT
 public:
     PanelCfg(AppState &app, const QImage &fondo, QWidget *parent);
+    ~PanelCfg() override;
 
     QGroupBox *FraMembrete;
     QGroupBox *FraFondo;

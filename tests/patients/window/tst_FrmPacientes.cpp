@@ -354,9 +354,11 @@ private slots:
     {
         PacientesFixture f({"Cardiología"}, QStringLiteral("Dermatología"));
         auto w = f.abrir();
-        f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
-        QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
-        QVERIFY(f.t.dialogs().allUsed());
+        for (int i : {menu::kInforme, menu::kFactura}) {
+            f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
+            QTest::mouseClick(w->ImgSel[i], Qt::LeftButton);
+            QVERIFY(f.t.dialogs().allUsed());
+        }
     }
 
     // --- What other windows hand back ------------------------------------------------------------------
