@@ -9,7 +9,7 @@ constexpr int kNo = Layout::kNoIndex;
 const Layout &disenoBuscarFacturas()
 {
     static const Layout diseno = {
-        {"PicFBuscar", kNo, 0, 0, 7560, 10320},
+        {"PicFBuscar", kNo, 0, 0, 7575, 10320},
         // The conditions: number, name, date.
         {"LblTitDatos", 26, 840, 600, 2295, 240},
         {"TxtBuscar", 0, 840, 840, 2295, 315},
@@ -79,12 +79,6 @@ const Layout &disenoResumen()
         {"Line3", kNo, 720, 8640, 6135, 15},
     };
     return diseno;
-}
-
-TwipsRect lugarEn(const Layout &diseno, const char *name, int index)
-{
-    const Place &p = diseno.at(name, index);
-    return {double(p.left), double(p.top), double(p.width), double(p.height)};
 }
 
 } // namespace facturas

@@ -2,16 +2,12 @@
 // Where the controls of the invoice window's search panel (PicFBuscar) and summary
 // panel (PicResumen) stand, in twips from the panel's top-left corner (each panel
 // covers the window's client area), and the names of their pictures.
-#include "platform/ui/ImageButtons.h"
-#include "platform/ui/Layout.h"
+#include "invoices/DisenoFacturas.h"
 
 namespace facturas {
 
 const Layout &disenoBuscarFacturas();
 const Layout &disenoResumen();
-
-// A place of a table as a rectangle.
-TwipsRect lugarEn(const Layout &diseno, const char *name, int index = Layout::kNoIndex);
 
 // Pictures, in the folder "Imagenes" of the program folder.
 inline constexpr const char *FondoBuscarFacturas = "fbuscar_fondo.png"; // with the four commands' icons
