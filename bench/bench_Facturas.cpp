@@ -6,7 +6,7 @@
 // February 2013, showing the first invoice found; a yearly summary of 2012 over its
 // twelve months. Everything is driven through the real window's commands; the raw
 // baseline opens the same month files with the SQLCipher C API and does the same reads
-// and writes.
+// and writes (the month an open window holds, on the window's connection).
 #include "Generador.h"
 #include "Medida.h"
 #include "Programa.h"
@@ -122,9 +122,15 @@ void comando(FrmFac &w, facturas::Comando i)
 
 // The raw side of one month: its file opened and keyed as the program keys it (with the
 // key derived once from the password and the files' salt), the statements run, and
-// closed.
-void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *)> &trabajo)
+// closed. The month an open window holds (exclusively) is read on the window's own
+// connection, `retenida`, as the program reads it.
+void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *)> &trabajo,
+              sqlite3 *retenida = nullptr)
 {
+    if (retenida && m == facturas::mesInicio(app)) {
+        trabajo(retenida);
+        return;
+    }
     const QString ruta = facturas::archivoMes(app, m);
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -134,6 +140,16 @@ void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *
     consulta(db, "PRAGMA cipher_page_size = 4096");
     trabajo(db);
     sqlite3_close(db);
+}
+
+// The connection of the start-up month while a window holds it: a second holder of the
+// month shares it (the record set it also opens is no part of any measure).
+facturas::MesFacturas mesRetenido(AppState &app)
+{
+    DbStatus s;
+    facturas::MesFacturas mes = facturas::abrirMes(app, facturas::mesInicio(app), s);
+    exigir(s);
+    return mes;
 }
 
 // The window opened on the start-up month (its numbers read for the next one) and closed.
@@ -189,16 +205,20 @@ void BM_BuscarNumeroFacturas(benchmark::State &state)
 {
     ProgramaFacturas &p = programaFacturas();
     FrmFac w(p.app);
+    facturas::MesFacturas retenido = mesRetenido(p.app);
     comando(w, facturas::kBuscarFactura);
     w.findChild<QLineEdit *>(QStringLiteral("TxtBuscar(0)"))->setText(kNumeroBuscado);
     medida::medir(
         state, [&] { comando(w, facturas::kIniciarBusqueda); },
         [&] {
             for (const facturas::Mes m : facturas::mesesBusqueda(facturas::mesInicio(p.app)))
-                mesCrudo(p.app, m, [](sqlite3 *db) {
-                    consulta(db, "SELECT \"Id\", \"FFact\", \"NomFact\" FROM \"TblDatos\" WHERE \"NFact\" = ?",
-                             {QByteArray("00001234")});
-                });
+                mesCrudo(
+                    p.app, m,
+                    [](sqlite3 *db) {
+                        consulta(db, "SELECT \"Id\", \"FFact\", \"NomFact\" FROM \"TblDatos\" WHERE \"NFact\" = ?",
+                                 {QByteArray("00001234")});
+                    },
+                    retenido.db().handle());
         });
     state.counters["lineas"] = w.findChild<IdList *>(QStringLiteral("LstBuscar"))->count();
 }

@@ -1,36 +1,9 @@
 #include "invoices/DisenoFacturas.h"
 
-#include "invoices/ComandosFacturas.h"
-
-#include "platform/ui/Twips.h"
-
-#include <QPainter>
-
 namespace facturas {
 
 namespace {
-
 constexpr int kNo = Layout::kNoIndex;
-
-// The background's pixel column and row that the icons leave clear: the strip between the
-// print and patients icons, and a row of the sheet between the save icon and the first
-// rule; the sheet's rows below its rounded top corners and above its lower ones.
-constexpr int ColumnaLibreTira = 116;
-constexpr int FilaLibreHoja = 180;
-constexpr int DesdeFila = 96;
-constexpr int MargenInferior = 12;
-
-// Fades the icons within a zone into the background behind them: each row goes most of
-// the way towards its clear pixel in the column given.
-void atenuar(QImage &imagen, const QRect &zona, int columnaLibre)
-{
-    const QRect dentro = zona & imagen.rect();
-    QPainter p(&imagen);
-    p.setOpacity(0.7);
-    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
-        p.fillRect(QRect(dentro.left(), y, dentro.width(), 1), imagen.pixelColor(columnaLibre, y));
-}
-
 } // namespace
 
 const Layout &disenoFacturas()
@@ -113,30 +86,79 @@ TwipsRect lugarEn(const Layout &diseno, const char *name, int index)
     return {double(p.left), double(p.top), double(p.width), double(p.height)};
 }
 
-QImage hojaAtenuada(const QImage &fondo)
+const Layout &disenoBuscarFacturas()
 {
-    const QSize tamano(twips::toPx(AnchoFac), twips::toPx(AltoFac));
-    if (fondo.size() != tamano)
-        return fondo;
-    QImage hoja = fondo.convertToFormat(QImage::Format_RGB32);
-    atenuar(hoja, disenoFacturas().rect("ImgFMenu"), ColumnaLibreTira);
-    // The sheet without the save icon and the rules: every row a clear one.
-    const QImage fila = hoja.copy(0, FilaLibreHoja, hoja.width(), 1);
-    QPainter p(&hoja);
-    for (int y = DesdeFila; y < hoja.height() - MargenInferior; ++y)
-        p.drawImage(0, y, fila);
-    return hoja;
+    static const Layout diseno = {
+        {"PicFBuscar", kNo, 0, 0, AnchoFac, AltoFac},
+        // The conditions: number, name, date.
+        {"LblTitDatos", 26, 840, 600, 2295, 240},
+        {"TxtBuscar", 0, 840, 840, 2295, 315},
+        {"LblTitDatos", 27, 840, 1340, 3855, 240},
+        {"TxtBuscar", 1, 840, 1580, 3855, 315},
+        {"LblTitDatos", 28, 840, 2070, 1935, 240},
+        {"LblBFecha", kNo, 2880, 2040, 1335, 285},
+        {"SelecFecha", kNo, 1320, 1800, 4200, 3000},
+        // The commands, hot areas over the icons of the panel's picture; the restore
+        // picture shows through the cancel command.
+        {"ImgRestaurar", kNo, 4950, 0, 975, 1350},
+        {"ImgSel", 6, 4920, 240, 1035, 1035},
+        {"ImgSel", 7, 6390, 400, 780, 780},
+        {"ImgSel", 8, 4920, 1640, 1035, 1035},
+        {"ImgSel", 9, 6260, 1640, 1035, 1035},
+        // The results.
+        {"LstBuscar", kNo, 840, 2960, 5655, 1950},
+        // The shown invoice, over the pink sheet of a cancelled one.
+        {"ImgAnulada", kNo, 0, 5280, 6960, 4530},
+        {"LblTitDatos", 20, 840, 5520, 900, 285},
+        {"LblBuscar", 0, 1800, 5520, 5040, 285},
+        {"LblTitDatos", 21, 840, 6120, 900, 285},
+        {"LblBuscar", 1, 1800, 6120, 5040, 285},
+        {"LblTitDatos", 22, 840, 6720, 1860, 285},
+        {"LblBuscar", 2, 2760, 6720, 4080, 285},
+        {"LblTitDatos", 23, 840, 7320, 1860, 285},
+        {"LblBuscar", 3, 2760, 7320, 4080, 285},
+        {"LblTitDatos", 24, 840, 7920, 5655, 285},
+        {"TxtBuscar", 2, 840, 8280, 5655, 765},
+        {"LblTitDatos", 25, 840, 9240, 1260, 285},
+        {"LblBuscar", 4, 2160, 9240, 4680, 285},
+    };
+    return diseno;
 }
 
-QImage menuAtenuado(const QImage &fondo)
+const Layout &disenoResumen()
 {
-    const QRect tira = disenoFacturas().rect("ImgFMenu");
-    if (!fondo.rect().contains(tira))
-        return fondo;
-    QImage menu = fondo.copy(tira).convertToFormat(QImage::Format_RGB32);
-    for (Comando i : {kBuscarPaciente, kBuscarFactura, kResumen})
-        atenuar(menu, disenoFacturas().rect("ImgSel", i), ColumnaLibreTira);
-    return menu;
+    static const Layout diseno = {
+        {"PicResumen", kNo, 0, 0, AnchoFac, AltoFac},
+        // The print command over the icon of the panel's picture, and the back button.
+        {"ImgSel", 5, 360, 240, 1035, 1035},
+        {"CmdVolver", kNo, 6480, 360, 855, 675},
+        // The kind of summary.
+        {"LblTitDatos", 11, 720, 1680, 4000, 285},
+        {"OptTResumen", 0, 720, 2160, 1215, 315},
+        {"CmbMes", kNo, 2040, 2160, 2055, 315},
+        {"CmbAnho", kNo, 4200, 2160, 1095, 315},
+        {"OptTResumen", 1, 720, 2640, 1215, 315},
+        {"CmdIniciar", kNo, 6000, 2040, 855, 675},
+        {"Line1", kNo, 720, 3360, 6135, 15},
+        // The figures.
+        {"LblTitDatos", 12, 720, 3720, 4000, 285},
+        {"LblTitDatos", 13, 720, 4440, 3495, 285},
+        {"LblResumen", 0, 4320, 4440, 2295, 285},
+        {"LblTitDatos", 14, 720, 5160, 3495, 285},
+        {"LblResumen", 1, 4320, 5160, 2295, 285},
+        {"LblTitDatos", 15, 720, 5880, 3495, 285},
+        {"LblResumen", 2, 4320, 5880, 2295, 285},
+        {"LblTitDatos", 16, 720, 6600, 3495, 285},
+        {"LblResumen", 3, 4320, 6600, 2295, 285},
+        {"LblTitDatos", 17, 720, 7320, 3495, 285},
+        {"LblResumen", 4, 4320, 7320, 2295, 285},
+        {"Line2", kNo, 720, 7920, 6135, 15},
+        {"LblTitDatos", 18, 720, 8160, 3495, 285},
+        {"LblResumen", 5, 4320, 8160, 2295, 285},
+        {"LblTitDatos", 19, 6720, 8160, 480, 285},
+        {"Line3", kNo, 720, 8640, 6135, 15},
+    };
+    return diseno;
 }
 
 } // namespace facturas

@@ -1,20 +1,20 @@
 #pragma once
-// Where the invoice window's controls stand, in twips: one table for the invoice panel
-// (the window's own surface), the patient picker and the settings panel, whose controls
-// are placed relative to the panel (the settings panel's, relative to their frame), and
-// the window's pictures. The search and summary panels have their own tables
-// (DisenoConsultas.h).
+// Where the invoice window's controls stand, in twips: the invoice panel (the window's
+// own surface), the patient picker and the settings panel in one table, whose controls
+// are placed relative to their panel (the settings panel's, relative to their frame);
+// the search panel (PicFBuscar) and the summary panel (PicResumen) in one table each,
+// from the panel's top-left corner (each panel covers the window's client area). And the
+// names of the window's and the panels' pictures.
 #include "platform/ui/ImageButtons.h"
 #include "platform/ui/Layout.h"
-
-#include <QImage>
 
 namespace facturas {
 
 const Layout &disenoFacturas();
+const Layout &disenoBuscarFacturas();
+const Layout &disenoResumen();
 
-// A place of a table (this one, or the search and summary panels') as ImageButtons
-// takes it.
+// A place of one of these tables as ImageButtons takes it.
 TwipsRect lugarEn(const Layout &diseno, const char *name, int index = Layout::kNoIndex);
 
 // The window's client area, and every panel's.
@@ -27,11 +27,11 @@ inline constexpr const char *MembretePredefinido = "factura_membrete.jpg"; // 40
 inline constexpr const char *FondoPredefinido = "factura_marca.jpg"; // 401 x 550
 inline constexpr const char *BotonAceptar = "Pacientes/selec_aceptar.png";
 inline constexpr const char *BotonCancelar = "Pacientes/selec_cancelar.png";
-
-// The pictures made from the window's background: the panels' sheet, the command strip
-// faded above a blank sheet, and the cover of the command strip (ImgFMenu, 7500 x 1215 twips) with the
-// icons of the commands it blocks (1, 3 and 4) faded.
-QImage hojaAtenuada(const QImage &fondo);
-QImage menuAtenuado(const QImage &fondo);
+inline constexpr const char *FondoBuscarFacturas = "fbuscar_fondo.png"; // with the four commands' icons
+inline constexpr const char *ImagenAnulada = "fbuscar_anulada.png"; // the pink sheet of a cancelled invoice
+inline constexpr const char *ImagenRestaurar = "fbuscar_restaurar.png"; // over the cancel command
+inline constexpr const char *FondoResumen = "resumen_fondo.png"; // with the print command's icon
+inline constexpr const char *IconoIniciarResumen = "resumen_iniciar.png";
+inline constexpr const char *IconoVolverResumen = "resumen_volver.png";
 
 } // namespace facturas

@@ -5,6 +5,7 @@
 #include "invoices/ComandosFacturas.h"
 #include "invoices/DisenoFacturas.h"
 #include "invoices/FrmFac.h"
+#include "invoices/ImagenesFacturas.h"
 #include "invoices/ImporteFactura.h"
 #include "invoices/PanelBuscarFacturas.h"
 #include "invoices/PanelCfg.h"

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
 #include "invoices/ComandosFacturas.h"
-#include "invoices/DisenoConsultas.h"
+#include "invoices/DisenoFacturas.h"
 #include "invoices/ImpresionFacturas.h"
 #include "invoices/RecorridoMeses.h"
 #include "invoices/TextosConsultas.h"

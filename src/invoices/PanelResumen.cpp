@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
 #include "invoices/ComandosFacturas.h"
-#include "invoices/DisenoConsultas.h"
+#include "invoices/DisenoFacturas.h"
 #include "invoices/ResumenFacturas.h"
 #include "invoices/TextosConsultas.h"
 #include "platform/ui/ComboBoxes.h"
