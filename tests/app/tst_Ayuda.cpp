@@ -56,7 +56,7 @@ private slots:
               QStringLiteral("Copias de seguridad"), QStringLiteral("Ventana de pacientes"),
               QStringLiteral("Modo de edición"), QStringLiteral("Vacunas"), QStringLiteral("Agenda"),
               QStringLiteral("Catálogos de patologías y de medicamentos"), QStringLiteral("Gestión de especialidades"),
-              QStringLiteral("Solución de problemas")})
+              QStringLiteral("Facturas"), QStringLiteral("Solución de problemas")})
             QVERIFY2(pagina.contains(titulo), qPrintable(titulo));
         // A message's help button lands on the section that tells what to do.
         for (const QString &titulo : kMensajesConAyuda)
