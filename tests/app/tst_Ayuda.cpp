@@ -120,6 +120,22 @@ private slots:
                             + pagina);
     }
 
+    // A help page missing from the program folder is said, with where it should be.
+    void aMissingPageIsSaid()
+    {
+        testsupport::TempApp t;
+        QtDialogs dialogos([&t] { return t.app().RutaApp; });
+        Escritorio escritorio;
+        const QString pagina = t.ruta("Ayuda/Ayuda.htm");
+        QVERIFY(QFile::remove(pagina));
+        QString texto;
+        testsupport::pulsarEnCuadro(QStringLiteral("Aceptar"), [&](QMessageBox &cuadro) { texto = cuadro.text(); });
+        dialogos.help();
+
+        QVERIFY(escritorio.abiertas.isEmpty());
+        QCOMPARE(texto, "No se encuentra la página de ayuda en:\n" + pagina);
+    }
+
     void aMessagesHelpButtonOpensItsSection()
     {
         testsupport::TempApp t;
