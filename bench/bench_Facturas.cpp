@@ -1,18 +1,20 @@
-// The invoice search and the billing summary over a year of invoices: month files from
-// January 2012 to February 2013 with 5,000 invoices each, the start-up day 15/02/2013.
-// A number search reads the twelve months from March 2012 to February 2013 and shows
-// the first invoice found; a yearly summary of 2012 reads its twelve months. Both are
-// driven through their panels, as the user clicks them; the raw baseline opens the same
-// files with the SQLCipher C API and reads the same rows.
+// The invoice window over a year of invoices: month files from January 2012 to February
+// 2013 with 5,000 invoices each, the start-up day 15/02/2013. Opening the window (the
+// start-up month's file, its next number, the letterhead, footer and settings) and
+// closing it; opening it, issuing one invoice through its save command and letting it
+// close, as a doctor does it; a number search over the twelve months from March 2012 to
+// February 2013, showing the first invoice found; a yearly summary of 2012 over its
+// twelve months. Everything is driven through the real window's commands; the raw
+// baseline opens the same month files with the SQLCipher C API and does the same reads
+// and writes (the month an open window holds, on the window's connection).
 #include "Generador.h"
 #include "Medida.h"
 #include "Programa.h"
 #include "app/Rutas.h"
 #include "core/BaseDatos.h"
-#include "invoices/ComandosConsultas.h"
+#include "invoices/ComandosFacturas.h"
+#include "invoices/FrmFac.h"
 #include "invoices/MesFacturas.h"
-#include "invoices/PanelBuscarFacturas.h"
-#include "invoices/PanelResumen.h"
 #include "invoices/RecorridoMeses.h"
 #include "invoices/RegistroFactura.h"
 #include "platform/db/DerivedKeys.h"
@@ -20,13 +22,16 @@
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/ScriptedDialogs.h"
 #include "platform/text/Formats.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/IdList.h"
-#include "platform/ui/ImageButtons.h"
 
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -66,29 +71,30 @@ void llenarMes(AppState &app, facturas::Mes m)
     exigir(t.commit());
 }
 
+// The program folder of every case, made once per run.
 struct ProgramaFacturas {
     QApplication &qapp = aplicacion();
     QTemporaryDir dir;
     AppState app;
-    QWidget ventana;
-    ImageButtons ImgSel{"ImgSel"};
-    facturas::PanelBuscarFacturas *buscar = nullptr;
-    facturas::PanelResumen *resumen = nullptr;
+    ScriptedDialogs *dialogos = nullptr;
 
     ProgramaFacturas()
             : app(std::make_unique<FixedClock>(QDateTime(QDate(2013, 2, 15), QTime(10, 30))),
                   std::make_unique<UserStore>(dir.filePath("usuario.ini")))
     {
-        app.setDialogs(std::make_unique<ScriptedDialogs>());
+        auto d = std::make_unique<ScriptedDialogs>();
+        dialogos = d.get();
+        app.setDialogs(std::move(d));
         if (!CargarRutas(app, dir.filePath("Nubrovel")).isEmpty())
             qFatal("No se puede preparar la carpeta del programa");
         app.TomarFechaHoy();
+        app.NombreDoctor = QStringLiteral("Dra. Ana Gil");
+        QFile::copy(app.RutaApp + "DBFOriginal.mdb", app.RutaApp + "DbfNubrovel.mdb");
+        if (!AbrirBaseDatos(app))
+            qFatal("No se puede abrir la base de datos");
         for (facturas::Mes m{2012, 1}; m.anho < 2013 || m.mes <= 2;
              m = m.mes == 12 ? facturas::Mes{m.anho + 1, 1} : facturas::Mes{m.anho, m.mes + 1})
             llenarMes(app, m);
-        const facturas::EnlaceConsultas enlace{[] { return facturas::Hoja(); }, [] { return QStringLiteral("€"); }};
-        buscar = new facturas::PanelBuscarFacturas(app, ImgSel, enlace, &ventana);
-        resumen = new facturas::PanelResumen(app, ImgSel, enlace, &ventana);
     }
 };
 
@@ -98,11 +104,33 @@ ProgramaFacturas &programaFacturas()
     return p;
 }
 
-// The raw side of one month: its file opened and keyed as the program keys it (with the
-// key derived once from the password and the files' salt), one query read to the end,
-// and closed.
-void mesCrudo(AppState &app, facturas::Mes m, const char *sql, std::initializer_list<medida::Valor> valores = {})
+// A click as the mouse makes it, on a control of a window that is not shown.
+void clic(QWidget *boton)
 {
+    const QPointF centro = QRectF(boton->rect()).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, centro, boton->mapToGlobal(centro), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(boton, &e);
+    }
+}
+
+void comando(FrmFac &w, facturas::Comando i)
+{
+    clic(w.findChild<QWidget *>(controlName("ImgSel", i)));
+}
+
+// The raw side of one month: its file opened and keyed as the program keys it (with the
+// key derived once from the password and the files' salt), the statements run, and
+// closed. The month an open window holds (exclusively) is read on the window's own
+// connection, `retenida`, as the program reads it.
+void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *)> &trabajo,
+              sqlite3 *retenida = nullptr)
+{
+    if (retenida && m == facturas::mesInicio(app)) {
+        trabajo(retenida);
+        return;
+    }
     const QString ruta = facturas::archivoMes(app, m);
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -110,8 +138,65 @@ void mesCrudo(AppState &app, facturas::Mes m, const char *sql, std::initializer_
     const QByteArray clave = dbdetail::keySpec(ruta, ClaveBaseDatos(app));
     sqlite3_key(db, clave.constData(), int(clave.size()));
     consulta(db, "PRAGMA cipher_page_size = 4096");
-    consulta(db, sql, valores);
+    trabajo(db);
     sqlite3_close(db);
+}
+
+// The connection of the start-up month while a window holds it: a second holder of the
+// month shares it (the record set it also opens is no part of any measure).
+facturas::MesFacturas mesRetenido(AppState &app)
+{
+    DbStatus s;
+    facturas::MesFacturas mes = facturas::abrirMes(app, facturas::mesInicio(app), s);
+    exigir(s);
+    return mes;
+}
+
+// The window opened on the start-up month (its numbers read for the next one) and closed.
+void BM_FacturasAbrir(benchmark::State &state)
+{
+    ProgramaFacturas &p = programaFacturas();
+    const facturas::Mes inicio = facturas::mesInicio(p.app);
+    medida::medir(
+        state,
+        [&] {
+            FrmFac w(p.app);
+            w.close();
+        },
+        [&] { mesCrudo(p.app, inicio, [](sqlite3 *db) { consulta(db, "SELECT \"NFact\" FROM \"TblDatos\""); }); });
+}
+
+// The window opened, a typed name, the save command (its number checked free, the
+// invoice stored in one transaction), "No" to another invoice, and the window closed.
+void BM_FacturasEmitir(benchmark::State &state)
+{
+    ProgramaFacturas &p = programaFacturas();
+    const facturas::Mes inicio = facturas::mesInicio(p.app);
+    qint64 crudas = 0;
+    medida::medir(
+        state,
+        [&] {
+            p.dialogos->expectQuestion(QStringLiteral("Emisión de factura nueva."), false);
+            FrmFac w(p.app);
+            w.findChild<QLineEdit *>(QStringLiteral("TxtPaciente"))->setText(QStringLiteral("Pérez O'Neill, Ana"));
+            comando(w, facturas::kGuardar);
+        },
+        [&] {
+            const QByteArray numero = formats::numeroFactura(900000 + ++crudas).toUtf8();
+            mesCrudo(p.app, inicio, [&](sqlite3 *db) {
+                consulta(db, "SELECT \"NFact\" FROM \"TblDatos\"");
+                consulta(db, "BEGIN");
+                consulta(db, "SELECT COUNT(*) FROM \"TblDatos\" WHERE \"NFact\" = ?", {numero});
+                consulta(db,
+                         "INSERT INTO \"TblDatos\" (\"FFact\", \"NFact\", \"NomFact\", \"NRegistro\", \"TelFact\", "
+                         "\"Concepto\", \"Total\", \"Anulada\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                         {QByteArray("15/02/2013"), numero, QByteArray("Pérez O'Neill, Ana"), QByteArray("0"),
+                          QByteArray(), QByteArray("Consulta"), QByteArray("35,00"), QByteArray("No")});
+                consulta(db, "COMMIT");
+            });
+        });
+    if (!p.dialogos->allUsed() || !p.dialogos->problems().isEmpty())
+        state.SkipWithError("the invoice was not issued as expected");
 }
 
 // Command 8 with "1234" in the number box: twelve months read, one invoice found in
@@ -119,34 +204,47 @@ void mesCrudo(AppState &app, facturas::Mes m, const char *sql, std::initializer_
 void BM_BuscarNumeroFacturas(benchmark::State &state)
 {
     ProgramaFacturas &p = programaFacturas();
-    p.buscar->abrir();
-    p.buscar->findChild<QLineEdit *>(QStringLiteral("TxtBuscar(0)"))->setText(kNumeroBuscado);
+    FrmFac w(p.app);
+    facturas::MesFacturas retenido = mesRetenido(p.app);
+    comando(w, facturas::kBuscarFactura);
+    w.findChild<QLineEdit *>(QStringLiteral("TxtBuscar(0)"))->setText(kNumeroBuscado);
     medida::medir(
-        state, [&] { p.buscar->buscar(); },
+        state, [&] { comando(w, facturas::kIniciarBusqueda); },
         [&] {
             for (const facturas::Mes m : facturas::mesesBusqueda(facturas::mesInicio(p.app)))
-                mesCrudo(p.app, m, "SELECT \"Id\", \"FFact\", \"NomFact\" FROM \"TblDatos\" WHERE \"NFact\" = ?",
-                         {QByteArray("00001234")});
+                mesCrudo(
+                    p.app, m,
+                    [](sqlite3 *db) {
+                        consulta(db, "SELECT \"Id\", \"FFact\", \"NomFact\" FROM \"TblDatos\" WHERE \"NFact\" = ?",
+                                 {QByteArray("00001234")});
+                    },
+                    retenido.db().handle());
         });
-    state.counters["lineas"] = p.buscar->findChild<IdList *>(QStringLiteral("LstBuscar"))->count();
+    state.counters["lineas"] = w.findChild<IdList *>(QStringLiteral("LstBuscar"))->count();
 }
 
 // "Iniciar resumen" for the year 2012: twelve months of 5,000 invoices counted and summed.
 void BM_ResumenAnualFacturas(benchmark::State &state)
 {
     ProgramaFacturas &p = programaFacturas();
-    p.resumen->abrir();
-    p.resumen->findChild<QRadioButton *>(QStringLiteral("OptTResumen(1)"))->setChecked(true);
-    p.resumen->findChild<QComboBox *>(QStringLiteral("CmbAnho"))->setCurrentText(QStringLiteral("2012"));
+    FrmFac w(p.app);
+    comando(w, facturas::kResumen);
+    w.findChild<QRadioButton *>(QStringLiteral("OptTResumen(1)"))->setChecked(true);
+    w.findChild<QComboBox *>(QStringLiteral("CmbAnho"))->setCurrentText(QStringLiteral("2012"));
+    auto *iniciar = w.findChild<QPushButton *>(QStringLiteral("CmdIniciar"));
     medida::medir(
-        state, [&] { p.resumen->CmdIniciar_Click(); },
+        state, [&] { iniciar->click(); },
         [&] {
             for (const facturas::Mes m : facturas::mesesAnho(2012, facturas::mesInicio(p.app)))
-                mesCrudo(p.app, m, "SELECT \"NFact\", \"Total\", \"Anulada\" FROM \"TblDatos\" ORDER BY \"Id\"");
+                mesCrudo(p.app, m, [](sqlite3 *db) {
+                    consulta(db, "SELECT \"NFact\", \"Total\", \"Anulada\" FROM \"TblDatos\" ORDER BY \"Id\"");
+                });
         });
 }
 
 } // namespace
 
+BENCHMARK(BM_FacturasAbrir)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacturasEmitir)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuscarNumeroFacturas)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResumenAnualFacturas)->UseManualTime()->Unit(benchmark::kMillisecond);

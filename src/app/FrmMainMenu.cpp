@@ -11,6 +11,7 @@
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
+#include "invoices/FrmFac.h"
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/Dialogs.h"
 #include "prescriptions/FrmRecetas.h"
@@ -63,6 +64,7 @@ void FrmMain::ImgSel_Click(int Index)
     case kRecetas: AbrirModal<FrmRecetas>(); break;
     case kVademecum: AbrirModal<FrmVademecum>(); break;
     case kPatologias: AbrirModal<FrmPatologias>(); break;
+    case kFacturas: AbrirModal<FrmFac>(); break;
     case kAyuda: app_.dialogs().help(); break;
     case kOpciones: PicOpciones->AbrirOpciones(); break;
     case kAcercaDe:
@@ -81,7 +83,7 @@ void FrmMain::ImgSel_Click(int Index)
             RestaurarCopia(app_, [this](const ResultadoCopia &r) { PicOpciones->RegistrarRestauracion(r); });
         break;
     default:
-        // The lock takes a double click. The invoices open here once their window exists.
+        // The lock takes a double click.
         break;
     }
 }

@@ -1,8 +1,16 @@
 #include "invoices/HojaFactura.h"
 
-#include "letterhead/ImpresionMembrete.h"
+#include "platform/ui/Twips.h"
 
 namespace facturas {
+
+QImage ajustada(const QImage &imagen, double anchoRanura, double altoRanura)
+{
+    const QSize ranura(int(anchoRanura / twips::kPerPixel), int(altoRanura / twips::kPerPixel));
+    if (imagen.isNull() || (imagen.width() <= ranura.width() && imagen.height() <= ranura.height()))
+        return imagen;
+    return imagen.scaled(ranura, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 
 void imprimirHoja(PrinterDevice &impresora, const Hoja &hoja, const PrinterFont &cuerpo, const QStringList &pasos)
 {

@@ -2,9 +2,9 @@
 
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
-#include "invoices/ComandosConsultas.h"
-#include "invoices/DisenoConsultas.h"
-#include "invoices/ImpresionConsultas.h"
+#include "invoices/ComandosFacturas.h"
+#include "invoices/DisenoFacturas.h"
+#include "invoices/ImpresionFacturas.h"
 #include "invoices/RecorridoMeses.h"
 #include "invoices/TextosConsultas.h"
 #include "platform/text/Formats.h"
@@ -66,12 +66,12 @@ PanelBuscarFacturas::PanelBuscarFacturas(AppState &app, ImageButtons &ImgSel, En
     ImgRestaurar->hide();
 
     const std::pair<int, QString> titulos[] = {
-        {20, TitPaciente},
-        {21, TitTelefono},
-        {22, TitFecha},
-        {23, TitNumero},
-        {24, TitConcepto},
-        {25, TitTotal},
+        {20, TituloPaciente},
+        {21, TituloTelefono},
+        {22, TituloFecha},
+        {23, TituloNumero},
+        {24, TituloConcepto},
+        {25, TituloTotal},
         {26, QStringLiteral("Nº Factura:")},
         {27, QStringLiteral("Nombre y apellidos:")},
         {28, QStringLiteral("Seleccione fecha:")},
@@ -305,7 +305,7 @@ void PanelBuscarFacturas::imprimir()
         const FacturaImpresa f{LblBuscar[0]->text(), LblBuscar[1]->text(),  LblBuscar[2]->text(),
                                LblBuscar[3]->text(), boxText(TxtBuscar[2]), LblBuscar[4]->text()};
         const Impreso impreso{QStringLiteral("Factura"), LblBuscar[0]->text(), app_.clock().hoy()};
-        ImprimirCopias(app_, impreso, [&] { imprimirFacturaBuscada(app_.printer(), hoja, f); });
+        ImprimirCopias(app_, impreso, [&] { imprimirFactura(app_.printer(), hoja, f); });
         return;
     }
     app_.dialogs().message(TituloImprimir, LstBuscar->count() > 0 ? ElegirEncontrada : SinBusqueda);

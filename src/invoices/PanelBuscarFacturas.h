@@ -13,7 +13,7 @@
 //   PicFBuscar = new facturas::PanelBuscarFacturas(app, ImgSel, enlace, this);
 //   //   enlace.prepararHoja: RecortarLineas, then the page (HojaFactura.h)
 //   //   enlace.moneda:       the caption of LblTitDatos(10)
-//   // ImgSel_Click(Index), once the clicked frame is hidden (facturas::ComandoConsulta):
+//   // ImgSel_Click(Index), once the clicked frame is hidden (facturas::Comando):
 //   case kBuscarFactura:   PicFBuscar->abrir();           break; // 3 (covered in patient mode)
 //   case kAnularFactura:   PicFBuscar->anularRestaurar(); break; // 6
 //   case kVolverBuscar:    PicFBuscar->volver();          break; // 7

@@ -2,8 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/ImprimirCopias.h"
-#include "invoices/ComandosConsultas.h"
-#include "invoices/DisenoConsultas.h"
+#include "invoices/ComandosFacturas.h"
+#include "invoices/DisenoFacturas.h"
 #include "invoices/ResumenFacturas.h"
 #include "invoices/TextosConsultas.h"
 #include "platform/ui/ComboBoxes.h"
@@ -75,7 +75,7 @@ PanelResumen::PanelResumen(AppState &app, ImageButtons &ImgSel, EnlaceConsultas 
         opcion->setFont(designFont());
         opcion->setAutoFillBackground(true);
         QPalette p = opcion->palette();
-        p.setColor(QPalette::Window, fondos[i]);
+        p.setColor(opcion->backgroundRole(), fondos[i]); // a radio button fills with its button colour
         opcion->setPalette(p);
         d.place(opcion, "OptTResumen", i);
     }

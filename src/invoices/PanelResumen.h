@@ -13,7 +13,7 @@
 //   PicResumen = new facturas::PanelResumen(app, ImgSel, enlace, this);
 //   //   enlace.prepararHoja: RecortarLineas, then the page (HojaFactura.h)
 //   //   enlace.moneda:       the currency symbol, shown beside the net total
-//   // ImgSel_Click(Index), once the clicked frame is hidden (facturas::ComandoConsulta):
+//   // ImgSel_Click(Index), once the clicked frame is hidden (facturas::Comando):
 //   case kResumen:         PicResumen->abrir();    break; // 4 (covered in patient mode)
 //   case kImprimirResumen: PicResumen->imprimir(); break; // 5
 //   // Form_Unload, rule 3 (after the settings and search panels' rules):
@@ -22,7 +22,7 @@
 // The panel covers the window's client area from its top-left corner; its own buttons
 // CmdIniciar (compute) and CmdVolver (back) need nothing from the window.
 #include "invoices/EnlaceConsultas.h"
-#include "invoices/ImpresionConsultas.h"
+#include "invoices/ImpresionFacturas.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PicturePanel.h"
 

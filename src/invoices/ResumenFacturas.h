@@ -11,7 +11,7 @@
 //   ResultadoResumen r = resumenMensual(app, {2012, 3});
 //   if (const QString aviso = mensajeResumen(r); !aviso.isEmpty()) ... show it
 //   CifrasResumen c = cifras(r.resumen);          // the six figures, as shown
-#include "invoices/ImpresionConsultas.h"
+#include "invoices/ImpresionFacturas.h"
 #include "invoices/MesFacturas.h"
 
 #include <QString>

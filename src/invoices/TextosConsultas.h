@@ -1,17 +1,12 @@
 #pragma once
 // The captions of the invoice search and summary panels that their printed pages repeat,
-// and the messages of both panels.
+// and the messages of both panels (the titles of an invoice's data, and the print
+// refusal's title, are the window's: TextosFacturas.h).
+#include "invoices/TextosFacturas.h"
+
 #include <QString>
 
 namespace facturas {
-
-// Titles of the found invoice's data (LblTitDatos 20 to 25).
-inline const QString TitPaciente = QStringLiteral("Paciente:");
-inline const QString TitTelefono = QStringLiteral("Teléfono:");
-inline const QString TitFecha = QStringLiteral("Fecha de la factura:");
-inline const QString TitNumero = QStringLiteral("Número de factura:");
-inline const QString TitConcepto = QStringLiteral("Concepto y descripción de la factura:");
-inline const QString TitTotal = QStringLiteral("Total factura:");
 
 // Titles of the summary figures (LblTitDatos 12 to 18).
 inline const QString TitResumen = QStringLiteral("RESUMEN DE FACTURACIÓN:");
@@ -36,7 +31,6 @@ inline const QString SinFacturaMostrada = QStringLiteral("Debe estar mostrando l
 inline const QString TituloOperacion = QStringLiteral("Imposible realizar operación.");
 inline const QString FacturaNoEncontrada = QStringLiteral("Debe hacer clic sobre la fatura en el cuadro\r"
                                                           "donde se está mostrando el resultado de la búsqueda.");
-inline const QString TituloImprimir = QStringLiteral("Imposible imprimir");
 inline const QString ElegirEncontrada = QStringLiteral("Seleccione la factura encontrada en el\r"
                                                        "cuadro con el resultado de la búsqueda.");
 inline const QString SinBusqueda = QStringLiteral("Por favor realice alguna búsqueda.\r"

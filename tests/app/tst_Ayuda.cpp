@@ -56,7 +56,7 @@ private slots:
               QStringLiteral("Copias de seguridad"), QStringLiteral("Ventana de pacientes"),
               QStringLiteral("Modo de edición"), QStringLiteral("Vacunas"), QStringLiteral("Agenda"),
               QStringLiteral("Catálogos de patologías y de medicamentos"), QStringLiteral("Gestión de especialidades"),
-              QStringLiteral("Solución de problemas")})
+              QStringLiteral("Facturas"), QStringLiteral("Solución de problemas")})
             QVERIFY2(pagina.contains(titulo), qPrintable(titulo));
         // A message's help button lands on the section that tells what to do.
         for (const QString &titulo : kMensajesConAyuda)
@@ -118,6 +118,22 @@ private slots:
         QCOMPARE(texto, "Ningún programa de este equipo ha podido abrir la página de ayuda.\n"
                         "Puede abrirla con su navegador de Internet; está en:\n"
                             + pagina);
+    }
+
+    // A help page missing from the program folder is said, with where it should be.
+    void aMissingPageIsSaid()
+    {
+        testsupport::TempApp t;
+        QtDialogs dialogos([&t] { return t.app().RutaApp; });
+        Escritorio escritorio;
+        const QString pagina = t.ruta("Ayuda/Ayuda.htm");
+        QVERIFY(QFile::remove(pagina));
+        QString texto;
+        testsupport::pulsarEnCuadro(QStringLiteral("Aceptar"), [&](QMessageBox &cuadro) { texto = cuadro.text(); });
+        dialogos.help();
+
+        QVERIFY(escritorio.abiertas.isEmpty());
+        QCOMPARE(texto, "No se encuentra la página de ayuda en:\n" + pagina);
     }
 
     void aMessagesHelpButtonOpensItsSection()

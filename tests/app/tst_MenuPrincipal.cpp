@@ -126,8 +126,9 @@ private slots:
         QCOMPARE(activado.count(), 1);
     }
 
-    // The agenda and the catalogues open modally in their general mode; the activation
-    // step runs when they close. The agenda first closes the day's appointments panel.
+    // The agenda, the catalogues, the prescriptions and the invoices open modally in their
+    // general mode; the activation step runs when they close. The agenda first closes the
+    // day's appointments panel.
     void modalWindows_data()
     {
         QTest::addColumn<int>("indice");
@@ -136,6 +137,7 @@ private slots:
         QTest::newRow("medicines") << int(frmmain::kVademecum) << "FrmVademecum";
         QTest::newRow("diseases") << int(frmmain::kPatologias) << "FrmPatologias";
         QTest::newRow("prescriptions") << int(frmmain::kRecetas) << "FrmRecetas";
+        QTest::newRow("invoices") << int(frmmain::kFacturas) << "FrmFac";
     }
 
     void modalWindows()
@@ -195,8 +197,7 @@ private slots:
         QCOMPARE(activado.count(), 1);
     }
 
-    // Entries whose windows are not built yet, and a single click on the lock, do
-    // nothing: no window, no message, no activation.
+    // A single click on the lock does nothing: no window, no message, no activation.
     void entriesWithoutWindow()
     {
         Arrancado a(conUsuario);
@@ -204,7 +205,7 @@ private slots:
         a.m->show();
         QSignalSpy activado(a.m, &FrmMain::activado);
         const int ventanas = QApplication::topLevelWidgets().size();
-        for (int i : {frmmain::kFacturas, frmmain::kBloquear}) {
+        for (int i : {frmmain::kBloquear}) {
             QTest::mouseMove(a.m->PicMenu, a.m->ImgSel[i]->geometry().center());
             clic(a.m, i);
             QVERIFY(!a.m->ImgSel.frame(i)->isVisible());

@@ -4,7 +4,7 @@
 // panels' commands as the window dispatches them, its letterhead and footer boxes and
 // currency lent to the panels. Month files are made with MesesPrueba.h.
 #include "MesesPrueba.h"
-#include "invoices/ComandosConsultas.h"
+#include "invoices/ComandosFacturas.h"
 #include "invoices/PanelBuscarFacturas.h"
 #include "invoices/PanelResumen.h"
 #include "platform/ui/ImageButtons.h"

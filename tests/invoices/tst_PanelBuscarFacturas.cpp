@@ -1,12 +1,12 @@
 // The invoice search panel driven as the user drives it: opening it, the condition
 // boxes, the number, name and day searches with their messages, the results shown,
 // cancelled and restored with their marks, printed again, and the panel closed; the
-// layout of both panels; the month the window holds shared and every other month closed.
+// month the window holds shared and every other month closed. (The layout is checked
+// with the whole invoice window's, in tst_FrmFac.)
 #include "ConsultasPrueba.h"
 #include "invoices/MesFacturas.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/IdList.h"
-#include "support/Diseno.h"
 #include "support/Listas.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
@@ -318,26 +318,6 @@ private slots:
         c.clic(kBuscarFactura);
         QCOMPARE(mostrada(c), QStringList({"", "", "", "", "", ""}));
         QCOMPARE(c.control<IdList>("LstBuscar")->count(), 0);
-    }
-
-    // Both panels, the calendar and the marks shown.
-    void layout()
-    {
-        ConsultasPrueba c;
-        c.clic(kResumen);
-        c.clic(kBuscarFactura);
-        QTest::mouseClick(c.control("LblBFecha"), Qt::LeftButton);
-        c.control("ImgAnulada")->show();
-        c.control("ImgRestaurar")->show();
-        testsupport::comprobarDiseno(
-            c.ventana, {
-                           {{"PicFBuscar"}, {"PicResumen"}, "the two panels cover the window; one shows at a time"},
-                           {{"ImgRestaurar"}, {"ImgSel(6)"}, "the restore picture shows through the cancel command"},
-                           {{"ImgAnulada"},
-                            {"LblTitDatos(*)", "LblBuscar(*)", "TxtBuscar(2)"},
-                            "the pink sheet of a cancelled invoice lies under its data"},
-                           {{"SelecFecha"}, {"*"}, "the calendar opens over the conditions and the results"},
-                       });
     }
 };
 

@@ -2,7 +2,7 @@
 // summary and the print refused then, a monthly and a yearly summary with a cancelled
 // invoice, the messages of a missing and an empty month, the printed figures, the kind
 // switched by opening the month list, back to the invoice. (The layout is checked with
-// the search panel's.)
+// the whole invoice window's, in tst_FrmFac.)
 #include "ConsultasPrueba.h"
 #include "support/TestRegistry.h"
 

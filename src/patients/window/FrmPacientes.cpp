@@ -268,7 +268,7 @@ void FrmPacientes::ImgSel_Click(int Index)
         dialogs.message(QStringLiteral("No se puede continuar"), QStringLiteral("No existen datos guardados."));
         return;
     }
-    if (Index >= kBuscar && Index <= kRecetas) {
+    if ((Index >= kBuscar && Index <= kRecetas) || Index == kFactura) {
         if (!app_.RsPacientes || app_.RsPacientes->RecordCount() == 0) {
             dialogs.message(QStringLiteral("No se puede continuar..."), QStringLiteral("No existen datos almacenados"));
             return;
@@ -308,10 +308,7 @@ void FrmPacientes::ImgSel_Click(int Index)
     case kCerrarBusqueda: CerrarBusqueda(); break;
     case kImprimirFicha: ImprimirPaciente(); break;
     case kListarTodos: ListarTodos(); break;
-    case kFactura:
-        // The invoice window opens here for the shown patient: Operacion "Facturas",
-        // modal, then Form_Activate(). It opens in edit mode too.
-        break;
+    case kFactura: AbrirFacturas(); break;
     default: break;
     }
 }

@@ -259,6 +259,10 @@ public:
     // app.printer(), from the controls as they stand; the document is left open.
     void ImprimirFicha();
 
+    // ===== Invoice (FrmPacientesComandos.cpp) ==================================================
+    // Side-menu index 18: the invoice window for the shown patient, made the current one.
+    void AbrirFacturas();
+
     // ===== Summary editors (FrmPacientesResumen.cpp) ===========================================
     EditoresResumen Editores; // the forms' controls, inside FraEditar(0..2)
     void ImgEditar_Click(int Index);

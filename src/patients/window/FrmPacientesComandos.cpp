@@ -1,8 +1,9 @@
 // The record commands of the patient window, on a double click: new (10) and delete
 // (11) in view mode, save (12) and cancel (13) on the save bar in edit mode. The save
 // command makes its checks here and stores through GuardarPaciente
-// (FrmPacientesGuardar.cpp).
+// (FrmPacientesGuardar.cpp). The invoice button (18) bills the patient shown.
 #include "core/AppState.h"
+#include "invoices/FrmFac.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
 #include "patients/record/ComandosFicha.h"
@@ -204,4 +205,22 @@ void FrmPacientes::CancelarEdicion()
         CargarPaciente();
     else if (const int marcada = EspecialidadMarcada(); marcada >= 0)
         mnuTipoPaciente_Click(marcada); // the patient is gone: the specialty's first one
+}
+
+// --- Invoice -----------------------------------------------------------------------------------
+
+// The side menu has refused already when no saved patient is shown or one is being
+// edited: the patient shown is a stored row, made the current patient for the invoice.
+void FrmPacientes::AbrirFacturas()
+{
+    if (FilaMostrada == 0 || !app_.RsPacientes->SetBookmark(FilaMostrada)) {
+        app_.dialogs().message(QStringLiteral("No se puede continuar"), QStringLiteral("No existen datos guardados."));
+        return;
+    }
+    app_.Operacion = QStringLiteral("Facturas");
+    {
+        FrmFac facturas(app_, this);
+        facturas.exec();
+    }
+    Form_Activate();
 }

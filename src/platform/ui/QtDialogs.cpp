@@ -147,8 +147,12 @@ void QtDialogs::openHelp(const QString &section)
     if (QFileInfo(chm).isFile() && opener_ && opener_(QUrl::fromLocalFile(chm)))
         return;
     const QString page = ruta + QStringLiteral("Ayuda/Ayuda.htm");
-    if (!QFileInfo(page).isFile())
+    if (!QFileInfo(page).isFile()) {
+        // The page was removed from the program folder: say where it should be.
+        message(QStringLiteral("No se puede abrir la ayuda"),
+                QStringLiteral("No se encuentra la página de ayuda en:\r") + QDir::toNativeSeparators(page));
         return;
+    }
     QUrl url = QUrl::fromLocalFile(page);
     if (!section.isEmpty())
         url.setFragment(section);

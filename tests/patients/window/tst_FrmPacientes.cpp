@@ -349,7 +349,7 @@ private slots:
         auto w = f.abrir();
         ScriptedDialogs &d = f.t.dialogs();
         w->PicGuardar->show(); // edit mode
-        for (int i : {menu::kBuscar, menu::kImprimir, menu::kInforme, menu::kRecetas}) {
+        for (int i : {menu::kBuscar, menu::kImprimir, menu::kInforme, menu::kRecetas, menu::kFactura}) {
             d.expectMessage("No se puede contitunar...", "Guarde los nuevos datos o cancele los cambios");
             QTest::mouseClick(w->ImgSel[i], Qt::LeftButton);
             QVERIFY2(d.allUsed(), qPrintable(QString::number(i)));
@@ -358,11 +358,10 @@ private slots:
         QTest::mouseClick(w->ImgSel[menu::kEspecialidad], Qt::LeftButton);
         QVERIFY(d.allUsed());
         QVERIFY(!w->mnuMenu->isVisible());
-        // The invoice opens in edit mode too; the sheets change.
-        QTest::mouseClick(w->ImgSel[menu::kFactura], Qt::LeftButton);
+        // The sheets change.
         QTest::mouseClick(w->ImgSel[menu::kHematologia], Qt::LeftButton);
         QVERIFY(w->PicHematologia->isVisible());
-        QCOMPARE(d.shown().size(), 5);
+        QCOMPARE(d.shown().size(), 6);
 
         // With the search panel open a sheet button only closes the calendar.
         w->PicGuardar->hide();
@@ -379,9 +378,11 @@ private slots:
     {
         PacientesFixture f({"Cardiología"}, QStringLiteral("Dermatología"));
         auto w = f.abrir();
-        f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
-        QTest::mouseClick(w->ImgSel[menu::kInforme], Qt::LeftButton);
-        QVERIFY(f.t.dialogs().allUsed());
+        for (int i : {menu::kInforme, menu::kFactura}) {
+            f.t.dialogs().expectMessage("No se puede continuar...", "No existen datos almacenados");
+            QTest::mouseClick(w->ImgSel[i], Qt::LeftButton);
+            QVERIFY(f.t.dialogs().allUsed());
+        }
     }
 
     // Command 8 opens the report of the patient shown, wherever the record set stands.

@@ -1,7 +1,7 @@
-// The printed found invoice and billing summary: their body lines in order and form, and
-// the page on the recording printer (landscape, background, letterhead, body from
-// y 2700 in its font, footer).
-#include "invoices/ImpresionConsultas.h"
+// The invoice window's printed page: an invoice's and a billing summary's body lines in
+// order and form, the page on the recording printer (landscape, background, letterhead,
+// body from y 2700 in its font, footer), and a user's picture fitted into its slot.
+#include "invoices/ImpresionFacturas.h"
 #include "platform/doubles/RecordingPrinterDevice.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/DesignFont.h"
@@ -44,23 +44,23 @@ const FacturaImpresa Ana{"Pérez O'Neill, Ana",         "600 111 222", "02/03/20
 
 } // namespace
 
-class TestImpresionConsultas : public QObject {
+class TestHojaFactura : public QObject {
     Q_OBJECT
 private slots:
-    void foundInvoiceSteps()
+    void invoiceSteps()
     {
-        QCOMPARE(pasosFacturaBuscada(Ana), QStringList({
-                                               "        Paciente:    Pérez O'Neill, Ana\r\n",
-                                               "        Teléfono:    600 111 222\r\n",
-                                               "        Fecha de la factura:    viernes, 2 de marzo de 2012\r\n",
-                                               "        Número de factura:    00000012\r\n",
-                                               "        Concepto y descripción de la factura:\r\n",
-                                               "        Consulta\r\nRevisión anual\r\n",
-                                               "        Total factura:    1.234,50   €",
-                                           }));
+        QCOMPARE(pasosFactura(Ana), QStringList({
+                                        "        Paciente:    Pérez O'Neill, Ana\r\n",
+                                        "        Teléfono:    600 111 222\r\n",
+                                        "        Fecha de la factura:    viernes, 2 de marzo de 2012\r\n",
+                                        "        Número de factura:    00000012\r\n",
+                                        "        Concepto y descripción de la factura:\r\n",
+                                        "        Consulta\r\nRevisión anual\r\n",
+                                        "        Total factura:    1.234,50   €",
+                                    }));
         FacturaImpresa rara = Ana;
         rara.fecha = "31/02/2012";
-        QCOMPARE(pasosFacturaBuscada(rara)[2], QString("        Fecha de la factura:    31/02/2012\r\n"));
+        QCOMPARE(pasosFactura(rara)[2], QString("        Fecha de la factura:    31/02/2012\r\n"));
     }
 
     // Every line after eight blanks and four more before its figure, five on the sixth.
@@ -81,11 +81,11 @@ private slots:
     // One landscape page: the background centred in the left half, the letterhead
     // picture and lines, the body from y 2700 in the concept box's look (a concept's
     // second line at the left edge), the footer four lines below 9840.
-    void foundInvoicePage()
+    void invoicePage()
     {
         Ventana v;
         RecordingPrinterDevice p;
-        imprimirFacturaBuscada(p, v.hoja, Ana);
+        imprimirFactura(p, v.hoja, Ana);
         QVERIFY(p.endDoc());
         QCOMPARE(p.pages(1), 1);
         for (const Op &op : p.ops())
@@ -134,7 +134,21 @@ private slots:
         QVERIFY(cuerpo.font.bold);
         QCOMPARE(cuerpo.font.size, 8.25);
     }
+
+    // A picture of the user's that is larger than its print slot (6045 x 1725 twips, 403 x
+    // 115 pixels) is scaled down into it keeping its proportions; one that fits, and no
+    // picture, stay as they are.
+    void pictureFittedIntoItsSlot()
+    {
+        const QImage grande(2000, 200, QImage::Format_RGB32);
+        QCOMPARE(ajustada(grande, 6045, AltoRanuraMembrete).size(), QSize(403, 40));
+        const QImage alta(100, 1000, QImage::Format_RGB32);
+        QCOMPARE(ajustada(alta, 6045, AltoRanuraMembrete).size(), QSize(11, 115));
+        const QImage cabe(401, 113, QImage::Format_RGB32);
+        QCOMPARE(ajustada(cabe, 6045, AltoRanuraMembrete).size(), QSize(401, 113));
+        QVERIFY(ajustada(QImage(), 6045, AltoRanuraMembrete).isNull());
+    }
 };
 
-NUBROVEL_TEST(TestImpresionConsultas)
-#include "tst_ImpresionConsultas.moc"
+NUBROVEL_TEST(TestHojaFactura)
+#include "tst_HojaFactura.moc"

@@ -1,4 +1,4 @@
-#include "invoices/ImpresionConsultas.h"
+#include "invoices/ImpresionFacturas.h"
 
 #include "invoices/TextosConsultas.h"
 #include "platform/text/Formats.h"
@@ -19,17 +19,17 @@ QString fechaLarga(const QString &texto)
 
 } // namespace
 
-QStringList pasosFacturaBuscada(const FacturaImpresa &f)
+QStringList pasosFactura(const FacturaImpresa &f)
 {
     const QString &s = SangriaCuerpo;
     return {
-        s + TitPaciente + Separa + f.paciente + Crlf,
-        s + TitTelefono + Separa + f.telefono + Crlf,
-        s + TitFecha + Separa + fechaLarga(f.fecha) + Crlf,
-        s + TitNumero + Separa + f.numero + Crlf,
-        s + TitConcepto + Crlf,
+        s + TituloPaciente + Separa + f.paciente + Crlf,
+        s + TituloTelefono + Separa + f.telefono + Crlf,
+        s + TituloFecha + Separa + fechaLarga(f.fecha) + Crlf,
+        s + TituloNumero + Separa + f.numero + Crlf,
+        s + TituloConcepto + Crlf,
         s + f.concepto + Crlf,
-        s + TitTotal + Separa + f.total,
+        s + TituloTotal + Separa + f.total,
     };
 }
 
@@ -49,9 +49,9 @@ QStringList pasosResumen(const CifrasResumen &c)
     };
 }
 
-void imprimirFacturaBuscada(PrinterDevice &impresora, const Hoja &hoja, const FacturaImpresa &f)
+void imprimirFactura(PrinterDevice &impresora, const Hoja &hoja, const FacturaImpresa &f)
 {
-    imprimirHoja(impresora, hoja, hoja.fuenteFactura, pasosFacturaBuscada(f));
+    imprimirHoja(impresora, hoja, hoja.fuenteFactura, pasosFactura(f));
 }
 
 void imprimirResumen(PrinterDevice &impresora, const Hoja &hoja, const CifrasResumen &cifras, const PrinterFont &fuente)

@@ -1,0 +1,157 @@
+#include "invoices/FrmFac.h"
+
+#include "core/AppState.h"
+#include "invoices/ComandosFacturas.h"
+#include "invoices/PanelBuscarFacturas.h"
+#include "invoices/PanelCfg.h"
+#include "invoices/PanelPacientes.h"
+#include "invoices/PanelResumen.h"
+#include "invoices/RegistroFactura.h"
+#include "invoices/TextosFacturas.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCloseEvent>
+
+using namespace facturas;
+
+namespace {
+const QString Facturas = QStringLiteral("Facturas");
+} // namespace
+
+FrmFac::FrmFac(AppState &estado, QWidget *parent) : QDialog(parent), app(estado)
+{
+    setModal(true);
+    modoPaciente_ = app.Operacion == Facturas;
+    construirControles();
+    Form_Load();
+}
+
+FrmFac::~FrmFac()
+{
+    // The boxes outlive the window's own members while QWidget deletes them.
+    TxtTotal->removeEventFilter(this);
+    ImgFMenu->removeEventFilter(this);
+}
+
+// --- Opening and closing -------------------------------------------------------------------
+
+void FrmFac::Form_Load()
+{
+    PonerFecha();
+
+    DbStatus abierta;
+    Actividad = abrirMesInicio(app, abierta);
+    if (!abierta) {
+        app.dialogs().message(QStringLiteral("No se puede abrir «Facturas»"), abierta.message);
+        return;
+    }
+    cargada_ = true;
+    LblNumFac->setText(siguienteNumero(Actividad.rs()));
+
+    Membrete->cargar(app.RutaApp, {app.NombreDoctor + QStringLiteral("\r\n") + EncabezadoPorDefecto, PiePorDefecto});
+    // The currency, the pictures and the concepts. (The summary panel has set its figures
+    // to "0", its options' colours and its month and year lists when it was built.)
+    PicCfg->CargarConfiguracion();
+
+    if (!modoPaciente_) {
+        TxtPaciente->show();
+        NRegistro = QStringLiteral("0");
+    } else {
+        // The patient window has made the patient shown the current one.
+        ImgFMenu->show();
+        if (RecordSet *pacientes = app.RsPacientes.get()) {
+            LblPaciente->setText(pacientes->Field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
+                                 + pacientes->Field(QStringLiteral("Nombre")));
+            TxtTelefono->setText(pacientes->Field(QStringLiteral("Telefono")));
+            NRegistro = pacientes->Field(QStringLiteral("Registro"));
+        }
+    }
+    OptConcepto[5]->setChecked(true);
+    OptConcepto_Click(5);
+}
+
+int FrmFac::exec()
+{
+    if (!cargada_) {
+        app.Operacion.clear();
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
+bool FrmFac::Form_Unload()
+{
+    // An open panel closes instead of the window.
+    if (!PicCfg->isHidden()) {
+        PicCfg->CmdCfgOk_Click();
+        return false;
+    }
+    if (PicFBuscar->mostrado()) {
+        ImgSel_Click(kVolverBuscar);
+        return false;
+    }
+    if (PicResumen->mostrado()) {
+        PicResumen->CmdVolver_Click();
+        return false;
+    }
+    app.Operacion.clear();
+    if (cargada_) {
+        // A file that cannot be written has been reported; the window closes all the same.
+        (void)Membrete->guardar(app.RutaApp, app.dialogs());
+    }
+    Actividad.cerrar();
+    return true;
+}
+
+void FrmFac::Descargar()
+{
+    if (Form_Unload())
+        QDialog::done(QDialog::Accepted);
+}
+
+void FrmFac::reject()
+{
+    if (Form_Unload())
+        QDialog::reject();
+}
+
+void FrmFac::closeEvent(QCloseEvent *e)
+{
+    // The close box takes the same way as Esc; reject() closes when it may.
+    e->ignore();
+    reject();
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void FrmFac::ImgSel_Click(int Index)
+{
+    // While the patient picker is shown, no command acts.
+    if (!PicBuscar->isHidden())
+        return;
+    ImgSel.hideFrame(Index);
+    switch (Index) {
+    case kImprimir: ImprimirNueva(); break;
+    case kBuscarPaciente: AbrirSelector(); break;
+    case kConfiguracion: PicCfg->abrir(); break;
+    case kBuscarFactura: PicFBuscar->abrir(); break;
+    case kResumen: PicResumen->abrir(); break;
+    case kImprimirResumen: PicResumen->imprimir(); break;
+    case kAnularFactura: PicFBuscar->anularRestaurar(); break;
+    case kVolverBuscar: PicFBuscar->volver(); break;
+    case kIniciarBusqueda: PicFBuscar->buscar(); break;
+    case kImprimirBuscada: PicFBuscar->imprimir(); break;
+    case kGuardar: GuardarNueva(); break;
+    default: break;
+    }
+}
+
+// Patient mode: the cover over the commands that would change the billed person.
+void FrmFac::ImgFMenu_Click()
+{
+    app.dialogs().message(QStringLiteral("Opciones bloqueadas"),
+                          QStringLiteral("Algunas opciones como la búsqueda de pacientes, de facturas, etc.\r"
+                                         "están bloqueadas si accede a emitir facturas desde la ficha de un\r"
+                                         "paciente. Para activar todo el menú acceda a esta sección desde\r"
+                                         "la ventana principal del programa."));
+}

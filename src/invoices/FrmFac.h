@@ -1,0 +1,119 @@
+#pragma once
+// The invoice window: one new invoice of the start-up month at a time, filled for a
+// typed or picked patient or the current one, checked, printed and stored once under
+// its number in the month's invoice database; the patient picker, the invoice settings,
+// and the search and summary panels. A modal window:
+//
+//   General mode (the main menu): the billed person typed or picked, every command.
+//     app.Operacion = "";
+//     FrmFac(app, this).exec();
+//
+//   Patient mode (the patient window): the current patient of RsPacientes billed; the
+//   patient picker, the search and the summary are blocked ("Opciones bloqueadas").
+//     app.Operacion = "Facturas";
+//     FrmFac(app, this).exec();
+//
+// The window holds the start-up month's invoice database (made from the template when
+// missing) from its load to its close; a damaged or foreign file is reported and the
+// window does not open (exec() returns at once). It empties Operacion when it closes,
+// and writes the letterhead and footer files, which it shares with the prescriptions.
+#include "invoices/ImpresionFacturas.h"
+#include "invoices/MesFacturas.h"
+#include "letterhead/CajasMembrete.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/ImageButtons.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <memory>
+
+class AppState;
+
+namespace facturas {
+class PanelBuscarFacturas;
+class PanelCfg;
+class PanelPacientes;
+class PanelResumen;
+} // namespace facturas
+
+class FrmFac : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmFac(AppState &app, QWidget *parent = nullptr);
+    ~FrmFac() override;
+
+    // False when the start-up month's invoice database could not be opened; the reason
+    // has been shown and exec() returns at once.
+    bool cargada() const { return cargada_; }
+    int exec() override;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void construirControles(); // FrmFacControles.cpp
+
+    // --- Opening and closing (FrmFac.cpp) -----------------------------------------------
+    void Form_Load();
+    // The closing checks: false when a panel was shown, which closes instead.
+    bool Form_Unload();
+    // Closes the window through its closing checks.
+    void Descargar();
+    void ImgSel_Click(int Index);
+    void ImgFMenu_Click();
+
+    // --- The invoice (FrmFacEmision.cpp) -------------------------------------------------------
+    void PonerFecha();
+    void OptConcepto_Click(int Index);
+    void TxtTotal_LostFocus();
+    bool Comprobar();
+    void ImprimirNueva();
+    void GuardarNueva();
+    void GuardarFactura();
+    void FacturaNueva();
+    void Bloquear();
+    void AbrirSelector();
+    void CmdAceptar_Click();
+
+    // --- Printing (FrmFacImpresion.cpp) ----------------------------------------------------------
+    // The page of every print command, the panels' too: the letterhead and footer boxes
+    // cut to their limits (RecortarLineas), then the boxes, the pictures that the
+    // settings switch on and the fonts, as the window stands.
+    facturas::Hoja PrepararHoja();
+    // The new invoice as the invoice panel shows it.
+    facturas::FacturaImpresa FacturaMostrada() const;
+
+    AppState &app;
+
+    // --- Controls ---------------------------------------------------------------------------
+    QLabel *Fondo = nullptr; // the window's background picture
+    ControlArray<QLabel> LblTitDatos{"LblTitDatos"}; // the invoice panel's titles
+    ControlArray<QPlainTextEdit> TxtDatos{"TxtDatos"}; // 0 letterhead, 1 concept, 2 footer
+    QLabel *LblPaciente = nullptr;
+    QLineEdit *TxtPaciente = nullptr;
+    QLineEdit *TxtTelefono = nullptr;
+    QLabel *LblFecha = nullptr;
+    QLabel *LblNumFac = nullptr;
+    ControlArray<QToolButton> OptConcepto{"OptConcepto"}; // 5 to 9: the predefined concepts
+    QLineEdit *TxtTotal = nullptr;
+    QLabel *ImgFMenu = nullptr;
+    ImageButtons ImgSel{"ImgSel"};
+    facturas::PanelPacientes *PicBuscar = nullptr;
+    facturas::PanelBuscarFacturas *PicFBuscar = nullptr;
+    facturas::PanelResumen *PicResumen = nullptr;
+    facturas::PanelCfg *PicCfg = nullptr;
+    std::unique_ptr<membrete::CajasMembrete> Membrete;
+
+    // --- State ----------------------------------------------------------------------------------
+    facturas::MesFacturas Actividad; // DbActividad with RsFacturas: the start-up month
+    bool modoPaciente_ = false; // opened with "Facturas"
+    bool guardada_ = false; // patient mode: the invoice shown is stored and locked
+    QString FechaAux; // the invoice date, "dd/mm/yyyy"
+    QString NRegistro; // the billed patient's record number, "0" for a typed name
+    bool cargada_ = false;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The invoice settings panel (PicCfg): the five predefined concepts, the currency symbol
+// and the two pictures printed on invoices with their switches. The currency and the
+// pictures live in the settings file, section [Facturas] (Marco, MarcoImg, Fondo,
+// FondoImg, Moneda); the concepts in their files (ConceptosFactura.h).
+//
+// The switches and a chosen picture's path are written the moment the user changes
+// them; the concepts and the currency when the panel is accepted (CmdCfgOk), which is
+// the only way it closes. The pictures in use are the built-in ones until a file is
+// chosen.
+#include "invoices/ConceptosFactura.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/PicturePanel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+class AppState;
+
+namespace facturas {
+
+class PanelCfg : public PicturePanel {
+    Q_OBJECT
+public:
+    PanelCfg(AppState &app, const QImage &fondo, QWidget *parent);
+    ~PanelCfg() override;
+
+    QGroupBox *FraMembrete;
+    QGroupBox *FraFondo;
+    QGroupBox *FraTxt;
+    ControlArray<QCheckBox> ChkOpciones{"ChkOpciones"}; // 0: Marco, 1: Fondo
+    ControlArray<QLabel> ImgMembrete{"ImgMembrete"}; // 0
+    ControlArray<QLabel> ImgFondo{"ImgFondo"}; // 0
+    ControlArray<QLabel> LblOpciones{"LblOpciones"};
+    ControlArray<QToolButton> OptConcepto{"OptConcepto"}; // 0 to 4: the concept shown
+    QPlainTextEdit *TxtTexto; // TxtDatos(3): the concept's text
+    QLineEdit *TxtPrecio; // TxtDatos(4): its price
+    QLineEdit *TxtMoneda; // TxtDatos(5): the currency symbol
+    QPushButton *CmdCfgOk;
+
+    // The switches, the pictures, the currency and the five concepts, from the settings
+    // file and the concept files. Writes nothing.
+    void CargarConfiguracion();
+    // Opens the panel on concept 1 and loads the settings again.
+    void abrir();
+    // Writes the five concepts and the currency and closes the panel. A file that cannot
+    // be written is reported; the panel closes all the same.
+    void CmdCfgOk_Click();
+    // Shows concept i (0 to 4) in the editor.
+    void OptConcepto_Click(int Index);
+
+    const ConceptoPredef &concepto(int i) const { return Conceptos_[i]; }
+    // The currency last loaded or accepted.
+    const QString &moneda() const { return moneda_; }
+    // The pictures to print: the one in use when its switch is on, else none.
+    QImage membreteImpreso() const;
+    QImage fondoImpreso() const;
+
+signals:
+    // The currency was loaded or accepted.
+    void monedaCambiada(const QString &moneda);
+
+private:
+    void construir();
+    void ChkOpciones_MouseUp(int Index);
+    void ElegirImagen(bool membrete);
+    void ponerImagen(bool membrete, const QImage &imagen);
+
+    AppState &app_;
+    Conceptos Conceptos_;
+    int ConceptoActual = 0;
+    QString moneda_;
+    QImage membrete_; // the letterhead picture in use
+    QImage fondo_; // the background picture in use
+};
+
+} // namespace facturas

@@ -1,0 +1,162 @@
+// The invoice settings panel: defaults on a first run, the concept editor and its five
+// files, the currency, the picture switches written at once, and the pictures chosen.
+#include "FacturasPrueba.h"
+
+#include "core/AppState.h"
+#include "support/Archivos.h"
+#include "support/Raton.h"
+#include "support/Teclado.h"
+#include "support/TestRegistry.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace facturasprueba;
+using namespace facturas;
+using testsupport::Foco;
+
+namespace {
+
+QString ini(FacturasPrueba &f, const QString &clave)
+{
+    return f.app().LeerIni("Facturas", clave, "<falta>");
+}
+
+} // namespace
+
+class TestCfgFacturas : public QObject {
+    Q_OBJECT
+private slots:
+    // First run: every concept the default, "€", both switches off and the built-in
+    // pictures shown. Accepting unchanged writes all five files and the currency.
+    void firstRun()
+    {
+        FacturasPrueba f;
+        f.abrir();
+        f.clic(kConfiguracion);
+        QVERIFY(f.visible("PicCfg"));
+        QCOMPARE(f.control<QPlainTextEdit>("TxtDatos", 3)->toPlainText(),
+                 QString("Configure los conceptos predefinidos..."));
+        QCOMPARE(f.control<QLineEdit>("TxtDatos", 4)->text(), QString("0"));
+        QCOMPARE(f.control<QLineEdit>("TxtDatos", 5)->text(), QString("€"));
+        QVERIFY(!f.control<QCheckBox>("ChkOpciones", 0)->isChecked());
+        QVERIFY(!f.control<QCheckBox>("ChkOpciones", 1)->isChecked());
+        QCOMPARE(f.control<QLabel>("ImgMembrete", 0)->pixmap().size(), QSize(401, 113));
+        QCOMPARE(f.control<QLabel>("ImgFondo", 0)->pixmap().size(), QSize(401, 550));
+        QCOMPARE(f.texto("LblOpciones(2)"), QString("Seleccione\nimagen"));
+        f.clicControl("CmdCfgOk");
+        QVERIFY(!f.visible("PicCfg"));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(testsupport::bytesDe(f.t.ruta(QStringLiteral("Datos/Concepto%1.nvl").arg(i))),
+                     QByteArray("Configure los conceptos predefinidos...|0"));
+        QCOMPARE(ini(f, "Moneda"), QString("€"));
+        QCOMPARE(ini(f, "Marco"), QString("<falta>"));
+    }
+
+    // Each concept keeps its own text and price while the editor switches between them;
+    // "|" is neither typed nor kept from a paste, the price takes digits and one comma;
+    // the currency is stored trimmed and shown beside the total; the invoice's options
+    // take the edited concepts at once.
+    void editing()
+    {
+        FacturasPrueba f;
+        f.abrir();
+        f.clic(kConfiguracion);
+        auto *texto = f.control<QPlainTextEdit>("TxtDatos", 3);
+        auto *precio = f.control<QLineEdit>("TxtDatos", 4);
+        testsupport::reescribir(texto, "Consulta|general", Foco::Dar);
+        testsupport::reescribir(precio, "35,5,0a", Foco::Dar);
+        QTest::mouseClick(f.control("OptConcepto", 1), Qt::LeftButton);
+        testsupport::reescribir(texto, "Revisión\nanual", Foco::Dar);
+        texto->insertPlainText("|pegado");
+        testsupport::reescribir(precio, "1200", Foco::Dar);
+        QTest::mouseClick(f.control("OptConcepto", 0), Qt::LeftButton);
+        QCOMPARE(texto->toPlainText(), QString("Consultageneral"));
+        QCOMPARE(precio->text(), QString("35,50"));
+        testsupport::reescribir(f.control<QLineEdit>("TxtDatos", 5), "  US$ ", Foco::Dar);
+        f.clicControl("CmdCfgOk");
+
+        QCOMPARE(testsupport::bytesDe(f.t.ruta("Datos/Concepto0.nvl")), QByteArray("Consultageneral|35,50"));
+        QCOMPARE(testsupport::bytesDe(f.t.ruta("Datos/Concepto1.nvl")),
+                 QString("Revisión\r\nanualpegado|1200").toUtf8());
+        QCOMPARE(ini(f, "Moneda"), QString("US$"));
+        QCOMPARE(f.texto("LblTitDatos(10)"), QString("US$"));
+        f.opcion(6);
+        QCOMPARE(f.caja(1)->toPlainText(), QString("Revisión\nanualpegado"));
+        QCOMPARE(f.linea("TxtTotal")->text(), QString("1.200,00"));
+
+        // The next opening of the window reads them back.
+        QVERIFY(f.cerrar());
+        f.abrir();
+        QCOMPARE(f.caja(1)->toPlainText(), QString("Consultageneral"));
+        QCOMPARE(f.linea("TxtTotal")->text(), QString("35,50"));
+        QCOMPARE(f.texto("LblTitDatos(10)"), QString("US$"));
+    }
+
+    // A switch is written the moment it is clicked; the settings file's values tick the
+    // boxes when the window opens.
+    void switches()
+    {
+        FacturasPrueba f;
+        f.abrir();
+        f.clic(kConfiguracion);
+        QTest::mouseClick(f.control("ChkOpciones", 1), Qt::LeftButton);
+        QCOMPARE(ini(f, "Fondo"), QString("Si"));
+        QTest::mouseClick(f.control("ChkOpciones", 1), Qt::LeftButton);
+        QCOMPARE(ini(f, "Fondo"), QString("No"));
+        QTest::mouseClick(f.control("ChkOpciones", 0), Qt::LeftButton);
+        QCOMPARE(ini(f, "Marco"), QString("Si"));
+        QVERIFY(!f.cerrar()); // the panel closes
+        QVERIFY(f.cerrar());
+        f.abrir();
+        f.clic(kConfiguracion);
+        QVERIFY(f.control<QCheckBox>("ChkOpciones", 0)->isChecked());
+        QVERIFY(!f.control<QCheckBox>("ChkOpciones", 1)->isChecked());
+    }
+
+    // A chosen picture is shown and its path kept; it comes back at the next opening. A
+    // cancelled dialog or a file that is no picture changes nothing.
+    void choosingPictures()
+    {
+        QTemporaryDir dir;
+        const QString foto = dir.filePath("membrete.jpg");
+        QImage membrete(300, 80, QImage::Format_RGB32);
+        membrete.fill(QColor(200, 230, 240));
+        QVERIFY(membrete.save(foto, "JPEG"));
+        const QString falsa = dir.filePath("falsa.jpg");
+        QVERIFY(testsupport::escribirBytes(falsa, "no soy una imagen"));
+
+        FacturasPrueba f;
+        f.abrir();
+        f.clic(kConfiguracion);
+        auto *imagen = f.control<QLabel>("ImgMembrete", 0);
+        f.dialogos().expectOpenFile("Abrir imagen para resaltar el membrete...", std::nullopt);
+        testsupport::dobleClic(imagen);
+        QCOMPARE(ini(f, "MarcoImg"), QString("<falta>"));
+        f.dialogos()
+            .expectOpenFile("Abrir imagen para resaltar el membrete...", falsa)
+            .expectMessage("Imposible abrir la imagen");
+        testsupport::dobleClic(imagen);
+        QCOMPARE(ini(f, "MarcoImg"), QString("<falta>"));
+        QCOMPARE(imagen->pixmap().size(), QSize(401, 113));
+        f.dialogos().expectOpenFile("Abrir imagen para resaltar el membrete...", foto);
+        testsupport::dobleClic(imagen);
+        QCOMPARE(ini(f, "MarcoImg"), foto);
+        QCOMPARE(imagen->pixmap().size(), QSize(300, 80));
+        QCOMPARE(f.dialogos().shown().first().file.filter, QString("Archivos de imágenes JPG|*.jpg"));
+        QCOMPARE(f.dialogos().shown().first().file.folder, f.t.ruta());
+
+        f.dialogos().expectOpenFile("Abrir imagen para el fondo...", std::nullopt);
+        testsupport::dobleClic(f.control("ImgFondo", 0));
+        QVERIFY(!f.cerrar()); // the panel closes
+        QVERIFY(f.cerrar());
+
+        f.abrir();
+        QCOMPARE(f.control<QLabel>("ImgMembrete", 0)->pixmap().size(), QSize(300, 80));
+    }
+};
+
+NUBROVEL_TEST(TestCfgFacturas)
+#include "tst_CfgFacturas.moc"
