@@ -89,5 +89,7 @@ void BM_BorrarTodas(benchmark::State &state)
 
 BENCHMARK(BM_AbrirAgenda)->Apply(medida::tamanos);
 BENCHMARK(BM_AbrirBorrar)->Apply(medida::tamanos);
-BENCHMARK(BM_BorrarNinguna)->Apply(medida::tamanos);
+// "Ninguna" takes microseconds while "Todas", untimed, puts the selection back in a
+// millisecond: left to itself the benchmark would run it for minutes to gather time.
+BENCHMARK(BM_BorrarNinguna)->Apply(medida::tamanos)->Iterations(1000);
 BENCHMARK(BM_BorrarTodas)->Apply(medida::tamanos);
