@@ -37,21 +37,28 @@ void BM_AbrirAgenda(benchmark::State &state)
         state, [&] { FrmAgenda w(p.app); }, [&] { abrirAgendaCruda(p.app.BdPrincipal.handle()); });
 }
 
-// Opening the panel lists the old appointments; raw: every appointment's day and
-// patient, which the old ones are picked from.
+// Opening the panel lists the old appointments; raw: every appointment's entry and
+// day, which the old ones are picked from, in the order of the index on the entries.
+// Closing the panel (untimed) empties its list.
 void BM_AbrirBorrar(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
     p.app.Operacion.clear();
     FrmAgenda w(p.app);
+    int lineas = 0;
     medida::medir(
-        state, [&] { w.ImgSel_Click(agenda::kBorrarAntiguas); },
+        state,
+        [&] {
+            w.ImgSel_Click(agenda::kBorrarAntiguas);
+            lineas = panelBorrar(w)->LstBorrar->count();
+        },
         [&] {
             consulta(p.app.BdPrincipal.handle(),
-                     "SELECT \"_Id\", \"FCita\", \"Paciente\" FROM \"TblAgenda\" ORDER BY \"_Id\"");
+                     "SELECT \"_Id\", \"FCita\" || ' - ' || \"Paciente\", \"FCita\" FROM \"TblAgenda\" "
+                     "ORDER BY nub_orden(\"FCita\" || ' - ' || \"Paciente\"), \"_Id\"");
         },
         [&] { w.ImgSel_Click(agenda::kCerrarBorrar); });
-    state.counters["lineas"] = panelBorrar(w)->LstBorrar->count();
+    state.counters["lineas"] = lineas;
 }
 
 // "Ninguna" (1) and "Todas" (0) on the open panel; no database work.
@@ -82,5 +89,7 @@ void BM_BorrarTodas(benchmark::State &state)
 
 BENCHMARK(BM_AbrirAgenda)->Apply(medida::tamanos);
 BENCHMARK(BM_AbrirBorrar)->Apply(medida::tamanos);
-BENCHMARK(BM_BorrarNinguna)->Apply(medida::tamanos);
+// "Ninguna" takes microseconds while "Todas", untimed, puts the selection back in a
+// millisecond: left to itself the benchmark would run it for minutes to gather time.
+BENCHMARK(BM_BorrarNinguna)->Apply(medida::tamanos)->Iterations(1000);
 BENCHMARK(BM_BorrarTodas)->Apply(medida::tamanos);

@@ -35,10 +35,12 @@ QByteArray sql(const Catalogo &c, const char *plantilla)
     return QByteArray(plantilla).replace("TABLA", c.tabla).replace("NOMBRE", c.nombre);
 }
 
-// The names sorted, with their row ids; `donde` narrows them.
+// The names in Spanish order (the index on their sort key), with their row ids;
+// `donde` narrows them.
 void nombresCrudos(sqlite3 *db, const Catalogo &c, const char *donde = "", std::initializer_list<medida::Valor> v = {})
 {
-    const QByteArray s = sql(c, "SELECT \"_Id\", \"NOMBRE\" FROM \"TABLA\" ") + donde + sql(c, " ORDER BY \"NOMBRE\"");
+    const QByteArray s = sql(c, "SELECT \"_Id\", \"NOMBRE\" FROM \"TABLA\" ") + donde
+                         + sql(c, " ORDER BY nub_orden(\"NOMBRE\"), \"_Id\"");
     consulta(db, s.constData(), v);
 }
 

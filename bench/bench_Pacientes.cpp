@@ -142,8 +142,8 @@ void BM_BuscarApellidos(benchmark::State &state)
     state.counters["lineas"] = w.PicBuscar->LstBuscar->count();
 }
 
-// Every patient, "surnames, first name", in Spanish order; raw: the sorted query that
-// reads the same columns.
+// Every patient, "surnames, first name", in Spanish order; raw: the same query, in the
+// order of the index on the lines' sort key.
 void BM_ListarTodos(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
@@ -152,8 +152,9 @@ void BM_ListarTodos(benchmark::State &state)
     medida::medir(
         state, [&] { w.ImgSel_Click(menu::kListarTodos); },
         [&] {
-            consulta(p.app.BdPrincipal.handle(), "SELECT \"_Id\", \"Apellidos\", \"Nombre\" FROM \"TblPacientes\" "
-                                                 "ORDER BY \"Apellidos\", \"Nombre\"");
+            consulta(p.app.BdPrincipal.handle(),
+                     "SELECT \"_Id\", \"Apellidos\" || ', ' || \"Nombre\" FROM \"TblPacientes\" "
+                     "ORDER BY nub_orden(\"Apellidos\" || ', ' || \"Nombre\"), \"_Id\"");
         });
     state.counters["lineas"] = w.PicBuscar->LstTodos->count();
 }

@@ -10,9 +10,4 @@ bool esCitaAntigua(const QString &fcita, const QDate &hoy)
     return dia && dia->daysTo(hoy) > DiasAntiguedad;
 }
 
-QString entradaCitaAntigua(const QString &fcita, const QString &paciente)
-{
-    return fcita + QStringLiteral(" - ") + paciente;
-}
-
 } // namespace agenda

@@ -1,6 +1,6 @@
 #pragma once
-// The purge of old appointments: which appointments count as old, and the text of
-// their entries in the purge list.
+// The purge of old appointments: which appointments count as old. Their entries in
+// the purge list are the lines schema::LineaCita(), "dd/mm/yyyy - patient".
 #include <QDate>
 #include <QString>
 
@@ -12,8 +12,5 @@ inline constexpr int DiasAntiguedad = 31;
 // `hoy`: one of 31 days ago is not old, one of 32 days ago is. A day that cannot be
 // read as a date is never old.
 bool esCitaAntigua(const QString &fcita, const QDate &hoy);
-
-// The purge list's entry: the day, " - " and the patient text.
-QString entradaCitaAntigua(const QString &fcita, const QString &paciente);
 
 } // namespace agenda

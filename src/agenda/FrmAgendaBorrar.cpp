@@ -22,7 +22,7 @@ void FrmAgenda::AbrirBorrar()
 
 void FrmAgenda::CerrarBorrar()
 {
-    PicBorrar->hide();
+    PicBorrar->cerrar();
     ponerCajasSoloLectura(false);
     LstCitas->setEnabled(true);
     // The selected day again (a day clicked meanwhile was only listed), with the
@@ -49,7 +49,7 @@ void FrmAgenda::BorrarAntiguas()
             return;
         }
     }
-    PicBorrar->hide();
+    PicBorrar->cerrar();
     ponerCajasSoloLectura(false);
     LstCitas->setEnabled(true);
     volverAHoy();

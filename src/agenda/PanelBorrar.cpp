@@ -63,13 +63,19 @@ void PanelBorrar::abrir()
     LstBorrar->clear();
 }
 
+void PanelBorrar::cerrar()
+{
+    hide();
+    LstBorrar->clear();
+}
+
 void PanelBorrar::llenar(const QList<CitaListada> &citas)
 {
     std::vector<IdList::Line> lineas;
     lineas.reserve(citas.size());
     for (const CitaListada &c : citas)
         lineas.push_back({c.texto, c.id});
-    LstBorrar->setAll(std::move(lineas));
+    LstBorrar->setInOrder(std::move(lineas));
     setTimerEnabled(TmrBorrar, false);
     LblBorrar->setText(QStringLiteral("T: ") + QString::number(LstBorrar->count()));
     CmdSeleccionar_Click(0);

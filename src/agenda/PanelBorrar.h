@@ -29,8 +29,10 @@ public:
 
     // Shows the panel with an empty list while the busy text runs.
     void abrir();
-    // Lists the old appointments, stops the busy text, shows the count ("T: n") and
-    // selects every entry.
+    // Hides the panel and empties its list, which holds nothing while it is closed.
+    void cerrar();
+    // Lists the old appointments, which come in the list's order (citasAntiguas), stops
+    // the busy text, shows the count ("T: n") and selects every entry.
     void llenar(const QList<CitaListada> &citas);
     // The rows of the selected entries, from the first entry to the last.
     QList<qint64> seleccionadas() const;

@@ -112,9 +112,9 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
 QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy)
 {
     QList<CitaListada> antiguas;
-    for (const RecordSet::ListedRow &fila : app.RsAgenda->ListAll({FCita, Paciente})) {
+    for (RecordSet::SortedRow &fila : app.RsAgenda->ListSorted(schema::LineaCita(), {FCita})) {
         if (esCitaAntigua(fila.values[0], hoy))
-            antiguas.append({entradaCitaAntigua(fila.values[0], fila.values[1]), fila.id});
+            antiguas.append({std::move(fila.line), fila.id});
     }
     return antiguas;
 }

@@ -53,8 +53,9 @@ DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPa
 // row's date gets an empty date. Both or neither.
 DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres);
 
-// The old appointments on `hoy` (esCitaAntigua), in table order, read in one query:
-// entries "dd/mm/yyyy - <patient>" with their rows. RsAgenda is left where it stood.
+// The old appointments on `hoy` (esCitaAntigua), read in one query in the Spanish
+// order of their entries "dd/mm/yyyy - <patient>" (schema::LineaCita), the order of
+// the purge list, with their rows. RsAgenda is left where it stood.
 QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy);
 
 // Deletes exactly these rows (the patients' next check-up dates stay as they are).

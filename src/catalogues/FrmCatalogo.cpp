@@ -32,6 +32,13 @@ RecordSet &FrmCatalogo::rs() const
     return *(app_.*d_.registros);
 }
 
+// The lines of LstTodas: the entries' names, in Spanish order (the table's index on
+// them hands them in that order).
+schema::Line FrmCatalogo::lineaNombres() const
+{
+    return {{d_.campos[0].columna}, {}};
+}
+
 bool FrmCatalogo::enEdicion() const
 {
     return hasEditColor(TxtDatos[0]);
@@ -265,8 +272,8 @@ void FrmCatalogo::buscar()
         mostrarRechazo(d_.textos.busquedaVacia);
         return;
     }
-    std::vector<RecordSet::ListedRow> filas = rs().List(Criteria::instr(d_.campos[0].columna, buscado),
-                                                        {d_.campos[0].columna});
+    std::vector<RecordSet::SortedRow> filas = rs().ListSorted(lineaNombres(),
+                                                              Criteria::instr(d_.campos[0].columna, buscado));
     setBoxColor(LstTodas, kColorBusqueda);
     if (filas.empty()) {
         LstTodas->clear();
@@ -285,20 +292,20 @@ void FrmCatalogo::buscar()
 void FrmCatalogo::listarTodas()
 {
     setBoxColor(LstTodas, kColorTodas);
-    mostrarLista(rs().ListAll({d_.campos[0].columna}));
+    mostrarLista(rs().ListSorted(lineaNombres()));
     LstTodas->setFocus();
 }
 
 // The names of these entries in LstTodas, each line with the row id of its entry, read
-// in one query and sorted once. The current record stays the entry shown.
-void FrmCatalogo::mostrarLista(std::vector<RecordSet::ListedRow> filas)
+// in one query in the list's order. The current record stays the entry shown.
+void FrmCatalogo::mostrarLista(std::vector<RecordSet::SortedRow> filas)
 {
     std::vector<IdList::Line> lineas;
     lineas.reserve(filas.size());
-    for (RecordSet::ListedRow &fila : filas)
-        lineas.push_back({std::move(fila.values[0]), fila.id});
+    for (RecordSet::SortedRow &fila : filas)
+        lineas.push_back({std::move(fila.line), fila.id});
     filas = {};
-    LstTodas->setAll(std::move(lineas));
+    LstTodas->setInOrder(std::move(lineas));
     LstTodas->show();
     volverAlMostrado();
 }

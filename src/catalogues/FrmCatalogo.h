@@ -91,6 +91,7 @@ private:
     void conectar();
 
     RecordSet &rs() const;
+    schema::Line lineaNombres() const;
     void ponerTexto(int Index, const QString &valor);
     void mostrarRechazo(const Rechazo &r, const QString &detalle = QString());
 
@@ -107,7 +108,7 @@ private:
     void eliminar();
     void buscar();
     void listarTodas();
-    void mostrarLista(std::vector<RecordSet::ListedRow> filas);
+    void mostrarLista(std::vector<RecordSet::SortedRow> filas);
     void seleccionar();
     void guardar();
     void cancelar();

@@ -62,9 +62,9 @@ void PanelMedicinas::llenar(RecordSet &vademecum)
 {
     setTimerEnabled(TmrCargando, true);
     std::vector<IdList::Line> medicinas;
-    for (RecordSet::ListedRow &fila : vademecum.ListAll({QStringLiteral("Medicamento")}))
-        medicinas.push_back({fila.values.value(0), fila.id});
-    LstMedicinas->setAll(std::move(medicinas)); // every line unticked
+    for (RecordSet::SortedRow &fila : vademecum.ListSorted(schema::LineaMedicamento()))
+        medicinas.push_back({std::move(fila.line), fila.id});
+    LstMedicinas->setInOrder(std::move(medicinas)); // every line unticked
     setTimerEnabled(TmrCargando, false);
     LblTitDatos[5]->hide();
 }

@@ -92,11 +92,6 @@ private slots:
         QVERIFY(esCitaAntigua("28/02/2012", QDate(2012, 3, 31)));
     }
 
-    void purgeEntry()
-    {
-        QCOMPARE(entradaCitaAntigua("14/03/2012", "Pérez O'Neill, Ana"), QString("14/03/2012 - Pérez O'Neill, Ana"));
-    }
-
     void printout()
     {
         const auto piezas = impresionCita("Dra. Ana Gil", "jueves, 15 de marzo de 2012",

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStringBuilder>
 
 namespace {
 
@@ -100,8 +101,8 @@ void FrmPacientes::Buscar()
     std::vector<IdList::Line> lineas;
     for (const RecordSet::ListedRow &fila : app_.RsPacientes->List(
              contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
-        lineas.push_back({ficha::RegistroMostrado(fila.values[0]) + QStringLiteral(" | ") + fila.values[1]
-                              + QStringLiteral(", ") + fila.values[2],
+        lineas.push_back({ficha::RegistroMostrado(fila.values[0]) % QLatin1String(" | ") % fila.values[1]
+                              % QLatin1String(", ") % fila.values[2],
                           fila.id});
     lista->setLines(std::move(lineas));
     if (lista->count() == 0)
@@ -123,11 +124,11 @@ void FrmPacientes::ListarTodos()
     SortedList *lista = PicBuscar->LstTodos;
     lista->show();
     lista->raise();
+    // Read in the list's order from the index on the lines: nothing sorts them here.
     std::vector<IdList::Line> lineas;
-    for (const RecordSet::ListedRow &fila :
-         app_.RsPacientes->ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
-        lineas.push_back({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
-    lista->setAll(std::move(lineas));
+    for (RecordSet::SortedRow &fila : app_.RsPacientes->ListSorted(schema::LineaPaciente()))
+        lineas.push_back({std::move(fila.line), fila.id});
+    lista->setInOrder(std::move(lineas));
     lista->setFocus();
 }
 

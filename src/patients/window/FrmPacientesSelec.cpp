@@ -90,12 +90,13 @@ void FrmPacientes::AbrirSelec(bool enfermedades)
         lista->show();
     } else {
         // Every name of the catalogue, with the row id of its entry, read in one query
-        // and sorted once; the catalogue is left past its last entry.
+        // in the list's order; the catalogue is left past its last entry.
         std::vector<IdList::Line> lineas;
         lineas.reserve(total);
-        for (RecordSet::ListedRow &fila : rs->ListAll({enfermedades ? kEnfermedad : kMedicamento}))
-            lineas.push_back({std::move(fila.values[0]), fila.id});
-        lista->setAll(std::move(lineas));
+        for (RecordSet::SortedRow &fila :
+             rs->ListSorted(enfermedades ? schema::LineaEnfermedad() : schema::LineaMedicamento()))
+            lineas.push_back({std::move(fila.line), fila.id});
+        lista->setInOrder(std::move(lineas));
         rs->MoveLast();
         rs->MoveNext();
         lista->clearSelection();

@@ -1,5 +1,7 @@
 #include "platform/db/Collation.h"
 
+#include "platform/text/SpanishOrder.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -11,7 +13,8 @@
 namespace collation {
 namespace {
 
-// Bumped when the folding rules below change.
+// Bumped when the folding rules below or the sort key (SpanishOrder) change: the
+// indexes built with them are rebuilt.
 constexpr int kRules = 1;
 
 bool isAscii(const unsigned char *s, int n)
@@ -29,10 +32,22 @@ unsigned char lowerAscii(unsigned char c)
 
 using CodePoints = QVarLengthArray<char32_t, 256>;
 
+// The folds of the code points of Latin-1, looked up instead of worked out: nearly
+// every letter of a Spanish text is one of them.
+struct Latin1Folds {
+    char32_t fold[256];
+    Latin1Folds()
+    {
+        for (char32_t c = 0; c < 256; ++c)
+            fold[c] = QChar::toCaseFolded(c);
+    }
+};
+
 // Folding is done code point by code point (Unicode simple case folding), the same
 // in C++ and in SQL; texts stored by the program are valid UTF-8.
 CodePoints foldedUtf8(const unsigned char *s, int n)
 {
+    static const Latin1Folds latin1;
     CodePoints out;
     for (int i = 0; i < n;) {
         char32_t c = s[i];
@@ -47,7 +62,7 @@ CodePoints foldedUtf8(const unsigned char *s, int n)
             c = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
             len = 2;
         }
-        out.append(QChar::toCaseFolded(c));
+        out.append(c < 256 ? latin1.fold[c] : QChar::toCaseFolded(c));
         i += len;
     }
     return out;
@@ -93,8 +108,18 @@ void sqlInStr(sqlite3_context *ctx, int, sqlite3_value **argv)
                             [](unsigned char h, unsigned char c) { return lowerAscii(h) == c; })
                 != hay + nh;
     } else {
-        const CodePoints h = foldedUtf8(hay, nh), w = foldedUtf8(needle, nn);
-        found = std::search(h.begin(), h.end(), w.begin(), w.end()) != h.end();
+        // The needle is the same on every row of a query: decoded once and kept with
+        // the statement while it runs.
+        const auto *w = static_cast<const CodePoints *>(sqlite3_get_auxdata(ctx, 1));
+        CodePoints decoded;
+        if (!w) {
+            decoded = foldedUtf8(needle, nn);
+            w = &decoded;
+            sqlite3_set_auxdata(ctx, 1, new CodePoints(decoded),
+                                [](void *kept) { delete static_cast<CodePoints *>(kept); });
+        }
+        const CodePoints h = foldedUtf8(hay, nh);
+        found = std::search(h.begin(), h.end(), w->begin(), w->end()) != h.end();
     }
     sqlite3_result_int(ctx, found ? 1 : 0);
 }
@@ -166,6 +191,18 @@ void sqlDigits(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
 }
 
+// The Spanish sort key of a text, in SQL as in C++.
+void sqlOrden(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *s = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const QByteArray key = spanishSortKey(QString::fromUtf8(s, sqlite3_value_bytes(argv[0])));
+    sqlite3_result_blob(ctx, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 QString fold(QStringView text)
@@ -213,7 +250,8 @@ bool registerFunctions(sqlite3 *db)
     return sqlite3_create_function(db, kFold, 1, flags, nullptr, sqlFold, nullptr, nullptr) == SQLITE_OK
            && sqlite3_create_function(db, kInStr, 2, flags, nullptr, sqlInStr, nullptr, nullptr) == SQLITE_OK
            && sqlite3_create_function(db, kCInt, 1, flags, nullptr, sqlCInt, nullptr, nullptr) == SQLITE_OK
-           && sqlite3_create_function(db, kDigits, 1, flags, nullptr, sqlDigits, nullptr, nullptr) == SQLITE_OK;
+           && sqlite3_create_function(db, kDigits, 1, flags, nullptr, sqlDigits, nullptr, nullptr) == SQLITE_OK
+           && sqlite3_create_function(db, kOrden, 1, flags, nullptr, sqlOrden, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace collation

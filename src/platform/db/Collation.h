@@ -2,8 +2,9 @@
 // How finds compare texts. Equality and "contains" ignore letter case in every
 // alphabet (Unicode case folding: "ÁCIDO" equals "ácido") but not accents ("acido"
 // is not "ácido"). CInt reads a whole number. The same rules run inside SQLite as
-// three functions registered on every connection; the schema's folded-key indexes
-// are built with them, so C++ and SQL must always agree.
+// functions registered on every connection, with the Spanish sort key of the sorted
+// lists (spanishSortKey, platform/text/SpanishOrder.h); the schema's indexes are built
+// with them, so C++ and SQL must always agree.
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -16,6 +17,7 @@ inline constexpr const char *kFold = "nub_fold"; // nub_fold(text): the folded t
 inline constexpr const char *kInStr = "nub_instr"; // nub_instr(text, folded needle): 1 or 0
 inline constexpr const char *kCInt = "nub_cint"; // nub_cint(text): the whole number, or NULL
 inline constexpr const char *kDigits = "nub_digits"; // nub_digits(text): the plain number, or NULL
+inline constexpr const char *kOrden = "nub_orden"; // nub_orden(text): its Spanish sort key (a BLOB)
 
 // The text with letter case folded away.
 QString fold(QStringView text);
@@ -34,12 +36,15 @@ std::optional<qint64> cint(QStringView text);
 // bits, is not one.
 std::optional<qint64> digits(QStringView text);
 
-// Changes whenever folding could give other results (a new rule here, or another
-// Unicode version in Qt). Database stores it in each file and rebuilds the folded-key
-// indexes of a file that was indexed under another value.
+// Changes whenever folding or the sort key could give other results (a new rule here
+// or in SpanishOrder, or another Unicode version in Qt). Database stores it in each
+// file and rebuilds the indexes of a file that was indexed under another value.
+// A file keeps its value when this program only adds an index to it, so older
+// versions of the program still open it without rebuilding anything.
 int version();
 
-// Registers nub_fold, nub_instr, nub_cint and nub_digits on a connection; false if refused.
+// Registers nub_fold, nub_instr, nub_cint, nub_digits and nub_orden on a connection;
+// false if refused.
 bool registerFunctions(sqlite3 *db);
 
 } // namespace collation

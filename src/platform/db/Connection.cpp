@@ -61,8 +61,7 @@ DbStatus openKeyed(const QString &path, const QString &password, int flags, sqli
     // page, so larger pages read the files two to three times faster than the default.
     // An existing file is keyed with the key derived from its salt (worked out once per
     // run); a new file gets a new salt, from which SQLCipher derives its key itself.
-    const QByteArray key =
-        (flags & SQLITE_OPEN_CREATE) ? password.toUtf8() : dbdetail::keySpec(path, password);
+    const QByteArray key = (flags & SQLITE_OPEN_CREATE) ? password.toUtf8() : dbdetail::keySpec(path, password);
     if (sqlite3_key(*db, key.constData(), int(key.size())) != SQLITE_OK
         || sqlite3_exec(*db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK
         || !collation::registerFunctions(*db))
@@ -77,8 +76,10 @@ DbStatus checkKey(sqlite3 *db, const QString &path)
         return openFailure(DbError::InUse, path);
     if (rc == SQLITE_NOTADB)
         return openFailure(looksEncrypted(path) ? DbError::WrongPassword : DbError::NotADatabase, path);
-    // The first page opened with the password, but a page that it leads to did not.
-    if (rc == SQLITE_CORRUPT && looksEncrypted(path))
+    // The first page opened with the password, but a page that it leads to did not: a
+    // page of the schema itself that fails its authentication code makes SQLCipher
+    // stop the schema's reading with a plain error rather than a corrupt one.
+    if ((rc == SQLITE_CORRUPT || rc == SQLITE_ERROR) && looksEncrypted(path))
         return openFailure(DbError::Damaged, path);
     if (rc != SQLITE_OK)
         return openFailure(DbError::NotADatabase, path);

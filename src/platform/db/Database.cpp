@@ -52,6 +52,27 @@ std::shared_ptr<Connection> connect(const QString &path, const QString &password
     return conn;
 }
 
+// Adds the indexes of the schema that a file made by an older version of the program
+// lacks, for the tables of the schema it has, in one transaction. A failure leaves
+// the file as it was: every query gives the same rows without them, only slower.
+void addMissingIndexes(Connection &c)
+{
+    QByteArray sql = "BEGIN;";
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(c.db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &s, nullptr) != SQLITE_OK)
+        return;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        if (const schema::Table *t = schema::tabla(QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0))))
+            for (const QString &index : t->indexes)
+                sql += index.toUtf8() + ';';
+    sqlite3_finalize(s);
+    if (exec(c.db, sql + "COMMIT;") != SQLITE_OK) {
+        qWarning("%s", qPrintable(c.errorText()));
+        exec(c.db, "ROLLBACK");
+    }
+}
+
 // Checks the key, takes the file for this process alone and sets how it is written.
 DbStatus prepareFile(Connection &c)
 {
@@ -79,6 +100,7 @@ DbStatus prepareFile(Connection &c)
             return openFailure(DbError::ReadOnly, c.path);
         }
     }
+    addMissingIndexes(c);
     return {};
 }
 

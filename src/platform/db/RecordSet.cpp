@@ -29,6 +29,17 @@ DbStatus notEditing()
     return DbStatus::fail(DbError::NotEditing, QStringLiteral("No se está añadiendo ni modificando ningún registro."));
 }
 
+// The criteria as SQL for the table; nothing, said in a warning, when they name a
+// field it does not have.
+std::optional<SqlCriteria> sqlOf(const Criteria &criteria, const schema::Table &table)
+{
+    QString error;
+    auto sql = toSql(criteria, table, &error);
+    if (!sql)
+        qWarning("%s", qPrintable(error));
+    return sql;
+}
+
 DbStatus writeFailed(const Connection &c)
 {
     return DbStatus::fail(DbError::WriteFailed,
@@ -253,12 +264,9 @@ bool RecordSet::find(const Criteria &criteria, bool forward, qint64 from)
     noMatch_ = true;
     if (!conn_)
         return false;
-    QString error;
-    const auto sql = toSql(criteria, table_, &error);
-    if (!sql) {
-        qWarning("%s", qPrintable(error));
+    const auto sql = sqlOf(criteria, table_);
+    if (!sql)
         return false;
-    }
     const QByteArray text = "SELECT " + idSql_ + " FROM " + tableSql_ + " WHERE (" + sql->where + ") AND " + idSql_
                             + (forward ? " > ? ORDER BY " : " < ? ORDER BY ") + idSql_
                             + (forward ? " LIMIT 1" : " DESC LIMIT 1");
@@ -297,12 +305,9 @@ int RecordSet::Count(const Criteria &criteria, qint64 upToRowId)
     sync();
     if (!conn_)
         return 0;
-    QString error;
-    const auto sql = toSql(criteria, table_, &error);
-    if (!sql) {
-        qWarning("%s", qPrintable(error));
+    const auto sql = sqlOf(criteria, table_);
+    if (!sql)
         return 0;
-    }
     Query q(*conn_, "SELECT COUNT(*) FROM " + tableSql_ + " WHERE (" + sql->where + ") AND " + idSql_ + " <= ?");
     if (!q.ok()) {
         qWarning("%s", qPrintable(conn_->errorText()));
@@ -317,61 +322,97 @@ int RecordSet::Count(const Criteria &criteria, qint64 upToRowId)
 
 std::vector<RecordSet::ListedRow> RecordSet::List(const Criteria &criteria, const QStringList &fields)
 {
-    sync();
-    if (!conn_)
-        return {};
-    QString error;
-    const auto sql = toSql(criteria, table_, &error);
-    if (!sql) {
-        qWarning("%s", qPrintable(error));
-        return {};
-    }
-    return list(&*sql, fields);
+    const auto sql = sqlOf(criteria, table_);
+    return sql ? list(&*sql, fields) : std::vector<ListedRow>();
 }
 
 std::vector<RecordSet::ListedRow> RecordSet::ListAll(const QStringList &fields)
 {
-    sync();
-    if (!conn_)
-        return {};
     return list(nullptr, fields);
 }
 
-// One query over the rows matching `where` (every row for nullptr), in row id order.
+std::vector<RecordSet::SortedRow> RecordSet::ListSorted(const schema::Line &line, const QStringList &fields)
+{
+    return listSorted(nullptr, fields, line);
+}
+
+std::vector<RecordSet::SortedRow> RecordSet::ListSorted(const schema::Line &line, const Criteria &criteria,
+                                                        const QStringList &fields)
+{
+    const auto sql = sqlOf(criteria, table_);
+    return sql ? listSorted(&*sql, fields, line) : std::vector<SortedRow>();
+}
+
 std::vector<RecordSet::ListedRow> RecordSet::list(const SqlCriteria *where, const QStringList &fields)
 {
-    QByteArray columns = idSql_;
-    for (const QString &name : fields) {
-        const int i = table_.fieldIndex(name);
-        if (i < 0) {
-            qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
-            return {};
+    std::vector<ListedRow> rows;
+    runList(where, fields, nullptr, [&](Query &q) {
+        ListedRow row{q.int64(0), {}};
+        row.values.reserve(fields.size());
+        for (int c = 0; c < fields.size(); ++c)
+            row.values << q.text(c + 1);
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+std::vector<RecordSet::SortedRow> RecordSet::listSorted(const SqlCriteria *where, const QStringList &fields,
+                                                        const schema::Line &line)
+{
+    std::vector<SortedRow> rows;
+    runList(where, fields, &line, [&](Query &q) {
+        SortedRow row{q.int64(0), q.text(1), {}};
+        if (!fields.isEmpty()) {
+            row.values.reserve(fields.size());
+            for (int c = 0; c < fields.size(); ++c)
+                row.values << q.text(c + 2);
         }
-        columns += ", " + schema::quoted(table_.fields.at(i));
-    }
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+// SELECT row id[, line][, fields] FROM the table [WHERE ...] ORDER BY [the line's sort
+// key,] row id.
+bool RecordSet::runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
+                        const std::function<void(Query &)> &row)
+{
+    sync();
+    if (!conn_)
+        return false;
+    const auto known = [&](const QStringList &names) {
+        for (const QString &name : names) {
+            if (table_.fieldIndex(name) < 0) {
+                qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!known(fields) || (line && !known(line->fields)))
+        return false;
+    QByteArray columns = idSql_;
+    if (line)
+        columns += ", " + schema::lineSql(*line);
+    for (const QString &name : fields)
+        columns += ", " + schema::quoted(table_.fields.at(table_.fieldIndex(name)));
     QByteArray text = "SELECT " + columns + " FROM " + tableSql_;
     if (where)
         text += " WHERE " + where->where;
-    text += " ORDER BY " + idSql_;
+    text += " ORDER BY " + (line ? schema::sortKeySql(*line) + ", " : QByteArray()) + idSql_;
     Query q(*conn_, text);
     if (!q.ok()) {
         qWarning("%s", qPrintable(conn_->errorText()));
-        return {};
+        return false;
     }
     if (where) {
         int i = 1;
         for (const auto &value : where->binds)
             std::visit([&](const auto &v) { q.bind(i++, v); }, value);
     }
-    std::vector<ListedRow> rows;
-    while (q.step() == SQLITE_ROW) {
-        ListedRow row{q.int64(0), {}};
-        row.values.reserve(fields.size());
-        for (int c = 0; c < fields.size(); ++c)
-            row.values << q.text(c + 1);
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    while (q.step() == SQLITE_ROW)
+        row(q);
+    return true;
 }
 
 qint64 RecordSet::NextNumber(const QString &field, qint64 maximum)

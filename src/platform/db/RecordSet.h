@@ -24,11 +24,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
 struct SqlCriteria;
+namespace dbdetail {
+class Query;
+}
 
 class RecordSet {
 public:
@@ -90,6 +94,21 @@ public:
     // does not have.
     std::vector<ListedRow> List(const Criteria &criteria, const QStringList &fields);
     std::vector<ListedRow> ListAll(const QStringList &fields);
+    // A row of a sorted list: its row id, its line and the values of the fields asked
+    // for besides.
+    struct SortedRow {
+        qint64 id = 0;
+        QString line;
+        QStringList values;
+    };
+    // Every row, or the rows matching the criteria, in the order of their lines in
+    // Spanish order (schema::Line), rows with the same line in table order: the order
+    // a SortedList gives them. The schema's index on a line (schema::LineaPaciente...)
+    // hands them without sorting; any other line of the table's fields is sorted by
+    // SQLite.
+    std::vector<SortedRow> ListSorted(const schema::Line &line, const QStringList &fields = {});
+    std::vector<SortedRow> ListSorted(const schema::Line &line, const Criteria &criteria,
+                                      const QStringList &fields = {});
 
     // --- Numbering ------------------------------------------------------------------------
     // The number to give a new row in a field that numbers the rows (a record number):
@@ -138,7 +157,13 @@ private:
     bool moveTo(int index);
     qint64 currentId() const;
     bool find(const Criteria &criteria, bool forward, qint64 from);
+    // One query over the rows matching `where` (every row for nullptr), in row id
+    // order or in the order of a line (then the line is the row's first value).
     std::vector<ListedRow> list(const SqlCriteria *where, const QStringList &fields);
+    std::vector<SortedRow> listSorted(const SqlCriteria *where, const QStringList &fields, const schema::Line &line);
+    // Runs the query of a list, calling `row` on each row; false when it cannot run.
+    bool runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
+                 const std::function<void(dbdetail::Query &)> &row);
     qint64 findFrom() const;
     const std::vector<QString> *currentRow();
     const QString *currentField(int index);

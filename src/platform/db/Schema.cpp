@@ -12,6 +12,22 @@ QString fold(const char *field)
     return QStringLiteral("%1(\"%2\")").arg(QLatin1String(collation::kFold), QLatin1String(field));
 }
 
+QByteArray sqlText(const QString &text)
+{
+    return '\'' + text.toUtf8().replace('\'', "''") + '\'';
+}
+
+// The index that hands a table's rows in the order of their lines and holds every
+// field the lines are made of.
+QString sortedLineIndex(const char *name, const char *table, const Line &line)
+{
+    QByteArray sql = "CREATE INDEX IF NOT EXISTS " + quoted(QLatin1String(name)) + " ON " + quoted(QLatin1String(table))
+                     + " (" + sortKeySql(line) + ", " + quoted(kHiddenId);
+    for (const QString &f : line.fields)
+        sql += ", " + quoted(f);
+    return QString::fromUtf8(sql + ')');
+}
+
 Table make(const char *name, QStringList fields, QString idColumn, QStringList indexes)
 {
     Table t{QString::fromLatin1(name), std::move(fields), std::move(idColumn), std::move(indexes), {}};
@@ -51,13 +67,55 @@ QByteArray quoted(const QString &identifier)
     return '"' + identifier.toUtf8().replace('"', "\"\"") + '"';
 }
 
+QByteArray lineSql(const Line &line)
+{
+    QList<QByteArray> parts;
+    for (const QString &f : line.fields)
+        parts << quoted(f);
+    return parts.join(" || " + sqlText(line.separator) + " || ");
+}
+
+QByteArray sortKeySql(const Line &line)
+{
+    return QByteArray(collation::kOrden) + '(' + lineSql(line) + ')';
+}
+
+const Line &LineaPaciente()
+{
+    static const Line l{{QStringLiteral("Apellidos"), QStringLiteral("Nombre")}, QStringLiteral(", ")};
+    return l;
+}
+
+const Line &LineaCita()
+{
+    static const Line l{{QStringLiteral("FCita"), QStringLiteral("Paciente")}, QStringLiteral(" - ")};
+    return l;
+}
+
+const Line &LineaEnfermedad()
+{
+    static const Line l{{QStringLiteral("Enfermedad")}, {}};
+    return l;
+}
+
+const Line &LineaMedicamento()
+{
+    static const Line l{{QStringLiteral("Medicamento")}, {}};
+    return l;
+}
+
 // The indexes:
 // - a narrow index led by the row id and holding the short searched fields, so a
 //   find that must look at every row (InStr) reads a few bytes per row in row order
 //   instead of whole records with their long histories;
 // - indexes on the folded text of the fields that equality finds use, so finding a
-//   patient by name, record number or specialty goes straight to the rows.
-// The expressions must match the ones the criteria produce (Criteria.cpp).
+//   patient by name, record number or specialty goes straight to the rows;
+// - for each long list shown in Spanish order (every patient, the catalogues' names,
+//   the old appointments), an index on the sort key of its line, the row id and the
+//   line's fields, read in its order without sorting and without the records.
+// The expressions must match the ones the criteria and the lists produce
+// (CriteriaSql.cpp, RecordSet::ListSorted). Every statement says IF NOT EXISTS: the
+// indexes a file lacks are added when it is opened (Database.cpp).
 
 const Table &TblPacientes()
 {
@@ -197,19 +255,22 @@ const Table &TblPacientes()
          "Genero",
          "Fotografia"},
         kHiddenId,
-        {"CREATE INDEX \"IxPacientesBusqueda\" ON \"TblPacientes\" "
+        {"CREATE INDEX IF NOT EXISTS \"IxPacientesBusqueda\" ON \"TblPacientes\" "
          "(\"_Id\", \"Nombre\", \"Apellidos\", \"Registro\", \"Telefono\", \"TipoPaciente\")",
-         "CREATE INDEX \"IxPacientesNombre\" ON \"TblPacientes\" (" + fold("Nombre") + ", " + fold("Apellidos") + ")",
-         "CREATE INDEX \"IxPacientesRegistro\" ON \"TblPacientes\" (" + fold("Registro") + ")",
-         "CREATE INDEX \"IxPacientesTipo\" ON \"TblPacientes\" (" + fold("TipoPaciente") + ")"});
+         "CREATE INDEX IF NOT EXISTS \"IxPacientesNombre\" ON \"TblPacientes\" (" + fold("Nombre") + ", "
+             + fold("Apellidos") + ")",
+         "CREATE INDEX IF NOT EXISTS \"IxPacientesRegistro\" ON \"TblPacientes\" (" + fold("Registro") + ")",
+         "CREATE INDEX IF NOT EXISTS \"IxPacientesTipo\" ON \"TblPacientes\" (" + fold("TipoPaciente") + ")",
+         sortedLineIndex("IxPacientesOrden", "TblPacientes", LineaPaciente())});
     return t;
 }
 
 const Table &TblAgenda()
 {
-    static const Table t = make(
-        "TblAgenda", {"FCita", "Paciente", "Contacto", "Telefono", "Observaciones"}, kHiddenId,
-        {"CREATE INDEX \"IxAgendaCita\" ON \"TblAgenda\" (" + fold("FCita") + ", " + fold("Paciente") + ")"});
+    static const Table t = make("TblAgenda", {"FCita", "Paciente", "Contacto", "Telefono", "Observaciones"}, kHiddenId,
+                                {"CREATE INDEX IF NOT EXISTS \"IxAgendaCita\" ON \"TblAgenda\" (" + fold("FCita") + ", "
+                                     + fold("Paciente") + ")",
+                                 sortedLineIndex("IxAgendaOrden", "TblAgenda", LineaCita())});
     return t;
 }
 
@@ -217,7 +278,8 @@ const Table &TblEnfermedades()
 {
     static const Table t = make(
         "TblEnfermedades", {"Enfermedad", "SignosSintomas", "Diagnostico", "Tratamiento", "Observaciones"}, kHiddenId,
-        {"CREATE INDEX \"IxEnfermedadesBusqueda\" ON \"TblEnfermedades\" (\"_Id\", \"Enfermedad\")"});
+        {"CREATE INDEX IF NOT EXISTS \"IxEnfermedadesBusqueda\" ON \"TblEnfermedades\" (\"_Id\", \"Enfermedad\")",
+         sortedLineIndex("IxEnfermedadesOrden", "TblEnfermedades", LineaEnfermedad())});
     return t;
 }
 
@@ -227,7 +289,9 @@ const Table &TblVademecum()
         "TblVademecum",
         {"Medicamento", "PrincipioActivo", "MecanismoAccion", "IndiTerapeuticas", "Posologia", "Contraindicaciones",
          "Advertencias", "InsuHepatica", "Interacciones", "Embarazo", "Observaciones"},
-        kHiddenId, {"CREATE INDEX \"IxVademecumBusqueda\" ON \"TblVademecum\" (\"_Id\", \"Medicamento\")"});
+        kHiddenId,
+        {"CREATE INDEX IF NOT EXISTS \"IxVademecumBusqueda\" ON \"TblVademecum\" (\"_Id\", \"Medicamento\")",
+         sortedLineIndex("IxVademecumOrden", "TblVademecum", LineaMedicamento())});
     return t;
 }
 

@@ -18,7 +18,7 @@ struct Table {
     QString name;
     QStringList fields; // the record's fields in their order
     QString idColumn; // the row id column ("Id" in TblDatos, "_Id" elsewhere)
-    QStringList indexes; // the CREATE INDEX statements of the table
+    QStringList indexes; // the CREATE INDEX IF NOT EXISTS statements of the table
     QHash<QString, int> lookup; // field name, as spelt and folded -> index in `fields`
 
     // Index of a field in `fields`, letter case ignored; -1 when the table has none.
@@ -47,5 +47,26 @@ const Table *tabla(const QString &name);
 // An identifier in double quotes for SQL text. Only names from this schema are
 // ever passed here.
 QByteArray quoted(const QString &identifier);
+
+// The line of a list shown in Spanish order (platform/text/SpanishOrder.h): the values
+// of `fields` joined by `separator`, as "Pérez Gómez, Ana" of Apellidos and Nombre.
+struct Line {
+    QStringList fields;
+    QString separator;
+};
+// The line as SQL over the table's columns: "Apellidos" || ', ' || "Nombre".
+QByteArray lineSql(const Line &line);
+// Its sort key, nub_orden(line) (Collation.h): rows ordered by it, then by row id, are
+// in the order a SortedList gives their lines.
+QByteArray sortKeySql(const Line &line);
+
+// The long lists in Spanish order, each with an index of its table on the line's sort
+// key, the row id and the line's fields, which hands the rows in order with their
+// fields (RecordSet::ListSorted): every patient "Apellidos, Nombre", the old
+// appointments "FCita - Paciente", and the names of the two catalogues.
+const Line &LineaPaciente();
+const Line &LineaCita();
+const Line &LineaEnfermedad();
+const Line &LineaMedicamento();
 
 } // namespace schema

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -67,9 +68,19 @@ QString diaMesAnho(const QDate &d)
 
 QString ceros(qint64 value, int digits)
 {
+    // Written in one allocation: lists show thousands of record numbers at once.
+    char buffer[24];
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+    const int length = int(end - buffer);
+    QString out(std::max(length, digits) + (value < 0 ? 1 : 0), QChar('0'));
+    QChar *p = out.data();
     if (value < 0)
-        return QStringLiteral("-") + QString::number(-value).rightJustified(digits, QChar('0'));
-    return QString::number(value).rightJustified(digits, QChar('0'));
+        *p = u'-';
+    p = out.data() + out.size() - length;
+    for (const char *c = buffer; c != end; ++c)
+        *p++ = QLatin1Char(*c);
+    return out;
 }
 
 std::optional<QString> redondearTexto(const QString &decimal, int places)

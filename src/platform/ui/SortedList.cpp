@@ -1,21 +1,21 @@
 #include "platform/ui/SortedList.h"
 
 #include <algorithm>
+#include <cstring>
 
 SortedList::SortedList(QWidget *parent) : IdList(parent)
 { }
 
 int SortedList::add(const QString &text, qint64 id)
 {
-    // Binary search for the first row that sorts after the text.
-    const QString key = spanishKey(text);
+    // Binary search for the first row that sorts after the text: after the lines
+    // with the same text, which came before it.
+    const QByteArray key = spanishSortKey(text);
     int lo = 0;
     int hi = count();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        const QString other = IdList::text(mid);
-        const int byKey = QString::compare(key, spanishKey(other), Qt::CaseSensitive);
-        if (byKey < 0 || (byKey == 0 && QString::compare(text, other, Qt::CaseSensitive) < 0))
+        if (key < spanishSortKey(IdList::text(mid)))
             hi = mid;
         else
             lo = mid + 1;
@@ -25,63 +25,62 @@ int SortedList::add(const QString &text, qint64 id)
 
 namespace {
 
-// A line's place in the order: its key, and the key's first eight UTF-16 units packed
-// into two numbers (zeros after a short key), which settle most comparisons without
-// reading the strings. Equal packs fall back to the whole key, then the text, then
-// the order in which the lines came.
+// A line's place in the order: its sort key (in a buffer shared by every line) and
+// the key's first sixteen bytes packed into two numbers (zeros after a short key),
+// which settle most comparisons without reading the buffer. Equal keys are the same
+// text: those lines keep the order in which they came.
+constexpr qsizetype kPrefijo = 16;
+
 struct Clave {
     quint64 alto = 0, bajo = 0;
-    QString key;
+    qsizetype desde = 0;
+    qsizetype largo = 0;
     int linea = 0;
 };
-
-Clave clave(const QString &text, int linea)
-{
-    Clave c{0, 0, spanishKey(text), linea};
-    for (int i = 0; i < 8; ++i) {
-        const quint64 unidad = i < c.key.size() ? c.key[i].unicode() : 0;
-        (i < 4 ? c.alto : c.bajo) |= unidad << (16 * (3 - i % 4));
-    }
-    return c;
-}
-
-// The two texts compared unit by unit from `desde` on, as QString::compare with
-// letter case does; inline, for the ties that the packs leave.
-int comparar(const QString &a, const QString &b, int desde)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    const QChar *pa = a.constData(), *pb = b.constData();
-    for (qsizetype i = desde; i < n; ++i) {
-        if (pa[i] != pb[i])
-            return pa[i].unicode() < pb[i].unicode() ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
 
 } // namespace
 
 void SortedList::setAll(std::vector<Line> lines)
 {
-    // Each key is worked out once, not once per comparison.
-    std::vector<Clave> claves;
-    claves.reserve(lines.size());
-    for (int i = 0; i < int(lines.size()); ++i)
-        claves.push_back(clave(lines[i].text, i));
-    std::sort(claves.begin(), claves.end(), [&](const Clave &a, const Clave &b) {
+    QByteArray buffer;
+    std::vector<Clave> claves(lines.size());
+    for (int i = 0; i < int(lines.size()); ++i) {
+        Clave &c = claves[i];
+        c.desde = buffer.size();
+        appendSpanishSortKey(buffer, lines[i].text);
+        c.largo = buffer.size() - c.desde;
+        c.linea = i;
+    }
+    const char *bytes = buffer.constData();
+    for (Clave &c : claves) {
+        for (qsizetype i = 0; i < kPrefijo; ++i)
+            (i < 8 ? c.alto : c.bajo) = (i < 8 ? c.alto : c.bajo) << 8 | (i < c.largo ? quint8(bytes[c.desde + i]) : 0);
+    }
+    std::sort(claves.begin(), claves.end(), [bytes](const Clave &a, const Clave &b) {
         if (a.alto != b.alto)
             return a.alto < b.alto;
         if (a.bajo != b.bajo)
             return a.bajo < b.bajo;
-        if (const int byKey = comparar(a.key, b.key, 8); byKey != 0)
-            return byKey < 0;
-        if (const int byText = comparar(lines[a.linea].text, lines[b.linea].text, 0); byText != 0)
-            return byText < 0;
-        return a.linea < b.linea; // the same text: the order in which they came
+        if (a.largo > kPrefijo && b.largo > kPrefijo) {
+            const int r = std::memcmp(bytes + a.desde + kPrefijo, bytes + b.desde + kPrefijo,
+                                      size_t(std::min(a.largo, b.largo) - kPrefijo));
+            if (r != 0)
+                return r < 0;
+        }
+        if (a.largo != b.largo)
+            return a.largo < b.largo;
+        return a.linea < b.linea;
     });
+    buffer = {};
     std::vector<Line> sorted;
     sorted.reserve(lines.size());
     for (const Clave &c : claves)
         sorted.push_back(std::move(lines[c.linea]));
     claves = {};
     setLines(std::move(sorted));
+}
+
+void SortedList::setInOrder(std::vector<Line> lines)
+{
+    setLines(std::move(lines));
 }

@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 #include "platform/db/Collation.h"
+#include "platform/db/CopiaBaseDatos.h"
 #include "support/TestRegistry.h"
 
 #include <sqlite3.h>
@@ -186,6 +187,73 @@ private slots:
         QVERIFY(status);
         QCOMPARE(pragma(f.db, "PRAGMA user_version"), QString::number(collation::version()));
         QVERIFY(f.open("TblPacientes")->FindFirst(angel));
+    }
+
+    // A file made before the sorted lists' indexes (the doctor's own, a backup) passes
+    // the whole-file check and gets them when it is opened; with them and with rows,
+    // its checked copy (a backup, a restore) passes, the check working out every
+    // nub_orden key of the indexes again. It still passes an older program's opening
+    // and check, which know nothing of nub_orden: the schema reads, the tables have
+    // their columns and the stored version asks for no rebuild.
+    void sortedListIndexesOnOlderFiles()
+    {
+        const QStringList nuevos{"IxPacientesOrden", "IxAgendaOrden", "IxEnfermedadesOrden", "IxVademecumOrden"};
+        const auto indices = [](const QString &path) {
+            sqlite3 *h = nullptr;
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_key(h, kClavePrueba.toUtf8().constData(), int(kClavePrueba.toUtf8().size()));
+            sqlite3_exec(h, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr);
+            QString columnas, version, comprobacion, apellidos;
+            sqlite3_stmt *s = nullptr;
+            const auto leer = [&](const char *sql, QString &out, int columna = 0) {
+                sqlite3_prepare_v2(h, sql, -1, &s, nullptr);
+                while (sqlite3_step(s) == SQLITE_ROW)
+                    out += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, columna))) + ' ';
+                sqlite3_finalize(s);
+            };
+            QString todos;
+            leer("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'Ix%Orden'", todos);
+            leer("PRAGMA table_info(TblPacientes)", columnas, 1);
+            leer("PRAGMA user_version", version);
+            leer("PRAGMA quick_check", comprobacion);
+            leer("SELECT Apellidos FROM TblPacientes ORDER BY _Id", apellidos);
+            sqlite3_close(h);
+            return std::tuple{todos.split(' ', Qt::SkipEmptyParts), columnas.split(' ', Qt::SkipEmptyParts),
+                              version.trimmed(), comprobacion.trimmed(), apellidos.trimmed()};
+        };
+
+        DbFixture f;
+        auto rs = f.open("TblPacientes");
+        DbFixture::add(*rs, "Apellidos", {"Pérez", "Álvarez", "Núñez", "NUÑEZ"});
+        rs.reset();
+        testsupport::anadirFila(*f.open("TblAgenda"), {{"FCita", "14/03/2012"}, {"Paciente", "Ñandú, Zoe"}});
+        testsupport::anadirFila(*f.open("TblVademecum"), {{"Medicamento", "Ácido acetilsalicílico"}});
+        testsupport::anadirFila(*f.open("TblEnfermedades"), {{"Enfermedad", "Úlcera"}});
+        for (const QString &ix : nuevos)
+            QCOMPARE(sqlite3_exec(f.db.handle(), ("DROP INDEX \"" + ix + "\"").toUtf8(), nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+        QVERIFY(f.db.close());
+        QVERIFY(std::get<0>(indices(f.path)).isEmpty());
+
+        QVERIFY(ComprobarIntegridad(f.path, kClavePrueba, schema::tablasPrincipales()));
+        DbStatus status;
+        f.db = Database::open(f.path, kClavePrueba, status);
+        QVERIFY(status);
+        QVERIFY(f.db.close());
+        QCOMPARE(CopiarBaseDatos(f.path, f.dir.filePath("copia.nbk"), kClavePrueba, schema::tablasPrincipales(),
+                                 QStringLiteral("una copia")),
+                 QString());
+
+        const auto [ahora, columnas, version, comprobacion, apellidos] = indices(f.path);
+        QStringList esperados = nuevos;
+        QStringList encontrados = ahora;
+        esperados.sort();
+        encontrados.sort();
+        QCOMPARE(encontrados, esperados);
+        QCOMPARE(columnas, schema::TblPacientes().columns());
+        QCOMPARE(version, QString::number(collation::version()));
+        QCOMPARE(comprobacion, QString("ok"));
+        QCOMPARE(apellidos, QString("Pérez Álvarez Núñez NUÑEZ"));
     }
 
     void createRefusesAnExistingFile()

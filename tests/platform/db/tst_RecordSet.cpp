@@ -1,7 +1,12 @@
 #include "DbFixture.h"
+#include "platform/db/Collation.h"
+#include "platform/text/SpanishOrder.h"
 #include "support/EscrituraRechazada.h"
 #include "support/TestRegistry.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <functional>
 
 using testsupport::must;
@@ -339,6 +344,50 @@ private slots:
         QCOMPARE(rs->Edit().error, DbError::NoCurrentRecord);
         QCOMPARE(rs->Delete().error, DbError::NoCurrentRecord);
         QCOMPARE(rs->Field("Paciente"), QString());
+    }
+
+    // Sorted lists come from the schema's index on their lines in the order a sorted
+    // list gives them (Spanish order, the same text in table order), SQLite sorting
+    // nothing; with criteria and with fields besides the line.
+    void listsInSpanishOrderFromTheIndex()
+    {
+        DbFixture f;
+        auto pacientes = f.open("TblPacientes");
+        const QList<std::pair<QString, QString>> nombres{
+            {"Pérez", "Ana"}, {"Pérez Gómez", "Ana"}, {"PÉREZ", "Ana"},    {"Nuñez", "Luis"},  {"Núñez", "Eva"},
+            {"Nuno", "Eva"},  {"Pérez", "Ana"},       {"", "Sin"},         {"Oñate", "Íñigo"}, {"pérez", "ana"},
+            {"Ñandú", "Zoe"}, {"Pérez, Ana", ""},     {"Álvarez", "Ángel"}};
+        std::vector<std::pair<QString, qint64>> esperadas; // in table order, then sorted as a SortedList
+        for (const auto &[apellidos, nombre] : nombres)
+            esperadas.push_back({apellidos + ", " + nombre,
+                                 testsupport::anadirFila(*pacientes, {{"Apellidos", apellidos}, {"Nombre", nombre}})});
+        std::stable_sort(esperadas.begin(), esperadas.end(),
+                         [](const auto &a, const auto &b) { return spanishLess(a.first, b.first); });
+        QStringList conIds;
+        for (const auto &[linea, id] : esperadas)
+            conIds << linea + '#' + QString::number(id);
+
+        const auto lineas = [](const std::vector<RecordSet::SortedRow> &filas) {
+            QStringList out;
+            for (const RecordSet::SortedRow &fila : filas)
+                out << fila.line + '#' + QString::number(fila.id)
+                           + (fila.values.isEmpty() ? "" : '/' + fila.values.join('/'));
+            return out;
+        };
+        QCOMPARE(lineas(pacientes->ListSorted(schema::LineaPaciente())), conIds);
+
+        QCOMPARE(lineas(pacientes->ListSorted(schema::LineaPaciente(), Criteria::instr("Apellidos", "ñ"), {"Nombre"})),
+                 (QStringList{"Núñez, Eva#5/Eva", "Nuñez, Luis#4/Luis", "Ñandú, Zoe#11/Zoe", "Oñate, Íñigo#9/Íñigo"}));
+
+        // No statement of the connection that lists in that order ever sorted.
+        int listados = 0;
+        for (sqlite3_stmt *s = sqlite3_next_stmt(f.db.handle(), nullptr); s; s = sqlite3_next_stmt(f.db.handle(), s)) {
+            if (QByteArray(sqlite3_sql(s)).contains(collation::kOrden)) {
+                ++listados;
+                QCOMPARE(sqlite3_stmt_status(s, SQLITE_STMTSTATUS_SORT, 0), 0);
+            }
+        }
+        QCOMPARE(listados, 2);
     }
 
     // The row id order is insertion order and survives reopening; a deleted last row's

@@ -2,6 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include <QtTest>
+#include <limits>
 
 class TestFormats : public QObject {
     Q_OBJECT
@@ -143,6 +144,10 @@ private slots:
     {
         QCOMPARE(formats::registro(42), QString("0000000042"));
         QCOMPARE(formats::numeroFactura(7), QString("00000007"));
+        QCOMPARE(formats::registro(12345678901), QString("12345678901"));
+        QCOMPARE(formats::ceros(-42, 4), QString("-0042"));
+        QCOMPARE(formats::ceros(0, 3), QString("000"));
+        QCOMPARE(formats::ceros(std::numeric_limits<qint64>::min(), 1), QString("-9223372036854775808"));
     }
 
     void wholeNumberOfASetting()
