@@ -1,5 +1,6 @@
 #pragma once
-// What the invoice window lends its search and summary panels.
+// What the invoice window lends its search and summary panels, and the commands of its
+// image buttons that those panels run.
 #include "invoices/HojaFactura.h"
 
 #include <QString>
@@ -15,5 +16,13 @@ struct EnlaceConsultas {
     // The currency symbol of the settings, as LblTitDatos(10) shows it.
     std::function<QString()> moneda;
 };
+
+class PanelBuscarFacturas;
+class PanelResumen;
+
+// Runs the command of image button ImgSel(comando) when it is one of the search or
+// summary panels' (opening either, and the commands on them); false for the others,
+// which the window runs itself.
+bool ejecutarConsulta(int comando, PanelBuscarFacturas &buscar, PanelResumen &resumen);
 
 } // namespace facturas

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "invoices/ComandosFacturas.h"
+#include "invoices/EnlaceConsultas.h"
 #include "invoices/PanelBuscarFacturas.h"
 #include "invoices/PanelCfg.h"
 #include "invoices/PanelPacientes.h"
@@ -130,17 +131,12 @@ void FrmFac::ImgSel_Click(int Index)
     if (!PicBuscar->isHidden())
         return;
     ImgSel.hideFrame(Index);
+    if (ejecutarConsulta(Index, *PicFBuscar, *PicResumen))
+        return;
     switch (Index) {
     case kImprimir: ImprimirNueva(); break;
     case kBuscarPaciente: AbrirSelector(); break;
     case kConfiguracion: PicCfg->abrir(); break;
-    case kBuscarFactura: PicFBuscar->abrir(); break;
-    case kResumen: PicResumen->abrir(); break;
-    case kImprimirResumen: PicResumen->imprimir(); break;
-    case kAnularFactura: PicFBuscar->anularRestaurar(); break;
-    case kVolverBuscar: PicFBuscar->volver(); break;
-    case kIniciarBusqueda: PicFBuscar->buscar(); break;
-    case kImprimirBuscada: PicFBuscar->imprimir(); break;
     case kGuardar: GuardarNueva(); break;
     default: break;
     }

@@ -31,18 +31,8 @@ ConsultasPrueba::ConsultasPrueba(const QDateTime &ahora) : t(ahora)
                                  [this] { return moneda; }};
     buscar = new PanelBuscarFacturas(t.app(), ImgSel, enlace, &ventana);
     resumen = new PanelResumen(t.app(), ImgSel, enlace, &ventana);
-    QObject::connect(&ImgSel, &ImageButtons::clicked, &ventana, [this](int i) {
-        switch (i) {
-        case kBuscarFactura: buscar->abrir(); break;
-        case kResumen: resumen->abrir(); break;
-        case kImprimirResumen: resumen->imprimir(); break;
-        case kAnularFactura: buscar->anularRestaurar(); break;
-        case kVolverBuscar: buscar->volver(); break;
-        case kIniciarBusqueda: buscar->buscar(); break;
-        case kImprimirBuscada: buscar->imprimir(); break;
-        default: break;
-        }
-    });
+    QObject::connect(&ImgSel, &ImageButtons::clicked, &ventana,
+                     [this](int i) { ejecutarConsulta(i, *buscar, *resumen); });
     ventana.show();
     ventana.activateWindow();
     if (!QTest::qWaitForWindowActive(&ventana))

@@ -1,7 +1,7 @@
 #pragma once
 // The invoice window's search and summary panels over a temporary program folder, in a
 // stand-in for the invoice window: its client area, its image buttons dispatched to the
-// panels' commands as the window dispatches them, its letterhead and footer boxes and
+// panels' commands through the window's own dispatch, its letterhead and footer boxes and
 // currency lent to the panels. Month files are made with MesesPrueba.h.
 #include "MesesPrueba.h"
 #include "invoices/ComandosFacturas.h"
