@@ -107,13 +107,11 @@ DbStatus ProbarBaseDatos(AppState &app)
 void LimpiarCopiasSinTerminar(AppState &app)
 {
     const QStringList extensiones{QStringLiteral("mdb"), QStringLiteral("nbk")};
-    QStringList carpetas{app.RutaApp, app.RutaApp + QStringLiteral("Datos"), app.RutaApp + QStringLiteral("BackUp")};
+    QStringList carpetas{app.RutaApp, app.RutaApp + QStringLiteral("Datos")};
+    carpetas << CarpetasCopias(app);
     const QDir copias(app.RutaApp + QStringLiteral("BackUp"));
     for (const QString &dia : copias.entryList({QStringLiteral("Antes_de_restaurar_*")}, QDir::Dirs))
         carpetas << copias.filePath(dia);
-    const QString automatica = app.LeerIni(QStringLiteral("BackUp"), QStringLiteral("CarpAuto"), QString());
-    if (!automatica.isEmpty())
-        carpetas << automatica;
     const QString ultima = app.LeerIni(QStringLiteral("BackUp"), QStringLiteral("CarpUltBkUp"), QString());
     if (QFileInfo(ultima).isAbsolute())
         carpetas << QFileInfo(ultima).absolutePath();

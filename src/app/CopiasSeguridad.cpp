@@ -330,13 +330,22 @@ ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar)
     return r;
 }
 
+QStringList CarpetasCopias(AppState &app)
+{
+    QStringList carpetas;
+    const QString automatica = app.LeerIni(seccion(), QStringLiteral("CarpAuto"), QString());
+    if (QFileInfo(automatica).isAbsolute())
+        carpetas << automatica;
+    carpetas << app.RutaApp + QStringLiteral("BackUp");
+    return carpetas;
+}
+
 QStringList CopiasPrincipalesRecientes(AppState &app, int cuantas)
 {
     QFileInfoList copias;
     const QStringList nombres{QStringLiteral("DbfNubrovel_*.nbk"), QStringLiteral("Antes_de_restaurar_*.nbk")};
-    for (const QString &carpeta :
-         {app.LeerIni(seccion(), QStringLiteral("CarpAuto"), QString()), app.RutaApp + QStringLiteral("BackUp")}) {
-        if (!carpeta.isEmpty() && QFileInfo(carpeta).isDir())
+    for (const QString &carpeta : CarpetasCopias(app)) {
+        if (QFileInfo(carpeta).isDir())
             copias += QDir(carpeta).entryInfoList(nombres, QDir::Files);
     }
     const QFileInfo ultima(app.LeerIni(seccion(), QStringLiteral("CarpUltBkUp"), QString()));

@@ -96,6 +96,10 @@ ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar = {});
 // opens on; otherwise it opens on the folder "BackUp".
 ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar = {}, const QString &propuesta = QString());
 
+// The folders that backups go to: the automatic backup folder on record, when one is
+// chosen ([BackUp] CarpAuto holds a path, not "Ninguna"), and the program's "BackUp".
+QStringList CarpetasCopias(AppState &app);
+
 // The main database backups found, newest first (by the time they were written), at
 // most `cuantas`: "DbfNubrovel_*.nbk" and the safety copies "Antes_de_restaurar_*.nbk"
 // in the automatic backup folder on record and in "BackUp", and the last backup on
