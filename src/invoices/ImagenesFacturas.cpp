@@ -29,31 +29,47 @@ void atenuar(QImage &imagen, const QRect &zona, int columnaLibre)
         p.fillRect(QRect(dentro.left(), y, dentro.width(), 1), imagen.pixelColor(columnaLibre, y));
 }
 
+// A rectangle of the design (in pixels at 100 %) in the pixels of a picture read for a
+// screen of that pixel ratio.
+QRect enPixeles(const QRect &r, qreal ratio)
+{
+    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio));
+}
+
 } // namespace
 
 QImage hojaAtenuada(const QImage &fondo)
 {
+    // Worked in the picture's own pixels: on a high-density screen the background is
+    // read at two (or one and a half) times its design size.
+    const qreal r = fondo.devicePixelRatio();
     const QSize tamano(twips::toPx(AnchoFac), twips::toPx(AltoFac));
-    if (fondo.size() != tamano)
+    if (fondo.deviceIndependentSize().toSize() != tamano)
         return fondo;
     QImage hoja = fondo.convertToFormat(QImage::Format_RGB32);
-    atenuar(hoja, disenoFacturas().rect("ImgFMenu"), ColumnaLibreTira);
+    hoja.setDevicePixelRatio(1);
+    atenuar(hoja, enPixeles(disenoFacturas().rect("ImgFMenu"), r), qRound(ColumnaLibreTira * r));
     // The sheet without the save icon and the rules: every row a clear one.
-    const QImage fila = hoja.copy(0, FilaLibreHoja, hoja.width(), 1);
+    const QImage fila = hoja.copy(0, qRound(FilaLibreHoja * r), hoja.width(), 1);
     QPainter p(&hoja);
-    for (int y = DesdeFila; y < hoja.height() - MargenInferior; ++y)
+    for (int y = qRound(DesdeFila * r); y < hoja.height() - qRound(MargenInferior * r); ++y)
         p.drawImage(0, y, fila);
+    p.end();
+    hoja.setDevicePixelRatio(r);
     return hoja;
 }
 
 QImage menuAtenuado(const QImage &fondo)
 {
-    const QRect tira = disenoFacturas().rect("ImgFMenu");
+    const qreal r = fondo.devicePixelRatio();
+    const QRect tira = enPixeles(disenoFacturas().rect("ImgFMenu"), r);
     if (!fondo.rect().contains(tira))
         return fondo;
     QImage menu = fondo.copy(tira).convertToFormat(QImage::Format_RGB32);
+    menu.setDevicePixelRatio(1);
     for (Comando i : {kBuscarPaciente, kBuscarFactura, kResumen})
-        atenuar(menu, disenoFacturas().rect("ImgSel", i), ColumnaLibreTira);
+        atenuar(menu, enPixeles(disenoFacturas().rect("ImgSel", i), r), qRound(ColumnaLibreTira * r));
+    menu.setDevicePixelRatio(r);
     return menu;
 }
 
