@@ -2,6 +2,7 @@
 
 #include "invoices/ComandosFacturas.h"
 #include "invoices/DisenoFacturas.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
@@ -29,13 +30,6 @@ void atenuar(QImage &imagen, const QRect &zona, int columnaLibre)
         p.fillRect(QRect(dentro.left(), y, dentro.width(), 1), imagen.pixelColor(columnaLibre, y));
 }
 
-// A rectangle of the design (in pixels at 100 %) in the pixels of a picture read for a
-// screen of that pixel ratio.
-QRect enPixeles(const QRect &r, qreal ratio)
-{
-    return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio), qRound(r.height() * ratio));
-}
-
 } // namespace
 
 QImage hojaAtenuada(const QImage &fondo)
@@ -48,7 +42,7 @@ QImage hojaAtenuada(const QImage &fondo)
         return fondo;
     QImage hoja = fondo.convertToFormat(QImage::Format_RGB32);
     hoja.setDevicePixelRatio(1);
-    atenuar(hoja, enPixeles(disenoFacturas().rect("ImgFMenu"), r), qRound(ColumnaLibreTira * r));
+    atenuar(hoja, pixelRect(disenoFacturas().rect("ImgFMenu"), r), qRound(ColumnaLibreTira * r));
     // The sheet without the save icon and the rules: every row a clear one.
     const QImage fila = hoja.copy(0, qRound(FilaLibreHoja * r), hoja.width(), 1);
     QPainter p(&hoja);
@@ -62,13 +56,13 @@ QImage hojaAtenuada(const QImage &fondo)
 QImage menuAtenuado(const QImage &fondo)
 {
     const qreal r = fondo.devicePixelRatio();
-    const QRect tira = enPixeles(disenoFacturas().rect("ImgFMenu"), r);
+    const QRect tira = pixelRect(disenoFacturas().rect("ImgFMenu"), r);
     if (!fondo.rect().contains(tira))
         return fondo;
     QImage menu = fondo.copy(tira).convertToFormat(QImage::Format_RGB32);
     menu.setDevicePixelRatio(1);
     for (Comando i : {kBuscarPaciente, kBuscarFactura, kResumen})
-        atenuar(menu, enPixeles(disenoFacturas().rect("ImgSel", i), r), qRound(ColumnaLibreTira * r));
+        atenuar(menu, pixelRect(disenoFacturas().rect("ImgSel", i), r), qRound(ColumnaLibreTira * r));
     menu.setDevicePixelRatio(r);
     return menu;
 }

@@ -136,12 +136,18 @@ void FrmInformes::construirControles()
 void FrmInformes::construirPaneles(const QImage &fondo)
 {
     const Layout &d = disenoInformes();
-    const QRect lugarPanel = d.rect("PicDatos", 0);
+    // The window's picture at the window's size, in its own pixels (twice as many on a
+    // high-density screen), and the panel's place cut out of it.
+    const qreal ratio = fondo.devicePixelRatio();
+    QImage pagina = fondo.scaled(d.rect("Form").size() * ratio);
+    pagina.setDevicePixelRatio(1);
+    QImage detras = pagina.copy(pixelRect(d.rect("PicDatos", 0), ratio));
+    detras.setDevicePixelRatio(ratio);
     for (int p = 0; p < 2; ++p) {
         auto *panel = PicDatos.add(p, new PicturePanel(this));
         d.place(panel, "PicDatos", p);
         if (!fondo.isNull())
-            panel->setPicture(fondo.scaled(d.rect("Form").size()).copy(lugarPanel));
+            panel->setPicture(detras);
     }
     PicDatos[1]->hide();
 

@@ -216,5 +216,31 @@ private slots:
     }
 };
 
+// Run by CTest as on a screen at 200 % (QT_SCALE_FACTOR=2).
+class TestFrmInformesAlDoble : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") != "2")
+            QSKIP("runs with QT_SCALE_FACTOR=2, as CTest starts it");
+    }
+
+    // The data panels show the window's page behind them at their whole size, in twice
+    // the pixels.
+    void thePanelsPagesFillThem()
+    {
+        InformesPrueba p;
+        p.paciente(1);
+        p.abrir();
+        for (const char *nombre : {"PicDatos(0)", "PicDatos(1)"}) {
+            auto *panel = p.control<PicturePanel>(nombre);
+            QCOMPARE(panel->picture().devicePixelRatio(), 2.0);
+            QCOMPARE(panel->picture().deviceIndependentSize().toSize(), panel->size());
+        }
+    }
+};
+
 NUBROVEL_TEST(TestFrmInformes)
+NUBROVEL_TEST(TestFrmInformesAlDoble)
 #include "tst_FrmInformes.moc"

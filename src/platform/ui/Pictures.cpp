@@ -100,3 +100,9 @@ QImage PictureCache::load(const QString &path, qreal ratio)
         entries_.removeLast();
     return image;
 }
+
+QRect pixelRect(const QRect &design, qreal ratio)
+{
+    return QRect(qRound(design.x() * ratio), qRound(design.y() * ratio), qRound(design.width() * ratio),
+                 qRound(design.height() * ratio));
+}

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 constexpr qint64 kMaxPictureBytes = 64LL * 1024 * 1024;
@@ -23,6 +24,10 @@ QImage loadPicture(const QString &path);
 // Without such a variant, the file itself. A missing or unreadable picture is a null
 // one whatever the variant.
 QImage loadPicture(const QString &path, qreal ratio);
+
+// A rectangle of a window's design (pixels at 100 %) in the pixels of a picture read
+// for a screen of that pixel ratio.
+QRect pixelRect(const QRect &design, qreal ratio);
 
 // The device pixel ratio of the screens the windows are shown on (the highest of them).
 qreal screenPixelRatio();
