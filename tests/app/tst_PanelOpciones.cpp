@@ -27,7 +27,7 @@ struct Opciones : Arrancado {
             : Arrancado([&](TempApp &prueba) {
                   prueba.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Ruiz");
                   if (!textoIni.isEmpty())
-                      textfile::escribir(prueba.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + textoIni);
+                      QVERIFY(textfile::escribir(prueba.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + textoIni));
               })
     {
         if (!m)

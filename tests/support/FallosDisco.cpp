@@ -1,6 +1,7 @@
 #include "support/FallosDisco.h"
 
 #include "core/BaseDatos.h"
+#include "support/CadaPaso.h"
 #include "support/Fallo.h"
 #include "support/TempApp.h"
 
@@ -299,17 +300,7 @@ QString FallosDisco::queFallo() const
 void EnCadaPaso(const std::function<void(FallosDisco &disco, int paso)> &escenario)
 {
     FallosDisco disco;
-    escenario(disco, 0);
-    const int pasos = disco.pasos();
-    if (pasos == 0)
-        failTest(QStringLiteral("La operación no ha usado el disco"));
-    for (int paso = 1; paso <= pasos && !QTest::currentTestFailed(); ++paso) {
-        escenario(disco, paso);
-        if (!disco.fallado())
-            failTest(QStringLiteral("El paso %1 de %2 no ha llegado a fallar").arg(paso).arg(pasos));
-        else if (QTest::currentTestFailed())
-            qWarning("Falló: %s", qPrintable(disco.queFallo()));
-    }
+    RecorrerPasos(disco, escenario, QStringLiteral("La operación no ha usado el disco"));
 }
 
 void VolverAEmpezar(TempApp &t, const ArchivosGuardados &inicio)

@@ -91,29 +91,54 @@ QString CopiaSegura::copiarDe(const QString &origen)
     QFile entrada(origen);
     if (!QFileInfo(origen).isFile() || !entrada.open(QIODevice::ReadOnly))
         return conRuta(QStringLiteral("No se puede leer el archivo:"), origen);
+    bool leido = true;
+    QString error = escribirTemporal([&](QFile &salida) {
+        while (!entrada.atEnd()) {
+            const QByteArray bloque = entrada.read(1 << 20);
+            if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError) {
+                leido = false;
+                return false;
+            }
+            if (salida.write(bloque) != bloque.size())
+                return false;
+        }
+        return true;
+    });
+    if (!leido)
+        return conRuta(QStringLiteral("No se puede leer el archivo:"), origen);
+    if (error.isEmpty() && QFileInfo(temporal_).size() != QFileInfo(origen).size())
+        error = noSeEscribe(carpeta);
+    return error;
+}
 
+QString CopiaSegura::escribir(const QByteArray &bytes)
+{
+    const QString carpeta = QFileInfo(destino_).absolutePath();
+    if (!QFileInfo(carpeta).isDir())
+        return conRuta(QStringLiteral("No existe la carpeta:"), carpeta);
+    return escribirTemporal([&bytes](QFile &salida) { return salida.write(bytes) == bytes.size(); });
+}
+
+QString CopiaSegura::escribirTemporal(const std::function<bool(QFile &salida)> &contenido)
+{
+    const QString carpeta = QFileInfo(destino_).absolutePath();
     if (!temporal_.isEmpty())
         QFile::remove(temporal_);
     temporal_ = archivoNuevoJunto(destino_, QString());
     if (temporal_.isEmpty())
         return noSeEscribe(carpeta);
+    // Unbuffered, so that a write the disk refuses (a full disk) fails at once, in the
+    // write that asked for it; then the sync, so that what is placed is on the disk.
     QFile salida(temporal_);
-    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return noSeEscribe(carpeta);
-
-    QByteArray bloque;
-    while (!entrada.atEnd()) {
-        bloque = entrada.read(1 << 20);
-        if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError)
-            return conRuta(QStringLiteral("No se puede leer el archivo:"), origen);
-        if (salida.write(bloque) != bloque.size())
-            return noSeEscribe(carpeta);
-    }
-    if (!salida.flush() || ::fsync(salida.handle()) != 0)
-        return noSeEscribe(carpeta);
+    const bool escrito = contenido(salida) && salida.error() == QFileDevice::NoError && ::fsync(salida.handle()) == 0;
     salida.close();
-    if (salida.error() != QFileDevice::NoError || QFileInfo(temporal_).size() != QFileInfo(origen).size())
+    if (!escrito || salida.error() != QFileDevice::NoError) {
+        QFile::remove(temporal_);
+        temporal_.clear();
         return noSeEscribe(carpeta);
+    }
     return QString();
 }
 

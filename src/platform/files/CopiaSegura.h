@@ -14,9 +14,12 @@
 //
 // CopiarSeguro() does the three steps at once. Every error is a text in Spanish for
 // the user: what failed, then the path on the next line.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QFile;
 
 class CopiaSegura {
 public:
@@ -27,15 +30,22 @@ public:
 
     // Copies the whole file into a new temporary file beside the destination, written
     // through to the disk. "" when done, or what failed.
-    QString copiarDe(const QString &origen);
+    [[nodiscard]] QString copiarDe(const QString &origen);
+    // Writes these bytes into a new temporary file beside the destination, checked and
+    // written through to the disk, as copiarDe() does. "" when done, or what failed.
+    [[nodiscard]] QString escribir(const QByteArray &bytes);
     // Renames the copy over the destination. "" when done, or what failed.
-    QString colocar();
+    [[nodiscard]] QString colocar();
 
     const QString &destino() const { return destino_; }
     // The copy not yet placed: empty until copiarDe() made it, and again once placed.
     const QString &temporal() const { return temporal_; }
 
 private:
+    // Makes a new temporary file and fills it through `contenido`, which says whether
+    // every write was taken; "" when the file is whole and on the disk.
+    QString escribirTemporal(const std::function<bool(QFile &salida)> &contenido);
+
     QString destino_;
     QString temporal_;
 };
@@ -47,7 +57,7 @@ using ComprobarCopia = std::function<QString(const QString &temporal)>;
 // Copies `origen` over `destino` through a CopiaSegura; `comprobar`, when given, sees the
 // copy before it is placed. "" when done, or what failed (the check's text when it
 // refused); on failure the destination is as it was and no temporary file is left.
-QString CopiarSeguro(const QString &origen, const QString &destino, const ComprobarCopia &comprobar = {});
+[[nodiscard]] QString CopiarSeguro(const QString &origen, const QString &destino, const ComprobarCopia &comprobar = {});
 
 // Creates a folder (and its parents) with owner-only permissions; true when it exists
 // afterwards.
@@ -70,9 +80,9 @@ public:
     ArchivoReservado &operator=(const ArchivoReservado &) = delete;
 
     // "" when the file is kept, or what failed.
-    QString reservar(const QString &archivo);
+    [[nodiscard]] QString reservar(const QString &archivo);
     // Renames the kept file back over the original name. "" when done.
-    QString devolver();
+    [[nodiscard]] QString devolver();
 
 private:
     QString archivo_;

@@ -1,7 +1,8 @@
 #include "platform/text/TextFile.h"
 
+#include "platform/files/CopiaSegura.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace textfile {
@@ -68,17 +69,8 @@ std::optional<QString> leer(const QString &path)
 
 bool escribirBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit())
-        return false;
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    CopiaSegura archivo(path);
+    return archivo.escribir(bytes).isEmpty() && archivo.colocar().isEmpty();
 }
 
 bool escribir(const QString &path, const QString &text)

@@ -13,14 +13,17 @@ namespace textfile {
 // The whole text, or nothing when the file is missing or cannot be read.
 std::optional<QString> leer(const QString &path);
 
-// Writes the whole text; false when it could not be written (the old file is kept).
-bool escribir(const QString &path, const QString &text);
+// Writes the whole text; false when it could not be written (the old file is kept,
+// byte for byte).
+[[nodiscard]] bool escribir(const QString &path, const QString &text);
 
 // Decodes bytes as UTF-8, falling back to Windows-1252 for each line that is not valid
 // UTF-8. A UTF-8 byte-order mark is dropped.
 QString decodificar(const QByteArray &bytes);
 
-// Writes bytes through a temporary file and a rename, owner-only readable.
-bool escribirBytes(const QString &path, const QByteArray &bytes);
+// Writes bytes through a temporary file (every write and its sync checked) and a
+// rename, owner-only readable; false when any step failed, and then the old file is
+// as it was and no temporary file is left.
+[[nodiscard]] bool escribirBytes(const QString &path, const QByteArray &bytes);
 
 } // namespace textfile

@@ -1,0 +1,58 @@
+#pragma once
+// Disk failures of the plain files the program writes (settings file, text files,
+// photos, copies, PDF printouts), as FallosDisco gives them to the databases: while
+// the object lives, the C library's write, fsync, fdatasync, ftruncate and rename,
+// whoever calls them (the program, Qt's file classes, the PDF writer), are counted on
+// every file under one folder, and the Nth of them can be made to fail, or every write
+// from now on, as a disk that has filled up. Database files and their journals are
+// left alone (FallosDisco fails those).
+//
+//   FallosArchivos disco(t.ruta());
+//   disco.contar();            // a clean run: how many steps does the save take?
+//   ... save ...
+//   disco.fallarEn(2);         // the second step from now fails
+//   ... save again: the user must be told, the old file must be whole ...
+//   disco.llenar();            // the disk is full: every write and rename fails
+//   disco.parar();
+//
+// A failed write or rename says "no space left on the device" (ENOSPC), a failed sync
+// or truncate an input/output error (EIO), as a full or failing disk does.
+#include <QString>
+#include <functional>
+
+namespace testsupport {
+
+class FallosArchivos {
+public:
+    explicit FallosArchivos(const QString &carpeta);
+    ~FallosArchivos();
+    FallosArchivos(const FallosArchivos &) = delete;
+    FallosArchivos &operator=(const FallosArchivos &) = delete;
+
+    // Counts from zero, failing nothing.
+    void contar();
+    // Counts from zero; operation `n` (1-based) fails, and only it (0: none fails).
+    void fallarEn(int n);
+    // Counts from zero; every write and rename fails from now on, and so does every sync.
+    void llenar();
+    // Neither counts nor fails any more.
+    void parar();
+
+    // The operations counted since contar(), fallarEn() or llenar().
+    int pasos() const;
+    // True once an operation has been made to fail.
+    bool fallado() const;
+    // What failed first ("escritura en Nubrovel.ini (paso 1)"), for test messages.
+    QString queFallo() const;
+};
+
+// Runs a scenario once clean, counting the steps of the files that its operation
+// takes, and then once for each of those steps with that step failing; `paso` is 0 for
+// the clean run. The scenario puts its fixture back each time, calls
+// disco.fallarEn(paso) right before the operation, runs it, calls disco.parar() and
+// checks what the user was told and what the files hold. Fails the test when a run
+// never reached its failing step, or when the operation wrote nothing at all.
+void EnCadaPasoDeArchivo(const QString &carpeta,
+                         const std::function<void(FallosArchivos &disco, int paso)> &escenario);
+
+} // namespace testsupport
