@@ -10,6 +10,7 @@
 #include "core/AppState.h"
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/KeyUps.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
 
@@ -82,11 +83,10 @@ void FrmAgenda::construirControles()
         d.place(caja, "TxtDatos", i);
         setEditColor(caja, false);
         TxtDatos.add(i, caja);
+        onKeyUp(caja, [this, i](const QKeyEvent &) { TxtDatos_KeyUp(i); });
     }
     TxtDatos.onEvent([this](int index, QEvent *e) {
-        if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(e)->isAutoRepeat())
-            TxtDatos_KeyUp(index);
-        else if (e->type() == QEvent::MouseButtonDblClick && index < 4) {
+        if (e->type() == QEvent::MouseButtonDblClick && index < 4) {
             TxtDatos_DblClick(index);
             return true;
         }

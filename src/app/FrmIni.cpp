@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 using namespace frmini;
@@ -26,6 +25,7 @@ FrmIni::FrmIni(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
 {
     setUpFixedWindow(this, QStringLiteral("FrmIni"), QStringLiteral("Nubrovel - Bloqueado - Locked"),
                      kDiseno.rect("Form").size());
+    centreOnScreenWhenShown(this);
     fondo_ = addBackgroundPicture(this, QImage());
     crearBloqueo();
     crearPanelClave();
@@ -163,8 +163,6 @@ void FrmIni::leerIdentidad()
 
 void FrmIni::Mostrar()
 {
-    if (QScreen *pantalla = screen())
-        move(pantalla->availableGeometry().center() - rect().center());
     show();
     Form_Activate();
 }

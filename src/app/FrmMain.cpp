@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 using namespace frmmain;
@@ -41,6 +40,7 @@ FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
 {
     setUpFixedWindow(this, QStringLiteral("FrmMain"), kTitulo, kDiseno.rect("Form").size());
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    centreOnScreenWhenShown(this);
 
     PicMain = new QLabel(this);
     PicMain->setObjectName(QStringLiteral("PicMain"));
@@ -114,8 +114,6 @@ bool FrmMain::Form_Load()
 
 void FrmMain::Mostrar()
 {
-    if (QScreen *pantalla = screen())
-        move(pantalla->availableGeometry().center() - rect().center());
     show();
 }
 

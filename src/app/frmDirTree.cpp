@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FixedWindows.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WaitCursor.h"
@@ -12,7 +13,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 
 namespace {
@@ -73,10 +73,7 @@ void frmDirTree::Form_Load()
     kVentana.place(cmdOK, "cmdOK");
     kVentana.place(cmdCancel, "cmdCancel");
     setFixedSize(kVentana.rect("frmDirTree").size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    centreOnScreenWhenShown(this);
     CargarArbol(RaicesPredeterminadas());
 }
 

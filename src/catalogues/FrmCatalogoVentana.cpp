@@ -7,6 +7,7 @@
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/FixedWindows.h"
+#include "platform/ui/KeyUps.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/SortedList.h"
@@ -167,16 +168,15 @@ void FrmCatalogo::conectar()
             [this](const QModelIndex &linea) { LstTodas_DblClick(linea.row()); });
     onEnter(LstTodas, [this] { LstTodas_DblClick(LstTodas->currentRow()); });
 
-    // Any key released in a data box starts editing; Esc belongs to the close path.
-    TxtDatos.onEvent([this](int i, QEvent *e) {
-        if (e->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(e)->key() != Qt::Key_Escape)
-            TxtDatos_KeyUp(i);
-        return false;
-    });
-    // A text changed with the mouse alone (pasted, dropped) starts editing too, so it
-    // cannot be lost by browsing on.
     for (auto [i, caja] : TxtDatos) {
         const int indice = i;
+        // Any key typed in a data box starts editing; Esc belongs to the close path.
+        onKeyUp(caja, [this, indice](const QKeyEvent &k) {
+            if (k.key() != Qt::Key_Escape)
+                TxtDatos_KeyUp(indice);
+        });
+        // A text changed with the mouse alone (pasted, dropped) starts editing too, so
+        // it cannot be lost by browsing on.
         const auto cambio = [this, indice] {
             if (!mostrando_)
                 TxtDatos_KeyUp(indice);

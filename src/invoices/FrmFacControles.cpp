@@ -70,6 +70,7 @@ void FrmFac::construirControles()
     const Layout &d = disenoFacturas();
     setUpFixedWindow(this, QStringLiteral("FrmFac"), QStringLiteral("Facturas - Invoices"),
                      QSize(twips::toPx(AnchoFac), twips::toPx(AltoFac)));
+    centreOnScreenWhenShown(this);
     const QImage fondo = windowPicture(app.RutaApp, QLatin1String(FondoVentana));
     Fondo = addBackgroundPicture(this, fondo);
     const QImage hoja = hojaAtenuada(fondo);

@@ -58,6 +58,7 @@ void FrmRecetas::construirControles()
     const Layout &d = disenoRecetas();
     setUpFixedWindow(this, QStringLiteral("FrmRecetas"), QStringLiteral("Recetas - Recipes"),
                      twips::rect(0, 0, AnchoRecetas, AltoRecetas).size());
+    centreOnScreenWhenShown(this);
     QLabel *fondo = addBackgroundPicture(this, windowPicture(app.RutaApp, QLatin1String(FondoRecetas)));
 
     // Titles.

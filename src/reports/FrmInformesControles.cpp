@@ -54,6 +54,7 @@ void FrmInformes::construirControles()
 {
     const Layout &d = disenoInformes();
     setUpFixedWindow(this, QStringLiteral("FrmInformes"), QStringLiteral("Informes - Reports"), d.rect("Form").size());
+    centreOnScreenWhenShown(this);
     const QImage fondo = windowPicture(app_.RutaApp, QLatin1String(kFondo));
     QLabel *superficie = addBackgroundPicture(this, fondo);
     camara_ = windowPicture(app_.RutaApp, QLatin1String(kCamara));

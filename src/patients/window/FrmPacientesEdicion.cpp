@@ -17,6 +17,7 @@
 #include "platform/ui/ComboBoxes.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/KeyUps.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedKeys.h"
@@ -77,13 +78,10 @@ void FrmPacientes::ConectarEdicion()
     for (auto [i, box] : TxtDatos) {
         filterTypedKeys(box, [this, i = i](QChar c) { return TxtDatos_KeyPress(i, c); });
         onDoubleClick(box, [this, i = i] { TxtDatos_DblClick(i); });
+        onKeyUp(box, [this, i = i](const QKeyEvent &k) { TxtDatos_KeyUp(i, k.key(), k.modifiers()); });
     }
     TxtDatos.onEvent([this](int i, QEvent *e) {
-        if (e->type() == QEvent::KeyRelease) {
-            const auto *k = static_cast<QKeyEvent *>(e);
-            if (!k->isAutoRepeat())
-                TxtDatos_KeyUp(i, k->key(), k->modifiers());
-        } else if (e->type() == QEvent::FocusOut) {
+        if (e->type() == QEvent::FocusOut) {
             // Only a move to another control of the window: a message box or another
             // window taking the focus leaves the box as it is.
             const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();

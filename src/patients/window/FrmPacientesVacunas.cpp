@@ -16,6 +16,7 @@
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
+#include "platform/ui/KeyUps.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedKeys.h"
@@ -133,15 +134,10 @@ void FrmPacientes::ConectarVacunas()
             TxtVacunas_KeyPress(Index, KeyAscii);
             return KeyAscii.isNull() ? std::nullopt : std::optional<QChar>(KeyAscii);
         });
+        onKeyUp(caja, [this, Index = i](const QKeyEvent &k) { TxtVacunas_KeyUp(Index, k.key(), k.modifiers()); });
     }
     PicVacunas->TxtVacunas.onEvent(&filtros_, [this, raton](int Index, QEvent *e) {
         switch (e->type()) {
-        case QEvent::KeyRelease: {
-            const auto *k = static_cast<QKeyEvent *>(e);
-            if (!k->isAutoRepeat())
-                TxtVacunas_KeyUp(Index, k->key(), k->modifiers());
-            return false;
-        }
         case QEvent::FocusOut: {
             // Leaving the box for another control of the window; switching to another
             // window (a message box among them) or opening a menu is no leaving. The

@@ -1,5 +1,7 @@
 #include "platform/ui/Toolkit.h"
 
+#include "platform/ui/ModalCloses.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -13,6 +15,7 @@ void installFontSubstitutions()
 void setUpToolkit(QApplication &app)
 {
     installFontSubstitutions();
+    refuseClosesUnderModalDialogs(app);
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

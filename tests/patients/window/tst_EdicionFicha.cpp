@@ -111,20 +111,24 @@ private slots:
 
     void keyReleasedWithShiftAloneHeldChangesNothing()
     {
+        // The key pressed and released in the box, with the modifiers of its release.
+        const auto tecla = [](QWidget *box, int key, Qt::KeyboardModifiers modificadores) {
+            QKeyEvent pulsada(QEvent::KeyPress, key, modificadores);
+            QCoreApplication::sendEvent(box, &pulsada);
+            QKeyEvent soltada(QEvent::KeyRelease, key, modificadores);
+            QCoreApplication::sendEvent(box, &soltada);
+        };
         Abierta a;
         QWidget *box = a.w->TxtDatos[1];
-        QKeyEvent conShift(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
-        QCoreApplication::sendEvent(box, &conShift);
-        QKeyEvent conShiftYAlt(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier);
-        QCoreApplication::sendEvent(box, &conShiftYAlt);
+        tecla(box, Qt::Key_Right, Qt::ShiftModifier);
+        tecla(box, Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier);
         QVERIFY(a.editando()); // Shift with Alt is not Shift alone
         Abierta b;
-        QCoreApplication::sendEvent(b.w->TxtDatos[1], &conShift);
+        tecla(b.w->TxtDatos[1], Qt::Key_Right, Qt::ShiftModifier);
         QVERIFY(!b.editando());
         // Releasing the Shift key itself is a key released without Shift (the event of
         // that release carries the state from before it).
-        QKeyEvent shift(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
-        QCoreApplication::sendEvent(b.w->TxtDatos[1], &shift);
+        tecla(b.w->TxtDatos[1], Qt::Key_Shift, Qt::ShiftModifier);
         QVERIFY(b.editando());
     }
 
