@@ -270,7 +270,7 @@ QString NombreCopiaPrincipal(const AppState &app)
 
 QString NombreCopiaActividad(const AppState &app)
 {
-    return QStringLiteral("DbfActividad_") + app.AnhoHoy + QChar('_') + app.MesHoy + QStringLiteral(".nbk");
+    return NombreCopiaActividad(app.AnhoHoy.toInt(), app.MesHoy.toInt());
 }
 
 QString NombreCopiaAntes(const AppState &app)
@@ -286,7 +286,7 @@ QString CopiaAntesDeRestaurar(const AppState &app)
 QString CopiaActividadAntesDeRestaurar(const AppState &app, int anho, int mes)
 {
     return app.RutaApp + QStringLiteral("BackUp/Antes_de_restaurar_") + app.DiaHoy + app.MesHoy + app.AnhoHoy
-           + QStringLiteral("/DbfActividad_%1_%2.nbk").arg(anho, 4, 10, QChar('0')).arg(mes, 2, 10, QChar('0'));
+           + QChar('/') + NombreCopiaActividad(anho, mes);
 }
 
 bool LeerNombreCopiaActividad(const QString &nombre, int &anho, int &mes)
