@@ -14,11 +14,10 @@
 // database never replaces a good backup. (The safety copy of a database being replaced
 // by a restore is kept as it is, damaged or not, and never replaces another safety
 // copy: each restore keeps its own, so no restore removes a way back.) A database is
-// never copied or
-// replaced with a journal of an unfinished transaction beside it: the transaction is
-// rolled back first. A backup whose invoice copy fails still places and records the
-// main database's one. The main database connection is closed for the copy and always
-// opened again.
+// never copied or replaced with a journal of an unfinished transaction beside it: the
+// transaction is rolled back first. A backup whose invoice copy fails still places and
+// records the main database's one. The main database connection is closed for the copy
+// and always opened again.
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
 // file dialog, its question and its result message) and stores its record in the
@@ -97,12 +96,12 @@ ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar = {});
 // backup must be named as above), asks for confirmation, keeps a safety copy of the
 // database it replaces (as it is, even damaged, under a name that no other safety copy
 // or journal has, with the database's journal when its transaction cannot be rolled
-// back), puts the backup in place and shows
-// the result. A main database restore closes an open connection and opens it again
-// (on the previous database, put back, if anything fails); run with the connection
-// closed (a start whose database is damaged) it leaves it closed. A monthly one
-// leaves the connection alone. `propuesta`, when given, is the backup the file dialog
-// opens on; otherwise it opens on the folder "BackUp".
+// back), puts the backup in place and shows the result. A main database restore closes
+// an open connection and opens it again (on the previous database, put back, if
+// anything fails); run with the connection closed (a start whose database is damaged)
+// it leaves it closed. A monthly one leaves the connection alone. `propuesta`, when
+// given, is the backup the file dialog opens on; otherwise it opens on the folder
+// "BackUp".
 ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar = {}, const QString &propuesta = QString());
 
 // The folders that backups go to: the automatic backup folder on record, when one is
