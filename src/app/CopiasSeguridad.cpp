@@ -7,6 +7,7 @@
 #include "core/BaseDatosDanada.h"
 #include "core/ElegirCarpeta.h"
 #include "platform/db/CopiaBaseDatos.h"
+#include "platform/files/ArchivoLibre.h"
 #include "platform/files/CopiaSegura.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
@@ -149,11 +150,40 @@ ResultadoCopia resultadoCopia(AppState &app, const Copiado &c)
     return r;
 }
 
-// Keeps the database file that a restore replaces as its safety copy `antes`, as it is,
-// damaged or not (that is often why it is restored). A transaction left unfinished
-// beside it is rolled back first; when the file cannot be opened for that, its journal
-// goes with the safety copy (`diarioApartado`), since it belongs to that content and
-// must not be rolled back into the file restored. "" when done, or what failed.
+// True when a safety copy may be written at this path: neither a file nor a journal
+// has its name, so it replaces no earlier safety copy and takes no other's journal.
+bool antesLibre(const QString &ruta)
+{
+    return !QFileInfo::exists(ruta) && !QFileInfo::exists(DiarioDe(ruta));
+}
+
+// Where a restore of the main database keeps its safety copy: the day's first name, or
+// the first free of "Antes_de_restaurar_15032012 (2).nbk", "(3)"... beside it.
+QString antesPrincipal(const AppState &app)
+{
+    const QFileInfo primera(CopiaAntesDeRestaurar(app));
+    return rutaLibre(primera.path(), primera.fileName(), antesLibre);
+}
+
+// Where a restore of a month's invoice database keeps its safety copy: under the
+// monthly backup's name, in the day's first folder or the first free of
+// "Antes_de_restaurar_15032012 (2)", "(3)"... beside it.
+QString antesActividad(const AppState &app, int anho, int mes)
+{
+    const QFileInfo primera(CopiaActividadAntesDeRestaurar(app, anho, mes));
+    const QFileInfo dia(primera.path());
+    const QString nombre = primera.fileName();
+    const QString carpeta = rutaLibre(dia.path(), dia.fileName(),
+                                      [&](const QString &ruta) { return antesLibre(ruta + QChar('/') + nombre); });
+    return carpeta + QChar('/') + nombre;
+}
+
+// Keeps the database file that a restore replaces as its safety copy `antes` (a path
+// that antesLibre accepts), as it is, damaged or not (that is often why it is
+// restored). A transaction left unfinished beside it is rolled back first; when the
+// file cannot be opened for that, its journal goes with the safety copy
+// (`diarioApartado`), since it belongs to that content and must not be rolled back into
+// the file restored. "" when done, or what failed.
 QString guardarAntes(AppState &app, const QString &archivo, const QString &antes, bool &diarioApartado)
 {
     diarioApartado = false;
@@ -162,7 +192,6 @@ QString guardarAntes(AppState &app, const QString &archivo, const QString &antes
     const bool sinDeshacer = !DeshacerTransaccionPendiente(archivo, ClaveBaseDatos(app)).ok();
     if (QString error = CopiarSeguro(archivo, antes); !error.isEmpty())
         return error;
-    QFile::remove(DiarioDe(antes)); // of an earlier safety copy under the same name
     if (!sinDeshacer)
         return QString();
     if (QString error = MoverDiario(archivo, antes); !error.isEmpty())
@@ -172,12 +201,12 @@ QString guardarAntes(AppState &app, const QString &archivo, const QString &antes
 }
 
 // The main database restore, once the backup is in its temporary copy beside the
-// database: closes the connection, writes the day's safety copy, puts the backup in
+// database: closes the connection, writes the safety copy `antes`, puts the backup in
 // place and opens it to try it. "" when done. The connection is left as it was found:
 // open (on the database restored, or on the previous one put back after a failure),
 // or closed when it was closed (the start of a program whose database is damaged).
 // `abierta` is false when it was open and could not be opened again.
-QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
+QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, const QString &antes, bool &abierta)
 {
     const QString principal = ArchivoBaseDatos(app);
     const bool conectada = app.BdPrincipal.isOpen();
@@ -185,7 +214,6 @@ QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
         abierta = reabrir(app);
         return QStringLiteral("La base de datos está en uso en otra ventana y no se puede reemplazar.");
     }
-    const QString antes = CopiaAntesDeRestaurar(app);
     bool diarioApartado = false;
     QString error = guardarAntes(app, principal, antes, diarioApartado);
     ArchivoReservado anterior;
@@ -212,12 +240,11 @@ QString restaurarPrincipal(AppState &app, CopiaSegura &nueva, bool &abierta)
     return error;
 }
 
-// The restore of a month's invoice database: keeps the file it replaces as a safety
-// copy, then puts the backup in place. The main connection is not touched.
-QString restaurarActividad(AppState &app, CopiaSegura &nueva, int anho, int mes)
+// The restore of a month's invoice database: keeps the file it replaces as the safety
+// copy `antes`, then puts the backup in place. The main connection is not touched.
+QString restaurarActividad(AppState &app, CopiaSegura &nueva, const QString &antes)
 {
     bool diarioApartado = false;
-    const QString antes = CopiaActividadAntesDeRestaurar(app, anho, mes);
     if (QFileInfo(nueva.destino()).isFile()) {
         if (QString error = guardarAntes(app, nueva.destino(), antes, diarioApartado); !error.isEmpty())
             return error;
@@ -243,7 +270,7 @@ QString NombreCopiaPrincipal(const AppState &app)
 
 QString NombreCopiaActividad(const AppState &app)
 {
-    return QStringLiteral("DbfActividad_") + app.AnhoHoy + QChar('_') + app.MesHoy + QStringLiteral(".nbk");
+    return NombreCopiaActividad(app.AnhoHoy.toInt(), app.MesHoy.toInt());
 }
 
 QString NombreCopiaAntes(const AppState &app)
@@ -259,7 +286,7 @@ QString CopiaAntesDeRestaurar(const AppState &app)
 QString CopiaActividadAntesDeRestaurar(const AppState &app, int anho, int mes)
 {
     return app.RutaApp + QStringLiteral("BackUp/Antes_de_restaurar_") + app.DiaHoy + app.MesHoy + app.AnhoHoy
-           + QStringLiteral("/DbfActividad_%1_%2.nbk").arg(anho, 4, 10, QChar('0')).arg(mes, 2, 10, QChar('0'));
+           + QChar('/') + NombreCopiaActividad(anho, mes);
 }
 
 bool LeerNombreCopiaActividad(const QString &nombre, int &anho, int &mes)
@@ -382,8 +409,7 @@ ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar, con
     }
 
     // The chosen file is checked first, in a temporary copy beside the database it
-    // would replace: so nothing changes for a file that is refused, and a restore of
-    // the day's own safety copy reads it before the safety copy is written again.
+    // would replace: so nothing changes for a file that is refused.
     const QString nombre = QFileInfo(*elegido).fileName();
     const bool mensual = EsCopiaActividad(nombre);
     int anho = 0;
@@ -412,7 +438,9 @@ ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar, con
         return resultado(ResultadoCopia::Cancelada);
 
     bool abierta = true;
-    const QString error = mensual ? restaurarActividad(app, nueva, anho, mes) : restaurarPrincipal(app, nueva, abierta);
+    const QString antes = mensual ? antesActividad(app, anho, mes) : antesPrincipal(app);
+    const QString error = mensual ? restaurarActividad(app, nueva, antes)
+                                  : restaurarPrincipal(app, nueva, antes, abierta);
     if (!abierta)
         return resultado(ResultadoCopia::Fallida, error);
     if (!error.isEmpty()) {
@@ -421,7 +449,9 @@ ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar, con
                                       QStringLiteral("Los datos anteriores se conservan.")}));
         return resultado(ResultadoCopia::Fallida, error);
     }
-    const ResultadoCopia r = registrar(app, "FResBkUp", "CarpUltResBkUp", *elegido);
+    ResultadoCopia r = registrar(app, "FResBkUp", "CarpUltResBkUp", *elegido);
+    if (QFileInfo::exists(antes)) // a month restored where it had no file keeps none
+        r.antes = antes;
     if (alRegistrar)
         alRegistrar(r);
     app.dialogs().message(kTituloRestaurar, lineas({QStringLiteral("La copia de seguridad se"),

@@ -12,11 +12,12 @@
 // page readable and authentic, every table and index sound) before it is renamed over
 // the destination, so a failed copy leaves the old file as it was and a damaged
 // database never replaces a good backup. (The safety copy of a database being replaced
-// by a restore is kept as it is, damaged or not.) A database is never copied or
-// replaced with a journal of an unfinished transaction beside it: the transaction is
-// rolled back first. A backup whose invoice copy fails still places and records the
-// main database's one. The main database connection is closed for the copy and always
-// opened again.
+// by a restore is kept as it is, damaged or not, and never replaces another safety
+// copy: each restore keeps its own, so no restore removes a way back.) A database is
+// never copied or replaced with a journal of an unfinished transaction beside it: the
+// transaction is rolled back first. A backup whose invoice copy fails still places and
+// records the main database's one. The main database connection is closed for the copy
+// and always opened again.
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
 // file dialog, its question and its result message) and stores its record in the
@@ -41,6 +42,7 @@ struct ResultadoCopia {
     Estado estado = Cancelada;
     QString fecha; // the long date recorded (FBkUp or FResBkUp)
     QString archivo; // the main database backup written, or the backup restored
+    QString antes; // the safety copy that a restore kept of the database it replaced ("" when none)
     QString error; // what failed or why the backup was refused, in Spanish
 
     bool hecha() const { return estado == Hecha; }
@@ -52,11 +54,15 @@ struct ResultadoCopia {
 QString NombreCopiaPrincipal(const AppState &app);
 QString NombreCopiaActividad(const AppState &app);
 QString NombreCopiaAntes(const AppState &app);
-// The safety copy of a main database, RutaApp + "BackUp/" + NombreCopiaAntes.
+// The day's first safety copy of a main database, RutaApp + "BackUp/" + NombreCopiaAntes.
+// A later restore on the same day keeps its safety copy beside it under the first free
+// name: "Antes_de_restaurar_15032012 (2).nbk", "(3)"...
 QString CopiaAntesDeRestaurar(const AppState &app);
-// The safety copy of a month's invoice database replaced by a restore. It keeps the
-// name of a monthly backup so that it can be restored like one, in a folder of the
-// day under "BackUp": "BackUp/Antes_de_restaurar_15032012/DbfActividad_2011_12.nbk".
+// The day's first safety copy of a month's invoice database replaced by a restore. It
+// keeps the name of a monthly backup so that it can be restored like one, in a folder
+// of the day under "BackUp": "BackUp/Antes_de_restaurar_15032012/DbfActividad_2011_12.nbk".
+// A later restore of that month on the same day keeps its safety copy under the same
+// name in the first free folder: "BackUp/Antes_de_restaurar_15032012 (2)/"...
 QString CopiaActividadAntesDeRestaurar(const AppState &app, int anho, int mes);
 
 // A monthly invoice database backup is named exactly "DbfActividad_" + four-digit year
@@ -88,12 +94,14 @@ ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar = {});
 // The restore: asks for a backup file, checks it whole (it must exist, open with the
 // password, hold the tables of its kind and pass the whole-file check, and a monthly
 // backup must be named as above), asks for confirmation, keeps a safety copy of the
-// database it replaces (as it is, even damaged), puts the backup in place and shows
-// the result. A main database restore closes an open connection and opens it again
-// (on the previous database, put back, if anything fails); run with the connection
-// closed (a start whose database is damaged) it leaves it closed. A monthly one
-// leaves the connection alone. `propuesta`, when given, is the backup the file dialog
-// opens on; otherwise it opens on the folder "BackUp".
+// database it replaces (as it is, even damaged, under a name that no other safety copy
+// or journal has, with the database's journal when its transaction cannot be rolled
+// back), puts the backup in place and shows the result. A main database restore closes
+// an open connection and opens it again (on the previous database, put back, if
+// anything fails); run with the connection closed (a start whose database is damaged)
+// it leaves it closed. A monthly one leaves the connection alone. `propuesta`, when
+// given, is the backup the file dialog opens on; otherwise it opens on the folder
+// "BackUp".
 ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar = {}, const QString &propuesta = QString());
 
 // The folders that backups go to: the automatic backup folder on record, when one is

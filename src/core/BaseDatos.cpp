@@ -28,6 +28,11 @@ QString ArchivoActividad(const AppState &app, int anho, int mes)
            + QStringLiteral("Datos/DbfActividad_%1-%2.mdb").arg(anho, 4, 10, QChar('0')).arg(mes, 2, 10, QChar('0'));
 }
 
+QString NombreCopiaActividad(int anho, int mes)
+{
+    return QStringLiteral("DbfActividad_%1_%2.nbk").arg(anho, 4, 10, QChar('0')).arg(mes, 2, 10, QChar('0'));
+}
+
 QString CrearDesdeVacia(const QString &vacia, const QString &destino, const QString &queFalta,
                         const QString &queNoSeCrea)
 {

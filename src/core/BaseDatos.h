@@ -17,6 +17,9 @@ QString ArchivoBaseDatos(const AppState &app);
 // The invoice database of a month: RutaApp + "Datos/DbfActividad_" + four-digit year
 // + "-" + two-digit month + ".mdb" (the start-up month's: arranque::ArchivoFacturasDelMes).
 QString ArchivoActividad(const AppState &app, int anho, int mes);
+// The name of a month's invoice database backup: "DbfActividad_" + four-digit year + "_"
+// + two-digit month + ".nbk" ("DbfActividad_2011_12.nbk").
+QString NombreCopiaActividad(int anho, int mes);
 
 // Makes a database file from one of the program's empty ones when it is missing. The
 // copy is never half written, and only its owner may read it. "" when done (or when the

@@ -17,6 +17,15 @@ QString ConsejoBaseDatosDanada()
     return QStringLiteral("Restaure la última copia de seguridad buena en las opciones del programa (Restaurar).");
 }
 
+QString TextoFacturasDanadas(const QString &archivo, int anho, int mes)
+{
+    return QStringLiteral("El archivo de facturas está dañado o no es una base de datos de facturas de Nubrovel:\r")
+           + QDir::toNativeSeparators(archivo)
+           + QStringLiteral("\rRestaure la copia de seguridad de las facturas de ese mes (%1) en las opciones del "
+                            "programa (Restaurar).")
+                 .arg(NombreCopiaActividad(anho, mes));
+}
+
 void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee)
 {
     app.dialogs().message(kTituloBaseDatosDanada,

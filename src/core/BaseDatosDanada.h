@@ -1,8 +1,8 @@
 #pragma once
 // What the program says of a damaged database: a part of the file that cannot be
 // read or has changed, found by the whole-file check (platform/db/Integridad.h) or by
-// a read while the program runs. Every such message has the title
-// kTituloBaseDatosDanada and names the file.
+// a read while the program runs. Every such message names the file; those of the main
+// database have the title kTituloBaseDatosDanada.
 #include <QString>
 
 class AppState;
@@ -15,6 +15,11 @@ QString TextoBaseDatosDanada(const QString &archivo);
 
 // What to do about it: restore a good backup from the options.
 QString ConsejoBaseDatosDanada();
+
+// A month's invoice database `archivo` that is damaged or is not one of the program's:
+// says so, names the file, and says to restore that month's backup (named by
+// NombreCopiaActividad) from the options.
+QString TextoFacturasDanadas(const QString &archivo, int anho, int mes);
 
 // The message of a window that could not read what it was to show (`queNoSeLee`,
 // "los datos de este paciente"): the main database is damaged, nothing of it is shown

@@ -83,7 +83,8 @@ private:
     // --- Printing (FrmFacImpresion.cpp) ----------------------------------------------------------
     // The page of every print command, the panels' too: the letterhead and footer boxes
     // cut to their limits (RecortarLineas), then the boxes, the pictures that the
-    // settings switch on and the fonts, as the window stands.
+    // settings switch on and the fonts, as the window stands. A picture switched on whose
+    // stored file could not be read is named in a message first; the built-in one prints.
     facturas::Hoja PrepararHoja();
     // The new invoice as the invoice panel shows it.
     facturas::FacturaImpresa FacturaMostrada() const;

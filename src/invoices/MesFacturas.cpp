@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
+#include "core/BaseDatosDanada.h"
 
 #include <QFileInfo>
 
@@ -72,6 +73,11 @@ MesFacturas abrirMes(AppState &app, Mes m, DbStatus &status)
         mes.rs_ = RecordSet::open(mes.db_, schema::TblDatos().name, status);
     if (!status)
         mes.cerrar();
+    // A file that is not a month of this program's invoices, or cannot be read as one,
+    // is said in the program's own words, with what to do about it.
+    if (status.error == DbError::NotADatabase || status.error == DbError::WrongPassword
+        || status.error == DbError::Damaged)
+        status.message = TextoFacturasDanadas(archivoMes(app, m), m.anho, m.mes);
     return mes;
 }
 

@@ -67,8 +67,9 @@ private:
 
 // Opens a month's file with the database password, checks that it holds TblDatos with
 // its fields and opens the record set, standing on its first row. On failure the holder
-// is closed and the status says why in Spanish: a missing file (FileMissing), a damaged
-// or foreign one, one held by another program.
+// is closed and the status says why in Spanish: a missing file (FileMissing), one held
+// by another program, or a damaged or foreign one (TextoFacturasDanadas: the file, and
+// the month's backup to restore).
 MesFacturas abrirMes(AppState &app, Mes m, DbStatus &status);
 
 // The start-up month, made first from the empty template when its file is missing, as

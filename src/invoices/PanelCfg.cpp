@@ -49,8 +49,8 @@ PanelCfg::PanelCfg(AppState &app, const QImage &fondo, QWidget *parent) : Pictur
     setPicture(fondo);
     disenoFacturas().place(this, "PicCfg");
     construir();
-    membrete_ = windowPicture(app_.RutaApp, QLatin1String(MembretePredefinido));
-    fondo_ = windowPicture(app_.RutaApp, QLatin1String(FondoPredefinido));
+    membrete_ = predefinida(true);
+    fondo_ = predefinida(false);
     ponerImagen(true, membrete_);
     ponerImagen(false, fondo_);
     moneda_ = MonedaPorDefecto;
@@ -153,11 +153,9 @@ void PanelCfg::construir()
 void PanelCfg::CargarConfiguracion()
 {
     ChkOpciones[0]->setChecked(app_.LeerIni(Seccion, QStringLiteral("Marco"), No) != No);
-    if (const QString ruta = app_.LeerIni(Seccion, QStringLiteral("MarcoImg"), No); ruta != No)
-        ponerImagen(true, loadPicture(ruta));
+    cargarImagen(true);
     ChkOpciones[1]->setChecked(app_.LeerIni(Seccion, QStringLiteral("Fondo"), No) != No);
-    if (const QString ruta = app_.LeerIni(Seccion, QStringLiteral("FondoImg"), No); ruta != No)
-        ponerImagen(false, loadPicture(ruta));
+    cargarImagen(false);
     moneda_ = app_.LeerIni(Seccion, QStringLiteral("Moneda"), MonedaPorDefecto);
     TxtMoneda->setText(moneda_);
     emit monedaCambiada(moneda_);
@@ -220,7 +218,26 @@ void PanelCfg::ElegirImagen(bool membrete)
         return;
     }
     ponerImagen(membrete, elegida);
+    noLeida_[membrete ? 0 : 1].clear();
     app_.EscribirIni(Seccion, membrete ? QStringLiteral("MarcoImg") : QStringLiteral("FondoImg"), *ruta);
+}
+
+QImage PanelCfg::predefinida(bool membrete) const
+{
+    return windowPicture(app_.RutaApp, QLatin1String(membrete ? MembretePredefinido : FondoPredefinido));
+}
+
+void PanelCfg::cargarImagen(bool membrete)
+{
+    QString &noLeida = noLeida_[membrete ? 0 : 1];
+    noLeida.clear();
+    const QString ruta = app_.LeerIni(Seccion, membrete ? QStringLiteral("MarcoImg") : QStringLiteral("FondoImg"), No);
+    if (ruta == No)
+        return;
+    const QImage imagen = loadPicture(ruta);
+    if (imagen.isNull())
+        noLeida = ruta;
+    ponerImagen(membrete, imagen.isNull() ? predefinida(membrete) : imagen);
 }
 
 void PanelCfg::ponerImagen(bool membrete, const QImage &imagen)
@@ -240,6 +257,16 @@ QImage PanelCfg::membreteImpreso() const
 QImage PanelCfg::fondoImpreso() const
 {
     return ChkOpciones[1]->isChecked() ? fondo_ : QImage();
+}
+
+QStringList PanelCfg::imagenesNoLeidas() const
+{
+    QStringList rutas;
+    for (int i : {0, 1}) {
+        if (ChkOpciones[i]->isChecked() && !noLeida_[i].isEmpty())
+            rutas << noLeida_[i];
+    }
+    return rutas;
 }
 
 } // namespace facturas

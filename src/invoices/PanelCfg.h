@@ -44,7 +44,8 @@ public:
     QPushButton *CmdCfgOk;
 
     // The switches, the pictures, the currency and the five concepts, from the settings
-    // file and the concept files. Writes nothing.
+    // file and the concept files. A stored picture file that cannot be read gives the
+    // built-in picture (imagenesNoLeidas names it). Writes nothing.
     void CargarConfiguracion();
     // Opens the panel on concept 1 and loads the settings again.
     void abrir();
@@ -60,6 +61,9 @@ public:
     // The pictures to print: the one in use when its switch is on, else none.
     QImage membreteImpreso() const;
     QImage fondoImpreso() const;
+    // The stored files of the pictures to print that could not be read when the settings
+    // were last loaded (the built-in pictures print in their place): letterhead first.
+    QStringList imagenesNoLeidas() const;
 
 signals:
     // The currency was loaded or accepted.
@@ -70,6 +74,10 @@ private:
     void ChkOpciones_MouseUp(int Index);
     void ElegirImagen(bool membrete);
     void ponerImagen(bool membrete, const QImage &imagen);
+    // The stored picture of a kind: its file's picture, or the built-in one when the file
+    // cannot be read (`noLeida_` then names it).
+    void cargarImagen(bool membrete);
+    QImage predefinida(bool membrete) const;
 
     AppState &app_;
     Conceptos Conceptos_;
@@ -77,6 +85,7 @@ private:
     QString moneda_;
     QImage membrete_; // the letterhead picture in use
     QImage fondo_; // the background picture in use
+    QString noLeida_[2]; // the stored file that could not be read, by kind (0: letterhead, 1: background)
 };
 
 } // namespace facturas

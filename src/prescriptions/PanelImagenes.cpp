@@ -11,6 +11,7 @@
 #include "prescriptions/DisenoRecetas.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -23,8 +24,6 @@ namespace {
 const QColor kFondoPanel(0xee, 0xf2, 0xf7);
 const QColor kBorde(0x9a, 0xa8, 0xb8);
 const QColor kRestaurar(255, 128, 128);
-
-const QString kTituloNoSeLee = QStringLiteral("No se puede cargar la imagen");
 
 // A picture slot: the picture stretched to the slot on white, inside a thin border.
 class RanuraImagen : public ImageButton {
@@ -52,8 +51,18 @@ QLabel *etiqueta(QWidget *parent, const QString &texto, Qt::Alignment alineacion
 
 QString textoNoSeLee(const QStringList &rutas)
 {
-    return QStringLiteral("No se ha podido leer la imagen:\r") + rutas.join(QChar('\r'))
-           + QStringLiteral("\rSe mantiene la imagen anterior.");
+    return textoImagenesNoLeidas(rutas, QStringLiteral("Se mantiene la imagen anterior."));
+}
+
+// Stored pictures whose files are gone, taken out of the settings (`olvidadas`: the
+// settings file took the change).
+QString textoNoSeEncuentra(const QStringList &rutas, bool olvidadas)
+{
+    QString texto = QStringLiteral("No se encuentra la imagen:\r") + rutas.join(QChar('\r'))
+                    + QStringLiteral("\rSe ha quitado de la configuración de las recetas.");
+    if (!olvidadas)
+        texto += QStringLiteral("\rNo se ha podido guardar este cambio en Nubrovel.ini: se volverá a avisar.");
+    return texto;
 }
 
 } // namespace
@@ -62,10 +71,15 @@ PanelImagenes::PanelImagenes(AppState &app, QWidget *parent) : QWidget(parent), 
 {
     construir();
     for (const Clase clase : {Clase::Marco, Clase::Fondo}) {
-        for (int r = 0; r < kRanurasIncorporadas; ++r)
-            ponerImagen(clase, r, leerImagen(app_.RutaApp + archivoIncorporado(clase, r)));
+        for (int r = 0; r < kRanuras; ++r)
+            ponerImagen(clase, r, incorporada(clase, r));
     }
     hide();
+}
+
+QImage PanelImagenes::incorporada(Clase clase, int ranura) const
+{
+    return ranura < kRanurasIncorporadas ? leerImagen(app_.RutaApp + archivoIncorporado(clase, ranura)) : QImage();
 }
 
 PanelImagenes::~PanelImagenes() = default;
@@ -228,6 +242,8 @@ void PanelImagenes::mostrarMuestra(Clase clase, const QImage &imagen)
 void PanelImagenes::CargarConfiguracion()
 {
     QStringList ilegibles;
+    QStringList perdidas;
+    bool olvidadas = true;
     const auto leer = [this](const QString &clave) { return app_.LeerIni(kSeccionRecetas, clave, kNo); };
     for (const Clase clase : {Clase::Marco, Clase::Fondo}) {
         const int imprimir = clase == Clase::Marco ? kImprimirMarco : kImprimirFondo;
@@ -237,6 +253,14 @@ void PanelImagenes::CargarConfiguracion()
             const QString ruta = leer(claveRanura(clase, r));
             if (ruta == kNo)
                 continue;
+            if (!QFileInfo::exists(ruta)) {
+                // A picture whose file is gone is said once: the slot goes back to its
+                // built-in picture and the key to "No".
+                perdidas << ruta;
+                ponerImagen(clase, r, incorporada(clase, r));
+                olvidadas = app_.EscribirIni(kSeccionRecetas, claveRanura(clase, r), kNo) && olvidadas;
+                continue;
+            }
             const QImage imagen = leerImagen(ruta);
             if (imagen.isNull())
                 ilegibles << ruta;
@@ -245,8 +269,13 @@ void PanelImagenes::CargarConfiguracion()
         }
     }
     ActualizarMuestras();
+    QStringList avisos;
+    if (!perdidas.isEmpty())
+        avisos << textoNoSeEncuentra(perdidas, olvidadas);
     if (!ilegibles.isEmpty())
-        app_.dialogs().message(kTituloNoSeLee, textoNoSeLee(ilegibles));
+        avisos << textoNoSeLee(ilegibles);
+    if (!avisos.isEmpty())
+        app_.dialogs().message(kTituloImagenNoLeida, avisos.join(QStringLiteral("\r\r")));
 }
 
 void PanelImagenes::ActualizarMuestras()
@@ -303,7 +332,7 @@ void PanelImagenes::Ranura_DblClick(Clase clase, int Index)
         return;
     const QImage nueva = leerImagen(*ruta);
     if (nueva.isNull()) {
-        app_.dialogs().message(kTituloNoSeLee, textoNoSeLee({*ruta}));
+        app_.dialogs().message(kTituloImagenNoLeida, textoNoSeLee({*ruta}));
         return;
     }
     ponerImagen(clase, Index, nueva);

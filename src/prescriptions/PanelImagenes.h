@@ -44,7 +44,9 @@ public:
 
     // Loads [Recetas] into the check boxes and the slots (a slot whose key is "No" keeps
     // its picture; a file that cannot be read keeps it too, and is said), then the
-    // previews. Stores nothing.
+    // previews. A slot's file that is gone is said, and forgotten: the slot takes its
+    // built-in picture (the user's own slot, none) and its key "No", the only thing
+    // stored here.
     void CargarConfiguracion();
     // Hides the panel and says whether a frame or a background is to be printed.
     void CmdCfgOk_Click();
@@ -68,6 +70,9 @@ private:
     // The previews from the check boxes.
     void ActualizarMuestras();
     void mostrarMuestra(Clase clase, const QImage &imagen);
+    // The picture a slot holds when the window is made: the built-in one of slots 0 to 2
+    // (null when its file is missing), none in the user's own.
+    QImage incorporada(Clase clase, int ranura) const;
     void ponerImagen(Clase clase, int ranura, const QImage &imagen);
     ControlArray<ImageButton> &ranuras(Clase clase);
     std::array<QImage, kRanuras> &imagenes(Clase clase);

@@ -1,8 +1,12 @@
 #include "CopiasPrueba.h"
+#include "core/BaseDatosDanada.h"
+#include "platform/db/CopiaBaseDatos.h"
 #include "platform/text/Formats.h"
+#include "support/Archivos.h"
 #include "support/TestRegistry.h"
 
 using namespace copiasprueba;
+using testsupport::escribirBytes;
 
 class TestCopiasSeguridad : public QObject {
     Q_OBJECT
@@ -238,25 +242,68 @@ private slots:
         QCOMPARE(archivos(app.RutaApp).filter(".DbfNubrovel"), QStringList());
     }
 
-    // Restoring the day's own safety copy brings back the database it kept; the
-    // safety copy then holds the database just replaced.
-    void restoreTheDaysSafetyCopy()
+    // Restores on one day never replace one another's safety copy: each keeps its own
+    // under the first free name, a journal set aside with an earlier one stays with it,
+    // the day's own safety copy can be restored, and a start on a damaged database
+    // offers every one of them with its date.
+    void safetyCopiesNeverReplaceOneAnother()
     {
         ConCopia c;
         TempApp &t = c.t;
         AppState &app = c.app();
-        t.dialogs()
-            .expectOpenFile(kAbrir, c.copia())
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada)
-            .expectOpenFile(kAbrir, CopiaAntesDeRestaurar(app))
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        QVERIFY(RestaurarCopia(app).hecha());
+        const QString primera = CopiaAntesDeRestaurar(app);
+        const QString segunda = app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (2).nbk";
+        const QString tercera = app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (3).nbk";
+        const auto restaurar = [&](const QString &copia) {
+            t.dialogs()
+                .expectOpenFile(kAbrir, copia)
+                .expectQuestion(kPregunta, true)
+                .expectMessage(kRestaurar, kRestaurada);
+            return RestaurarCopia(app);
+        };
+        // The newest main database backups that a start on a damaged database names.
+        const auto ofrecidas = [&] {
+            t.dialogs().expectQuestion(kTituloBaseDatosDanada, false);
+            if (arranque::OfrecerRestaurar(app, DbStatus::fail(DbError::Damaged, "dañada")))
+                return QStringList{"<restaurada>"};
+            const QString texto = t.dialogs().last().text;
+            const qsizetype desde = texto.indexOf("Copias de seguridad más recientes:\r");
+            return texto.mid(desde).section("\r\r", 0, 0).split('\r').mid(1);
+        };
+
+        QCOMPARE(restaurar(c.copia()).antes, primera);
+        QCOMPARE(pacientes(primera), (QStringList{"Ana", "Blas"}));
+        // As a restore leaves it when the replaced database's transaction could not be
+        // rolled back.
+        QVERIFY(escribirBytes(DiarioDe(primera), "diario de la primera"));
+        const QByteArray bytesPrimera = bytesDe(primera);
+        agregarPaciente(app, "Carmen");
+
+        QCOMPARE(restaurar(c.copia()).antes, segunda);
         QCOMPARE(pacientes(app), QStringList{"Ana"});
-        QVERIFY(RestaurarCopia(app).hecha());
-        QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
-        QCOMPARE(pacientes(CopiaAntesDeRestaurar(app)), QStringList{"Ana"});
+        QCOMPARE(bytesDe(primera), bytesPrimera);
+        QCOMPARE(bytesDe(DiarioDe(primera)), QByteArray("diario de la primera"));
+        QCOMPARE(pacientes(segunda), (QStringList{"Ana", "Carmen"}));
+        fechar(c.copia(), QDateTime(QDate(2012, 3, 14), QTime(20, 0)));
+        fechar(primera, QDateTime(QDate(2012, 3, 15), QTime(9, 5)));
+        fechar(segunda, QDateTime(QDate(2012, 3, 15), QTime(9, 40)));
+        QCOMPARE(ofrecidas(), (QStringList{segunda + "  (15/03/2012 09:40)", primera + "  (15/03/2012 09:05)",
+                                           c.copia() + "  (14/03/2012 20:00)"}));
+
+        // The day's own safety copy, restored, is kept; the database it replaces goes
+        // to a third.
+        QVERIFY(QFile::remove(DiarioDe(primera)));
+        QCOMPARE(restaurar(segunda).antes, tercera);
+        QCOMPARE(pacientes(app), (QStringList{"Ana", "Carmen"}));
+        QCOMPARE(pacientes(segunda), (QStringList{"Ana", "Carmen"}));
+        QCOMPARE(pacientes(tercera), QStringList{"Ana"});
+        QCOMPARE(bytesDe(primera), bytesPrimera);
+        QCOMPARE(archivos(app.RutaApp + "BackUp"),
+                 (QStringList{"Antes_de_restaurar_15032012 (2).nbk", "Antes_de_restaurar_15032012 (3).nbk",
+                              "Antes_de_restaurar_15032012.nbk"}));
+        fechar(tercera, QDateTime(QDate(2012, 3, 15), QTime(10, 15)));
+        QCOMPARE(ofrecidas(), (QStringList{tercera + "  (15/03/2012 10:15)", segunda + "  (15/03/2012 09:40)",
+                                           primera + "  (15/03/2012 09:05)"}));
         conexionAbiertaEnPrimerRegistro(app);
     }
 
@@ -287,13 +334,26 @@ private slots:
         QCOMPARE(app.RsPacientes->AbsolutePosition(), 1); // the connection was not touched
         QCOMPARE(app.LeerIni("BackUp", "CarpUltResBkUp", "Ninguna"), copia);
 
+        // A second restore of the month that day keeps its own safety copy, under the
+        // same restorable name in the next free folder of the day.
+        agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 3"});
+        t.dialogs()
+            .expectOpenFile(kAbrir, copia)
+            .expectQuestion(kPregunta, true)
+            .expectMessage(kRestaurar, kRestaurada);
+        QCOMPARE(RestaurarCopia(app).antes,
+                 app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (2)/DbfActividad_2012_03.nbk");
+        QCOMPARE(facturas(antes), (QStringList{"Factura 1", "Factura 2"}));
+        QCOMPARE(facturas(app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (2)/DbfActividad_2012_03.nbk"),
+                 (QStringList{"Factura 1", "Factura 3"}));
+
         t.dialogs()
             .expectOpenFile(kAbrir, diciembre)
             .expectQuestion(kPregunta, true)
             .expectMessage(kRestaurar, kRestaurada);
-        QVERIFY(RestaurarCopia(app).hecha());
+        QCOMPARE(RestaurarCopia(app).antes, QString()); // nothing was replaced
         QCOMPARE(facturas(ArchivoActividad(app, 2011, 12)), QStringList{"Factura 1"});
-        QVERIFY(!QFileInfo::exists(CopiaActividadAntesDeRestaurar(app, 2011, 12))); // nothing was replaced
+        QVERIFY(!QFileInfo::exists(CopiaActividadAntesDeRestaurar(app, 2011, 12)));
         QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
     }
 

@@ -8,11 +8,14 @@
 #include "platform/print/QtPrinterDevice.h"
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/Twips.h"
+#include "support/Archivos.h"
 #include "support/Programas.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +49,35 @@ void rellenado(FacturasPrueba &f)
 {
     f.rellenar("Pérez O'Neill, Ana", "Consulta\nRevisión anual", "1234,5");
     testsupport::teclear(f.linea("TxtTelefono"), "600 111 222", testsupport::Foco::Dar);
+}
+
+// Picture files that cannot be read, of three kinds: a text file, a JPEG cut short
+// before its picture data, and a JPEG of 20000 x 20000 pixels.
+QString imagenIlegible(const QTemporaryDir &dir, const QString &clase, const QString &nombre)
+{
+    const QString ruta = dir.filePath(nombre);
+    if (clase == "texto") {
+        testsupport::escribirBytes(ruta, "Esto no es una imagen.\n");
+        return ruta;
+    }
+    QImage imagen(40, 20, QImage::Format_RGB32);
+    imagen.fill(QColor(200, 230, 240));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, "JPEG");
+    QByteArray jpeg = buffer.data();
+    if (clase == "cortada") {
+        jpeg.truncate(jpeg.indexOf("\xff\xda")); // up to the start of the scan
+    } else {
+        // The frame header: marker, length, precision, then height and width.
+        const qsizetype sof = jpeg.indexOf("\xff\xc0");
+        for (const qsizetype lugar : {sof + 5, sof + 7}) {
+            jpeg[lugar] = char(20000 >> 8);
+            jpeg[lugar + 1] = char(20000 & 0xff);
+        }
+    }
+    testsupport::escribirBytes(ruta, jpeg);
+    return ruta;
 }
 
 // A PDF printer that keeps its file whatever the print dialog chose.
@@ -122,6 +154,50 @@ private slots:
         QCOMPARE(fotos.size(), 2);
         QCOMPARE(QRectF(fotos[0].x, fotos[0].y, fotos[0].w, fotos[0].h), QRectF(937.5, 1980, 401 * 15, 550 * 15));
         QCOMPARE(QRectF(fotos[1].x, fotos[1].y, fotos[1].w, fotos[1].h), QRectF(980, 460, 401 * 15, 113 * 15));
+    }
+
+    // Stored pictures that cannot be read are named when a print takes them, and the
+    // print goes on with the built-in pictures; a picture whose switch is off is not
+    // printed, and not named.
+    void unreadablePicturesNamedWhenPrinting_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<bool>("fondo"); // the background's switch
+        QTest::newRow("text file") << "texto" << true;
+        QTest::newRow("JPEG cut short") << "cortada" << true;
+        QTest::newRow("20000 x 20000 pixels") << "enorme" << true;
+        QTest::newRow("background switched off") << "texto" << false;
+    }
+
+    void unreadablePicturesNamedWhenPrinting()
+    {
+        QFETCH(QString, clase);
+        QFETCH(bool, fondo);
+        QTemporaryDir dir;
+        const QString membrete = imagenIlegible(dir, clase, "membrete.jpg");
+        const QString marca = imagenIlegible(dir, clase, "marca.jpg");
+        if (clase == "enorme")
+            QCOMPARE(QImageReader(membrete).size(), QSize(20000, 20000));
+        FacturasPrueba f;
+        f.app().EscribirIni("Facturas", "Marco", "Si");
+        f.app().EscribirIni("Facturas", "MarcoImg", membrete);
+        f.app().EscribirIni("Facturas", "Fondo", fondo ? "Si" : "No");
+        f.app().EscribirIni("Facturas", "FondoImg", marca);
+        f.abrir();
+        rellenado(f);
+        f.dialogos()
+            .expectMessage("No se puede cargar la imagen", "No se ha podido leer la imagen:\r" + membrete
+                                                               + (fondo ? "\r" + marca : QString())
+                                                               + "\rSe imprime la imagen predeterminada.")
+            .expectPrint(1)
+            .expectQuestion("Emisión de factura nueva.", true);
+        f.clic(kImprimir);
+        const QList<Op> fotos = f.t.printer().pictures(1);
+        QCOMPARE(fotos.size(), fondo ? 2 : 1);
+        QCOMPARE(fotos.last().pixels, QSize(401, 113));
+        if (fondo)
+            QCOMPARE(fotos.first().pixels, QSize(401, 550));
+        QCOMPARE(f.guardadas().size(), 1);
     }
 
     // Cancel prints and stores nothing, but the letterhead has been cut to 7 lines; a

@@ -1,9 +1,11 @@
 // The month files of invoices: names from numbers, the start-up month made from the
 // template, damaged and foreign files reported, a second opening of a held month sharing
 // its connection, and every holder closing its month when it goes.
+#include "MesesPrueba.h"
 #include "core/BaseDatos.h"
 #include "invoices/MesFacturas.h"
 #include "platform/db/Connection.h"
+#include "support/ArchivoBaseDatos.h"
 #include "support/Archivos.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace facturas;
 using testsupport::TempApp;
@@ -72,26 +76,52 @@ private slots:
         QVERIFY(s.message.startsWith("Falta la base de datos vacía con la que se crean las de facturas"));
     }
 
-    // A damaged file, a foreign database and one without TblDatos are reported, never
-    // opened, and left as they were.
+    // A damaged month file and a foreign one are refused with the program's own message,
+    // which names the file and the month's backup to restore; nothing is opened and the
+    // file is left as it was.
+    void damagedOrForeignFiles_data()
+    {
+        QTest::addColumn<QString>("archivo");
+        QTest::newRow("text file") << "texto";
+        QTest::newRow("bytes that are no database") << "bytes";
+        QTest::newRow("database of another program") << "ajena";
+        QTest::newRow("main database") << "principal";
+        QTest::newRow("table's page damaged") << "dañada";
+    }
+
     void damagedOrForeignFiles()
     {
+        QFETCH(QString, archivo);
         TempApp t;
-        const QString ruta = t.ruta("Datos/DbfActividad_2012-03.mdb");
-        DbStatus s;
+        const Mes diciembre{2011, 12};
+        const QString ruta = t.ruta("Datos/DbfActividad_2011-12.mdb");
         QVERIFY(QDir().mkpath(t.ruta("Datos")));
-        QVERIFY(testsupport::escribirBytes(ruta, QByteArray(8192, 'x')));
-        QVERIFY(!abrirMesInicio(t.app(), s).abierto());
-        QVERIFY(s.error == DbError::NotADatabase || s.error == DbError::WrongPassword);
-        QCOMPARE(QFileInfo(ruta).size(), 8192);
+        if (archivo == "texto") {
+            QVERIFY(testsupport::escribirBytes(ruta, "Facturas de diciembre\r\n"));
+        } else if (archivo == "bytes") {
+            QVERIFY(testsupport::escribirBytes(ruta, QByteArray(8192, 'x')));
+        } else if (archivo == "ajena") {
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "CREATE TABLE TblDatos (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        } else if (archivo == "principal") {
+            QVERIFY(QFile::copy(t.ruta("DBFOriginal.mdb"), ruta));
+        } else {
+            prueba::mes(t, diciembre, {prueba::factura("02/12/2011", "00000001", "Ana")});
+            testsupport::danharPagina(ruta, 2);
+        }
+        const QByteArray antes = testsupport::bytesDe(ruta);
 
-        QVERIFY(QFile::remove(ruta));
-        QVERIFY(QFile::copy(t.ruta("DBFOriginal.mdb"), ruta)); // the main database's tables
-        QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QVERIFY(!abrirMesInicio(t.app(), s).abierto());
-        QCOMPARE(s.error, DbError::NotADatabase);
-        QVERIFY(s.message.contains("TblDatos"));
+        DbStatus s;
+        QVERIFY(!abrirMes(t.app(), diciembre, s).abierto());
+        QVERIFY(!s);
+        QCOMPARE(s.message, "El archivo de facturas está dañado o no es una base de datos de facturas de Nubrovel:\r"
+                                + ruta
+                                + "\rRestaure la copia de seguridad de las facturas de ese mes "
+                                  "(DbfActividad_2011_12.nbk) en las opciones del programa (Restaurar).");
         QVERIFY(!abierto(ruta));
+        QCOMPARE(testsupport::bytesDe(ruta), antes);
     }
 
     // A second opening of a held month shares the connection: both see each other's

@@ -3,6 +3,8 @@
 #include "RecetasPrueba.h"
 
 #include "platform/ui/ImageButtons.h"
+#include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
 
@@ -173,20 +175,21 @@ private slots:
 
     // The restore puts the built-in pictures back in slots 0 to 2 and their keys to
     // "No", empties both previews, and leaves slot 3, its key and the boxes alone. A
-    // stored file that cannot be read is said when the settings load and the slot keeps
-    // its picture.
+    // stored file that cannot be read is said whenever the settings load and the slot
+    // keeps its picture.
     void restoreAndUnreadableFiles()
     {
         RecetasPrueba r;
         QTemporaryDir dir;
         const QString propio = imagen(dir, "propio.jpg", Qt::darkGreen);
+        const QString texto = dir.filePath("texto.jpg");
+        QVERIFY(testsupport::escribirBytes(texto, "no es una imagen"));
         r.app().EscribirIni("Recetas", "Marco", "Si");
         r.app().EscribirIni("Recetas", "Marco1", imagen(dir, "rojo.jpg", Qt::red));
         r.app().EscribirIni("Recetas", "Marco3", propio);
-        r.app().EscribirIni("Recetas", "Fondo2", dir.filePath("no-existe.jpg"));
-        r.t.dialogs().expectMessage("No se puede cargar la imagen", "No se ha podido leer la imagen:\r"
-                                                                        + dir.filePath("no-existe.jpg")
-                                                                        + "\rSe mantiene la imagen anterior.");
+        r.app().EscribirIni("Recetas", "Fondo2", texto);
+        r.t.dialogs().expectMessage("No se puede cargar la imagen",
+                                    "No se ha podido leer la imagen:\r" + texto + "\rSe mantiene la imagen anterior.");
         r.abrir();
         QVERIFY(!ranura(r, "ImgFondo", 2)->picture().isNull()); // the built-in picture stays
         r.t.dialogs().expectMessage("No se puede cargar la imagen");
@@ -202,6 +205,47 @@ private slots:
             QCOMPARE(ini(r, clave), QString("No"));
         QCOMPARE(ini(r, "Marco3"), propio);
         QVERIFY(r.control<QCheckBox>("ChkOpciones", 0)->isChecked());
+    }
+
+    // A stored picture whose file is gone is said once: its slot goes back to the
+    // built-in picture (the user's own slot to none) and its key to "No", so neither the
+    // panel nor the next window says it again. When the key cannot be written, the
+    // message says so, and the next window says it again.
+    void gonePicturesSaidOnce()
+    {
+        RecetasPrueba r;
+        QTemporaryDir dir;
+        const QString propio = imagen(dir, "propio.jpg", Qt::darkGreen);
+        const QString ninos = imagen(dir, "ninos.jpg", Qt::red);
+        r.app().EscribirIni("Recetas", "Marco", "Si");
+        r.app().EscribirIni("Recetas", "Marco3", propio);
+        r.app().EscribirIni("Recetas", "Fondo1", ninos);
+        QVERIFY(QFile::remove(propio) && QFile::remove(ninos));
+        const QString sinEncontrar = "No se encuentra la imagen:\r" + propio + "\r" + ninos
+                                     + "\rSe ha quitado de la configuración de las recetas.";
+        {
+            testsupport::FallosArchivos disco(r.app().RutaApp);
+            disco.llenar();
+            r.t.dialogs().expectMessage("No se puede cargar la imagen",
+                                        sinEncontrar
+                                            + "\rNo se ha podido guardar este cambio en Nubrovel.ini: se "
+                                              "volverá a avisar.");
+            r.abrir();
+        }
+        QCOMPARE(ini(r, "Marco3"), propio);
+
+        r.t.dialogs().expectMessage("No se puede cargar la imagen", sinEncontrar);
+        r.abrir();
+        QCOMPARE(ini(r, "Marco3"), QString("No"));
+        QCOMPARE(ini(r, "Fondo1"), QString("No"));
+        QVERIFY(ranura(r, "ImgMembrete", 3)->picture().isNull());
+        QVERIFY(!ranura(r, "ImgFondo", 1)->picture().isNull()); // the built-in picture
+        r.clic(kConfiguracion); // says nothing
+        QVERIFY(r.control("LblOpciones", 17)->isVisible());
+        r.clicEn("CmdCfgOk");
+        r.w().close();
+        r.abrir(); // says nothing
+        QVERIFY(r.t.dialogs().unused().isEmpty());
     }
 
     // The accept hides the panel and enables the typed choices by the two print boxes

@@ -25,6 +25,11 @@ QImage loadPicture(const QString &path)
     return image;
 }
 
+QString textoImagenesNoLeidas(const QStringList &rutas, const QString &enSuLugar)
+{
+    return QStringLiteral("No se ha podido leer la imagen:\r") + rutas.join(QChar('\r')) + QChar('\r') + enSuLugar;
+}
+
 namespace {
 
 // The high-density variant of the picture file, when it was made from these very bytes.

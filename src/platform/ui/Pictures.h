@@ -10,11 +10,18 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 constexpr qint64 kMaxPictureBytes = 64LL * 1024 * 1024;
 constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
 QImage loadPicture(const QString &path);
+
+// The message of picture files chosen by the user that could not be read: its title,
+// and its text, "No se ha podido leer la imagen:", the files one a line, and then what
+// is done instead (`enSuLugar`, "Se mantiene la imagen anterior.").
+inline const QString kTituloImagenNoLeida = QStringLiteral("No se puede cargar la imagen");
+QString textoImagenesNoLeidas(const QStringList &rutas, const QString &enSuLugar);
 
 // The same picture for a screen of that device pixel ratio, so that it is drawn pixel
 // for pixel, never stretched: at a ratio of 1 (or below) the file itself; above 1 its
