@@ -22,7 +22,6 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -97,12 +96,6 @@ double arrancar(const Carpeta &c)
     return segundos;
 }
 
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_Arranque(benchmark::State &state)
 {
     static const QtMessageHandler instalado = (anterior = qInstallMessageHandler(sinAvisoDeOpacidad));
@@ -118,6 +111,7 @@ void BM_Arranque(benchmark::State &state)
         state.SetIterationTime(tiempos.back());
         vacios.push_back(arrancar(vacia));
     }
+    using medida::mediana;
     state.counters["ms"] = mediana(tiempos) * 1000;
     state.counters["vacia_ms"] = mediana(vacios) * 1000;
     state.counters["mas_ms"] = (mediana(tiempos) - mediana(vacios)) * 1000;
