@@ -12,14 +12,6 @@
 namespace medida {
 namespace {
 
-double mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double segundos(const std::function<void()> &trabajo)
 {
     const auto inicio = std::chrono::steady_clock::now();
@@ -28,6 +20,14 @@ double segundos(const std::function<void()> &trabajo)
 }
 
 } // namespace
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 void tamanos(benchmark::internal::Benchmark *b)
 {

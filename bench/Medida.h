@@ -20,6 +20,9 @@ namespace medida {
 // by medir().
 void tamanos(benchmark::internal::Benchmark *b);
 
+// The median of some times (0 for none).
+double mediana(std::vector<double> v);
+
 // Resident memory of the process in MB.
 double memoriaMB();
 

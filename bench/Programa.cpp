@@ -61,23 +61,31 @@ QApplication &aplicacion()
     return app;
 }
 
-Programa::Programa(int n)
-        : pacientes(n), app(std::make_unique<FixedClock>(), std::make_unique<UserStore>(dir.filePath("usuario.ini")))
+void prepararCarpeta(AppState &app, const QString &carpeta, int pacientes)
 {
     aplicacion();
-    app.setDialogs(std::make_unique<ScriptedDialogs>());
-    if (!CargarRutas(app, dir.filePath("Nubrovel")).isEmpty())
+    if (!CargarRutas(app, carpeta).isEmpty())
         qFatal("No se puede preparar la carpeta del programa");
-    app.TomarFechaHoy();
     const QStringList &especialidades = generador::especialidades();
     for (int i = 0; i < especialidades.size(); ++i)
         app.EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]);
     app.EscribirIni("Doctor", "Especialidad", especialidades[0]);
+    app.EscribirIni("Doctor", "Nombre", QStringLiteral("Dra. Begoña Núñez"));
+    if (pacientes == 0)
+        return;
     app.EscribirIni("BaseDatos", "Clave", generador::kClave);
     const QString base = app.RutaApp + "DbfNubrovel.mdb";
     QFile::remove(base);
-    if (!QFile::copy(generador::baseDatos(n), base))
+    if (!QFile::copy(generador::baseDatos(pacientes), base))
         qFatal("No se puede copiar la base de datos generada");
+}
+
+Programa::Programa(int n)
+        : pacientes(n), app(std::make_unique<FixedClock>(), std::make_unique<UserStore>(dir.filePath("usuario.ini")))
+{
+    app.setDialogs(std::make_unique<ScriptedDialogs>());
+    prepararCarpeta(app, dir.filePath("Nubrovel"), n);
+    app.TomarFechaHoy();
     if (const DbStatus s = AbrirBaseDatos(app); !s)
         qFatal("%s", qPrintable(s.message));
 

@@ -17,6 +17,12 @@
 
 QApplication &aplicacion();
 
+// Makes `carpeta` a program folder (CargarRutas on `app`) whose settings hold the
+// generated specialties, the user's specialty and name and, but for 0 patients, the
+// generated database's password, with DbfNubrovel.mdb a copy of the generated database
+// of `pacientes` patients. With 0, the folder holds the empty database of a first start.
+void prepararCarpeta(AppState &app, const QString &carpeta, int pacientes);
+
 struct Programa {
     int pacientes = 0;
     QTemporaryDir dir;

@@ -10,10 +10,11 @@
 // identity there: a specialty from a fixed list and a name. The main window shows this
 // window again to lock the program (Bloquear).
 //
-// While the window fades in and shows its loading steps, the whole main database is
-// read and checked in the background; a damaged database stops the start at the last
-// step (or at the load step, when it does not even open) with the offer to restore a
-// backup.
+// While the window fades in and shows its loading steps, every page of the main
+// database is read and authenticated in the background (ComprobarPaginas); a damaged
+// database stops the start at the last step (or at the load step, when it does not
+// even open) with the offer to restore a backup. Backups and restores check their
+// copies whole.
 //
 //   FrmIni ini(app);
 //   QObject::connect(&ini, &FrmIni::programaTerminado, ... leave the event loop ...);
@@ -62,13 +63,13 @@ public:
 
     // --- Fade-in and loading steps ------------------------------------------------
     void TmrTrans_Timer();
-    // The sixth loading tick first takes the result of the whole-file check of the main
+    // The sixth loading tick first takes the result of the check of the main
     // database that the load step began (BaseDatosSana).
     void TmrCargando_Timer();
     // The hand-over: shows the main window (its load step runs at the first one) and
     // hides this window, which stays loaded.
     void Continuar();
-    // The result of the whole-file check of the main database begun by the load step,
+    // The result of the check of the main database's pages begun by the load step,
     // waited for when it is still running; taken once. A damaged database stops the
     // start here with the offer to restore a backup (arranque::OfrecerRestaurar);
     // refused, the program ends and this gives false. True when the start may go on.

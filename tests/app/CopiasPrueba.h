@@ -114,17 +114,24 @@ inline QByteArray bytesDe(const QString &archivo)
 }
 
 // Adds a patient with a history of some 20 kB, which the main database keeps on pages
-// of their own at the end of its file; then, with the database closed, 8 bytes of one
-// of those pages are changed, and the database is opened again. It opens, and every
-// record set with it, but it is damaged: the history of that patient cannot be read.
-inline void danharHistorialLargo(TempApp &t, const QString &nombre)
+// of their own at the end of its file (or on free pages, when it has some).
+inline void agregarHistorialLargo(AppState &app, const QString &nombre)
 {
-    AppState &app = t.app();
     QVERIFY(app.RsPacientes->AddNew());
     QVERIFY(app.RsPacientes->SetField("Nombre", nombre));
     QVERIFY(
         app.RsPacientes->SetField("Historial", QStringLiteral("Tos seca nocturna desde hace meses. ").repeated(600)));
     QVERIFY(app.RsPacientes->Update());
+}
+
+// Adds a patient with a long history (agregarHistorialLargo); then, with the database
+// closed, 8 bytes of one of its pages are changed, and the database is opened again. It
+// opens, and every record set with it, but it is damaged: the history of that patient
+// cannot be read.
+inline void danharHistorialLargo(TempApp &t, const QString &nombre)
+{
+    AppState &app = t.app();
+    agregarHistorialLargo(app, nombre);
     QVERIFY(CerrarBaseDatos(app));
     const QString principal = ArchivoBaseDatos(app);
     testsupport::danharPagina(principal, testsupport::paginas(principal) - 1);

@@ -244,11 +244,9 @@ QStringList comprobarEstructura(sqlite3 *db)
     return lineas;
 }
 
-} // namespace
-
-DbStatus ComprobarIntegridad(const QString &archivo, const QString &clave,
-                             const std::vector<const schema::Table *> &tablas, QStringList *problemas,
-                             const std::atomic_bool *cancelar)
+// Steps 1 to 3 always; step 4 when `estructura`.
+DbStatus comprobar(const QString &archivo, const QString &clave, const std::vector<const schema::Table *> &tablas,
+                   QStringList *problemas, const std::atomic_bool *cancelar, bool estructura)
 {
     QStringList informe;
     const DbStatus status = [&]() -> DbStatus {
@@ -264,9 +262,11 @@ DbStatus ComprobarIntegridad(const QString &archivo, const QString &clave,
             informe << QString::fromUtf8(sqlite3_errmsg(c.db));
             return legible;
         }
-        if (DbStatus estructura = dbdetail::checkTables(c.db, archivo, tablas); !estructura)
-            return estructura;
-        sqlite3_exec(c.db, "PRAGMA cache_size=-8192", nullptr, nullptr, nullptr);
+        if (DbStatus tablasBien = dbdetail::checkTables(c.db, archivo, tablas); !tablasBien)
+            return tablasBien;
+        // The structure check rereads the pages in use: a cache of 8 MiB keeps the
+        // upper levels of the trees. The page pass alone reads each page once.
+        sqlite3_exec(c.db, estructura ? "PRAGMA cache_size=-8192" : "PRAGMA cache_size=64", nullptr, nullptr, nullptr);
 
         bool interrumpida = false;
         if (const QString error = leerTodasLasPaginas(c.db, cancelar, interrumpida); !error.isEmpty()) {
@@ -275,6 +275,8 @@ DbStatus ComprobarIntegridad(const QString &archivo, const QString &clave,
         }
         if (interrumpida)
             return cancelada();
+        if (!estructura)
+            return {};
 
         if (cancelar)
             sqlite3_progress_handler(c.db, 10000, alCancelar, const_cast<std::atomic_bool *>(cancelar));
@@ -292,6 +294,22 @@ DbStatus ComprobarIntegridad(const QString &archivo, const QString &clave,
     return status;
 }
 
+} // namespace
+
+DbStatus ComprobarIntegridad(const QString &archivo, const QString &clave,
+                             const std::vector<const schema::Table *> &tablas, QStringList *problemas,
+                             const std::atomic_bool *cancelar)
+{
+    return comprobar(archivo, clave, tablas, problemas, cancelar, true);
+}
+
+DbStatus ComprobarPaginas(const QString &archivo, const QString &clave,
+                          const std::vector<const schema::Table *> &tablas, QStringList *problemas,
+                          const std::atomic_bool *cancelar)
+{
+    return comprobar(archivo, clave, tablas, problemas, cancelar, false);
+}
+
 ComprobacionEnSegundoPlano::~ComprobacionEnSegundoPlano()
 {
     cancelar_ = true;
@@ -305,9 +323,8 @@ void ComprobacionEnSegundoPlano::empezar(const QString &archivo, const QString &
     cancelar_ = false;
     // A SQLite built without threads runs the check when the result is asked for.
     const auto modo = sqlite3_threadsafe() ? std::launch::async : std::launch::deferred;
-    futuro_ = std::async(modo, [this, archivo, clave, tablas] {
-        return ComprobarIntegridad(archivo, clave, tablas, nullptr, &cancelar_);
-    });
+    futuro_ = std::async(
+        modo, [this, archivo, clave, tablas] { return ComprobarPaginas(archivo, clave, tablas, nullptr, &cancelar_); });
 }
 
 DbStatus ComprobacionEnSegundoPlano::resultado()

@@ -18,7 +18,15 @@
 //   const DbStatus s = ComprobarIntegridad(archivo, clave, schema::tablasPrincipales(), &problemas);
 //   if (!s) ... s.message names the file; problemas holds SQLite's own report ...
 //
-// The check opens a connection of its own and touches no other, so it may run in a
+// Backups and restores check their copies whole. The start checks the main database
+// with steps 1 to 3 alone (ComprobarPaginas), in the background while its window
+// loads: step 4 decrypts every page in use a second time and works out every index
+// key again with the program's folding and sort functions, which makes the whole
+// check some five times as long as the reading of every page. SQLite's quick check
+// would cost about as much as that reading but skips the free pages, whose damage
+// would go unseen.
+//
+// A check opens a connection of its own and touches no other, so it may run in a
 // thread of its own (ComprobacionEnSegundoPlano). A file with a journal of an
 // unfinished transaction beside it cannot be checked read-only: open it first with
 // Database::open, which rolls the transaction back.
@@ -36,8 +44,16 @@ DbStatus ComprobarIntegridad(const QString &archivo, const QString &clave,
                              const std::vector<const schema::Table *> &tablas = {}, QStringList *problemas = nullptr,
                              const std::atomic_bool *cancelar = nullptr);
 
-// ComprobarIntegridad in a thread of its own, so that a window goes on while a large
-// file is read. The file must not be opened for writing before the result is taken.
+// Steps 1 to 3 alone: every page read once, in the order of the file, and
+// authenticated, free pages included, so that any damaged page is found; what the
+// pages hold is not checked against itself.
+DbStatus ComprobarPaginas(const QString &archivo, const QString &clave,
+                          const std::vector<const schema::Table *> &tablas = {}, QStringList *problemas = nullptr,
+                          const std::atomic_bool *cancelar = nullptr);
+
+// The start's check, ComprobarPaginas, in a thread of its own, so that a window goes on
+// while a large file is read. The file must not be opened for writing before the
+// result is taken.
 //
 //   ComprobacionEnSegundoPlano c;
 //   c.empezar(archivo, clave, tablas);

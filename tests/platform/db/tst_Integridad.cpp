@@ -76,6 +76,17 @@ int contarLibres(const QString &ruta)
     return libres;
 }
 
+// The whole-file check of backups and restores, and the start's check of every page.
+using Comprobacion = DbStatus (*)(const QString &, const QString &, const std::vector<const schema::Table *> &,
+                                  QStringList *, const std::atomic_bool *);
+
+void porComprobacion()
+{
+    QTest::addColumn<Comprobacion>("comprobar");
+    QTest::newRow("whole file") << Comprobacion(ComprobarIntegridad);
+    QTest::newRow("every page (start)") << Comprobacion(ComprobarPaginas);
+}
+
 // A folding that folds nothing, to write index entries the program's folding disagrees with.
 void sinPlegar(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
@@ -87,21 +98,25 @@ void sinPlegar(sqlite3_context *ctx, int, sqlite3_value **argv)
 class TestIntegridad : public QObject {
     Q_OBJECT
 private slots:
-    // Every page is read and authenticated, free pages and overflow pages included: a
-    // change of 8 bytes anywhere is found. The first page does not even open.
+    void everyDamagedPageIsFound_data() { porComprobacion(); }
+
+    // Every page is read and authenticated, pages of tables and indexes, overflow pages,
+    // free pages and the last page: a change of 8 bytes anywhere is found. The first
+    // page does not even open.
     void everyDamagedPageIsFound()
     {
+        QFETCH(Comprobacion, comprobar);
         Archivo a;
         QVERIFY(contarLibres(a.f.path) > 0);
         QVERIFY(a.paginas() > 10);
         QStringList problemas{QStringLiteral("de antes")};
-        QVERIFY2(ComprobarIntegridad(a.f.path, kClavePrueba, schema::tablasPrincipales(), &problemas),
+        QVERIFY2(comprobar(a.f.path, kClavePrueba, schema::tablasPrincipales(), &problemas, nullptr),
                  qPrintable(problemas.join('\n')));
         QCOMPARE(problemas, QStringList());
 
         for (int pagina = 1; pagina <= a.paginas(); ++pagina) {
             const QString copia = a.danhada(pagina);
-            const DbStatus s = ComprobarIntegridad(copia, kClavePrueba, schema::tablasPrincipales(), &problemas);
+            const DbStatus s = comprobar(copia, kClavePrueba, schema::tablasPrincipales(), &problemas, nullptr);
             QVERIFY2(!s, qPrintable(QStringLiteral("página %1").arg(pagina)));
             if (pagina == 1) {
                 QCOMPARE(s.error, DbError::WrongPassword);
@@ -140,15 +155,20 @@ private slots:
 
     void filesThatAreNotWholeDatabases_data()
     {
+        QTest::addColumn<Comprobacion>("comprobar");
         QTest::addColumn<QString>("caso");
         QTest::addColumn<int>("error");
-        QTest::newRow("missing") << "falta" << int(DbError::FileMissing);
-        QTest::newRow("cut in half") << "mitad" << int(DbError::Damaged);
-        QTest::newRow("other password") << "clave" << int(DbError::WrongPassword);
-        QTest::newRow("invoice tables") << "tablas" << int(DbError::NotADatabase);
+        for (const auto &[nombre, comprobar] :
+             {std::pair{"whole file", Comprobacion(ComprobarIntegridad)}, {"start", Comprobacion(ComprobarPaginas)}}) {
+            QTest::addRow("%s: missing", nombre) << comprobar << "falta" << int(DbError::FileMissing);
+            QTest::addRow("%s: cut in half", nombre) << comprobar << "mitad" << int(DbError::Damaged);
+            QTest::addRow("%s: other password", nombre) << comprobar << "clave" << int(DbError::WrongPassword);
+            QTest::addRow("%s: invoice tables", nombre) << comprobar << "tablas" << int(DbError::NotADatabase);
+        }
     }
     void filesThatAreNotWholeDatabases()
     {
+        QFETCH(Comprobacion, comprobar);
         QFETCH(QString, caso);
         QFETCH(int, error);
         Archivo a;
@@ -162,11 +182,11 @@ private slots:
             clave = "otra";
         else
             tablas = schema::tablasFacturas();
-        QCOMPARE(int(ComprobarIntegridad(a.f.path, clave, tablas).error), error);
+        QCOMPARE(int(comprobar(a.f.path, clave, tablas, nullptr, nullptr).error), error);
     }
 
-    // The check in a thread of its own gives the same result, and a check still running
-    // when its owner goes is stopped.
+    // The start's check in a thread of its own gives the same result, and a check still
+    // running when its owner goes is stopped.
     void inTheBackground()
     {
         Archivo a;
