@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("one decimal") << "12,5" << qint64(1250);
         QTest::newRow("no decimals") << "35" << qint64(3500);
         QTest::newRow("grouped, no decimals") << "1.234" << qint64(123400);
+        QTest::newRow("grouped, one decimal") << "1.234,5" << qint64(123450);
+        QTest::newRow("negative") << "-5" << qint64(-500);
         QTest::newRow("two groups") << "12.345.678,9" << qint64(1234567890);
         QTest::newRow("comma first") << ",5" << qint64(50);
         QTest::newRow("comma last") << "5," << qint64(500);
