@@ -72,9 +72,9 @@ std::optional<Cifras> leerCifras(const QString &text, FormaDecimal forma);
 // Reads money typed or stored in the program's forms into whole cents, exactly:
 // "1.234,50" is 123450, "12,5" is 1250, "35" is 3500, "0,05" is 5, "-1.000,00" is
 // -100000, "1.2349,50" (a box edited after it was formatted) is 1234950 (the form
-// FormaDecimal::Moneda). More than two decimals are refused rather
-// than rounded, since money has whole cents; blank, anything that is not money, or an
-// amount beyond what a qint64 holds gives nothing.
+// FormaDecimal::Moneda). More than two decimals are refused rather than rounded, since
+// money has whole cents; blank, anything that is not money, or an amount beyond what a
+// qint64 holds gives nothing.
 std::optional<qint64> leerCentimos(const QString &text);
 
 // The whole number a settings value stands for, read the old way: blanks before it
