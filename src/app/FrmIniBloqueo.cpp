@@ -117,6 +117,9 @@ void FrmIni::crearPanelClave()
         selectAllOnFocus(caja);
         selectAllOnDoubleClick(caja);
     }
+    // The name box opens with the focus: a click into its placeholder must not put the
+    // caret inside it, or the typed name would be stored around it.
+    selectAllOnClick(TxtUser, [this] { return TxtUser->text() == kSinNombre; });
 }
 
 void FrmIni::Form_Activate()

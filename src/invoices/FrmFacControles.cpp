@@ -17,6 +17,7 @@
 #include "platform/ui/FixedWindows.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TextBoxes.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/TypedKeys.h"
 
@@ -97,6 +98,8 @@ void FrmFac::construirControles()
     TxtDatos.add(2, cajaVarias(this, designFont(), Qt::black, true));
     for (auto [i, caja] : TxtDatos)
         d.place(caja, "TxtDatos", i);
+    // The concept holds a predefined text: what is typed on coming in replaces it.
+    selectAllOnFocus(TxtDatos[1]);
     Membrete = std::make_unique<membrete::CajasMembrete>(TxtDatos[0], TxtDatos[2]);
 
     // The billed person: the name box lies over its label and copies every change into it.
@@ -115,10 +118,12 @@ void FrmFac::construirControles()
     }
     OptConcepto.on(&QToolButton::clicked, [this](int index, bool) { OptConcepto_Click(index); });
 
-    // The total takes digits and one comma, and shows the fixed form once left.
+    // The total takes digits and one comma, and shows the fixed form once left; what is
+    // typed on coming in replaces the amount it holds.
     TxtTotal = cajaLinea(this, "TxtTotal");
     TxtTotal->setAlignment(Qt::AlignCenter);
-    filterTypedKeys(TxtTotal, [this](QChar c) { return teclaImporte(c, TxtTotal->text()); });
+    filterTypedKeys(TxtTotal, [this](QChar c) { return teclaImporte(c, textOutsideSelection(TxtTotal)); });
+    selectAllOnFocus(TxtTotal);
     TxtTotal->installEventFilter(this);
 
     // The cover of the command strip, shown in patient mode.

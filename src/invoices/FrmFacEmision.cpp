@@ -52,7 +52,8 @@ bool FrmFac::Comprobar()
     }
     TxtDatos[1]->setFocus();
     TxtTotal_LostFocus();
-    // Only a paste can bring a total that is not an amount; it is never stored as one.
+    // Typing and leaving the box give an amount or nothing; a total that still cannot be
+    // read (pasted text, or more digits than an amount holds) is never stored.
     if (!TxtTotal->text().trimmed().isEmpty() && !centimos(TxtTotal->text())) {
         app.dialogs().message(TituloImprimir, QStringLiteral("El total de la factura debe ser una cantidad:\r"
                                                              "escriba sólo cifras y, para los céntimos, una coma."));

@@ -5,11 +5,12 @@
 
 namespace facturas {
 
-std::optional<QChar> teclaImporte(QChar tecla, const QString &texto)
+std::optional<QChar> teclaImporte(QChar tecla, const QString &queda)
 {
-    if (tecla == QChar(',') && texto.contains(QChar(',')))
+    if (tecla == QChar(',') && queda.contains(QChar(',')))
         return std::nullopt;
-    if ((tecla >= QChar('0') && tecla <= QChar('9')) || tecla == QChar(',') || tecla == kBackspaceChar)
+    if ((tecla >= QChar('0') && tecla <= QChar('9')) || tecla == QChar(',') || tecla == kBackspaceChar
+        || tecla == kSelectAllChar)
         return tecla;
     return std::nullopt;
 }
@@ -32,7 +33,9 @@ std::optional<qint64> centimos(const QString &texto)
 
 QString textoImporte(const QString &texto)
 {
-    if (texto.trimmed().isEmpty())
+    // A box left with nothing but its comma holds no amount, as an empty one.
+    const QString limpio = texto.trimmed();
+    if (limpio.isEmpty() || limpio == QLatin1String(","))
         return QString();
     const std::optional<qint64> c = centimos(texto);
     return c ? formats::moneda(*c) : texto;

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Labels.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/TextBoxes.h"
 #include "platform/ui/TypedKeys.h"
 
 #include <QStringList>
@@ -142,7 +143,7 @@ void PanelCfg::construir()
         }
         Conceptos_[ConceptoActual].TextoConcepto = fromBoxText(texto);
     });
-    filterTypedKeys(TxtPrecio, [this](QChar c) { return teclaImporte(c, TxtPrecio->text()); });
+    filterTypedKeys(TxtPrecio, [this](QChar c) { return teclaImporte(c, textOutsideSelection(TxtPrecio)); });
     connect(TxtPrecio, &QLineEdit::textChanged, this,
             [this](const QString &precio) { Conceptos_[ConceptoActual].PrecioConcepto = precio; });
 

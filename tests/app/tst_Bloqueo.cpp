@@ -7,6 +7,7 @@
 #include "app/FrmIniDiseno.h"
 #include "core/AppState.h"
 #include "support/Raton.h"
+#include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -419,6 +420,33 @@ private slots:
         QVERIFY(ini.close());
         QCOMPARE(fin.count(), 1);
         QCOMPARE(t.app().LeerIni("Doctor", "Especialidad", ""), QString("Cardiología"));
+    }
+
+    // On the first start the name box holds its placeholder, selected whole when the
+    // window opens and when the box is clicked, though it has the focus already: the
+    // typed name replaces it.
+    void placeholderSelectedWhole()
+    {
+        TempApp t;
+        FrmIni ini(t.app());
+        pantallaBloqueo(t, ini);
+        QVERIFY(QTest::qWaitForWindowActive(&ini));
+        QCoreApplication::processEvents(); // as the event loop runs before the user acts
+        QVERIFY(ini.TxtUser->hasFocus());
+        QCOMPARE(ini.TxtUser->selectedText(), frmini::kSinNombre);
+        testsupport::clicPorVentana(ini.TxtUser, QPoint(40, ini.TxtUser->height() / 2));
+        QCOMPARE(ini.TxtUser->selectedText(), frmini::kSinNombre);
+        testsupport::teclear(ini.TxtUser, "Dra. Ana Pérez");
+        elegir(ini, kCardiologia);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
+        QVERIFY(entregado(ini));
+        QCOMPARE(t.app().LeerIni("Doctor", "Nombre", ""), QString("Dra. Ana Pérez"));
+
+        // A name of one's own is the user's text: a click places the caret in it.
+        ini.frmMain()->Bloquear();
+        testsupport::clicPorVentana(ini.TxtUser, QPoint(40, ini.TxtUser->height() / 2));
+        testsupport::clicPorVentana(ini.TxtUser, QPoint(40, ini.TxtUser->height() / 2));
+        QVERIFY(!ini.TxtUser->hasSelectedText());
     }
 
     // Focus or a double click selects the whole text of the boxes.

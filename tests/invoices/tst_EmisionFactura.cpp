@@ -76,6 +76,116 @@ private slots:
         QCOMPARE(total->text(), mostrado);
     }
 
+    // A total edited after it was formatted is read again on leaving the box, its group
+    // points wherever they stand, and stored as read; a box left with only its comma is
+    // emptied, and stores no total.
+    void totalEditedAfterFormatting_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<int>("lugar"); // the characters before the caret
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("digit typed into a group") << "1234,5" << 5 << "9"
+                                                  << "12.349,50";
+        QTest::newRow("digit deleted from a group") << "1234,5" << 5 << "\b"
+                                                    << "123,50";
+        QTest::newRow("first digit deleted") << "1234,5" << 1 << "\b"
+                                             << "234,50";
+        QTest::newRow("only a comma") << "," << 1 << ""
+                                      << "";
+    }
+
+    void totalEditedAfterFormatting()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(int, lugar);
+        QFETCH(QString, teclas);
+        QFETCH(QString, guardado);
+        FacturasPrueba f;
+        f.abrir();
+        f.rellenar("Ana", "Consulta", tecleado);
+        QLineEdit *total = f.linea("TxtTotal");
+        testsupport::salirConTab(total);
+        total->setFocus();
+        QTest::keyClick(total, Qt::Key_Home);
+        for (int i = 0; i < lugar; ++i)
+            QTest::keyClick(total, Qt::Key_Right);
+        testsupport::teclear(total, teclas);
+        testsupport::salirConTab(total);
+        QCOMPARE(total->text(), guardado);
+        f.dialogos().expectQuestion("Emisión de factura nueva.", false);
+        f.clic(kGuardar);
+        QCOMPARE(sinId(f.guardadas()), QList<Factura>{esperada("00000001", "Ana", "0", "", "Consulta", guardado)});
+    }
+
+    // The total and the concept take their whole text when they take the focus, by a
+    // click anywhere in them or by Tab, so what is typed replaces the text the program
+    // put there (the concept's default text, the total's 0,00), a comma first included.
+    void typingReplacesTheProgramsText_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("anterior"); // the box Tab leaves; none for a click
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("concepto");
+        QTest::addColumn<QString>("total");
+        const QString predefinido = QStringLiteral("Configure los conceptos predefinidos...");
+        const QString consulta = QStringLiteral("Consulta: tos y fiebre");
+        QTest::newRow("total, click") << "TxtTotal"
+                                      << ""
+                                      << "45,5" << predefinido << "45,50";
+        QTest::newRow("total, click, comma first") << "TxtTotal"
+                                                   << ""
+                                                   << ",5" << predefinido << "0,50";
+        QTest::newRow("total, Tab") << "TxtTotal"
+                                    << "TxtDatos(1)"
+                                    << "45,5" << predefinido << "45,50";
+        QTest::newRow("concept, click") << "TxtDatos(1)"
+                                        << "" << consulta << consulta << "0,00";
+        QTest::newRow("concept, Tab") << "TxtDatos(1)"
+                                      << "TxtTelefono" << consulta << consulta << "0,00";
+    }
+
+    void typingReplacesTheProgramsText()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, anterior);
+        QFETCH(QString, teclas);
+        QFETCH(QString, concepto);
+        QFETCH(QString, total);
+        FacturasPrueba f;
+        f.abrir();
+        testsupport::teclear(f.linea("TxtPaciente"), "Ana", Foco::Dar);
+        QWidget *destino = f.control(caja);
+        if (anterior.isEmpty()) {
+            testsupport::clicPorVentana(destino);
+        } else {
+            f.control(anterior)->setFocus();
+            QTest::keyClick(f.control(anterior), Qt::Key_Tab);
+        }
+        QVERIFY(destino->hasFocus());
+        testsupport::teclear(destino, teclas);
+        testsupport::salirConTab(destino);
+        f.dialogos().expectQuestion("Emisión de factura nueva.", false);
+        f.clic(kGuardar);
+        QCOMPARE(sinId(f.guardadas()), QList<Factura>{esperada("00000001", "Ana", "0", "", concepto, total)});
+    }
+
+    // Once in the total, a click places the caret and Ctrl+A takes the whole text again.
+    void totalSelectedWithCtrlA()
+    {
+        FacturasPrueba f;
+        f.abrir();
+        QLineEdit *total = f.linea("TxtTotal");
+        testsupport::clicPorVentana(total);
+        testsupport::teclear(total, "1234,5");
+        testsupport::clicPorVentana(total);
+        QVERIFY(!total->hasSelectedText());
+        QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+        testsupport::teclear(total, "60");
+        testsupport::salirConTab(total);
+        QCOMPARE(total->text(), QString("60,00"));
+    }
+
     // An option puts its concept and price in place of what the boxes held; a concept
     // whose file is missing gives the default text and 0,00.
     void predefinedConcepts()

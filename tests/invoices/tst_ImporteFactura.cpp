@@ -35,6 +35,9 @@ private slots:
         QCOMPARE(tecleado("12a,5,0"), QString("12,50"));
         QCOMPARE(tecleado("1.5-3 €"), QString("153"));
         QCOMPARE(tecleado(QString("12,") + kBackspaceChar + ",7"), QString("12,7"));
+        // Ctrl+A selects; Ctrl+V is refused like any other character.
+        QCOMPARE(teclaImporte(kSelectAllChar, "0,00"), std::optional<QChar>(kSelectAllChar));
+        QCOMPARE(teclaImporte(QChar(22), "0,00"), std::nullopt);
     }
 
     void leavingTheBox_data()
@@ -65,10 +68,18 @@ private slots:
                                          << "2,01";
         QTest::newRow("rounded down") << "2,004"
                                       << "2,00";
+        QTest::newRow("digit typed into a group") << "1.2349,50"
+                                                  << "12.349,50";
+        QTest::newRow("digit deleted from a group") << "1.23,50"
+                                                    << "123,50";
         QTest::newRow("not an amount") << "doce"
                                        << "doce";
+        QTest::newRow("more digits than an amount holds") << "99999999999999999999"
+                                                          << "99999999999999999999";
         QTest::newRow("only a comma") << ","
-                                      << ",";
+                                      << "";
+        QTest::newRow("only a comma, blanks around") << " , "
+                                                     << "";
     }
 
     void leavingTheBox()
@@ -84,7 +95,8 @@ private slots:
         QCOMPARE(centimos("0,05"), std::optional<qint64>(5));
         QCOMPARE(centimos("9,999"), std::optional<qint64>(1000));
         QCOMPARE(centimos(""), std::nullopt);
-        QCOMPARE(centimos("12.5"), std::nullopt);
+        QCOMPARE(centimos("1.2349,505"), std::optional<qint64>(1234951));
+        QCOMPARE(centimos("1,2,3"), std::nullopt);
         QCOMPARE(centimos("99999999999999999999"), std::nullopt);
     }
 };

@@ -1,8 +1,10 @@
 // The prescription window as a whole: its two modes, the letterhead and footer loaded
 // and saved, the close refused while the pictures panel shows, the commands while the
-// search panel shows, the typed patient's choices and the layout.
+// search panel shows, the typed patient's choices, the layout and the commands' drawings.
 #include "RecetasPrueba.h"
 
+#include "platform/ui/ImageButtons.h"
+#include "support/Dibujos.h"
 #include "support/Diseno.h"
 #include "support/TestRegistry.h"
 
@@ -15,6 +17,11 @@
 using namespace recetas;
 
 namespace {
+
+QString texto(const QRect &r)
+{
+    return QStringLiteral("(%1, %2) %3 × %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 QByteArray bytes(const QString &ruta)
 {
@@ -140,6 +147,39 @@ private slots:
         QTest::keyClick(adulto, Qt::Key_Space);
         QVERIFY(adulto->isChecked());
         QVERIFY(r.control("OptGenero", 0)->isVisible());
+    }
+
+    // The drawings of the three commands on the window's picture lie inside their
+    // buttons and inside their hover frames, clear of the frames' lines, at 100 % and at
+    // 200 % (the picture's variant is the drawing rendered at twice the size).
+    void commandDrawingsFitTheirButtons_data()
+    {
+        QTest::addColumn<int>("escala");
+        QTest::newRow("100 %") << 1;
+        QTest::newRow("200 %") << 2;
+    }
+
+    void commandDrawingsFitTheirButtons()
+    {
+        QFETCH(int, escala);
+        RecetasPrueba r;
+        r.abrir();
+        const auto aEscala = [escala](const QRect &rect) {
+            return QRect(rect.topLeft() * escala, rect.size() * escala);
+        };
+        const QSize cuadro = r.control("Fondo")->size() * escala;
+        const std::pair<Comando, const char *> dibujos[] = {
+            {kImprimir, "imprimir"}, {kBuscar, "buscar"}, {kConfiguracion, "configuracion"}};
+        for (const auto &[i, id] : dibujos) {
+            const QRect dibujado = testsupport::pixelesDibujados("recetas/fondo.svg", id, cuadro);
+            const QRect boton = aEscala(r.control("ImgSel", i)->geometry());
+            const int linea = HoverFrame::kLineWidth;
+            const QRect dentroDelMarco = aEscala(
+                r.control("ShapeSel", i)->geometry().adjusted(linea, linea, -linea, -linea));
+            QVERIFY2(!dibujado.isEmpty() && boton.contains(dibujado) && dentroDelMarco.contains(dibujado),
+                     qPrintable(QStringLiteral("%1: drawn over %2, button %3, inside the frame %4")
+                                    .arg(id, texto(dibujado), texto(boton), texto(dentroDelMarco))));
+        }
     }
 
     void layout()

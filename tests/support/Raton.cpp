@@ -50,6 +50,12 @@ void pulsarPorVentana(QWidget *w, Qt::MouseButton boton, Qt::KeyboardModifiers t
     QTest::mouseRelease(ventana, boton, teclas, enVentana);
 }
 
+void clicPorVentana(QWidget *w, QPoint punto)
+{
+    pulsarPorVentana(w, Qt::LeftButton, Qt::NoModifier, punto);
+    QCoreApplication::processEvents();
+}
+
 void clicDia(QCalendarWidget *calendario, QDate dia)
 {
     calendario->setCurrentPage(dia.year(), dia.month());

@@ -7,6 +7,7 @@
 //   clicDia(PicCalendario->Calendario, QDate(2012, 3, 5));
 //   moverRaton(w.LblDatosPaciente[5]);            // the pointer over it, no button held
 //   pulsarPorVentana(caja, Qt::RightButton, Qt::ShiftModifier, punto); // with its context menu
+//   clicPorVentana(w.TxtTotal, punto);            // a left click, and what it leaves pending runs
 #include <QDate>
 #include <QPoint>
 #include <Qt>
@@ -37,6 +38,11 @@ void moverRaton(QWidget *w, QPoint punto = QPoint(2, 2));
 // press brings. (The test library's mousePress() on a widget reaches that widget alone.)
 // The point is the widget's centre by default.
 void pulsarPorVentana(QWidget *w, Qt::MouseButton boton, Qt::KeyboardModifiers teclas, QPoint punto = QPoint());
+
+// A left click given as pulsarPorVentana() gives it, then the events the click left
+// pending run, as the event loop runs them before the user's next key (a box that
+// selects its text once the click has placed the cursor).
+void clicPorVentana(QWidget *w, QPoint punto = QPoint());
 
 // Clicks a day on its cell of a month calendar, the month turned to it first as the
 // user would with the month arrows. Fails the running test when no cell shows it.

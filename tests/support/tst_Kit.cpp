@@ -115,6 +115,16 @@ private slots:
         QVERIFY(t.lugar.top() < 50 && t.lugar.bottom() > 40);
     }
 
+    // The pixels one element of a drawing paints alone: the prescription window's print
+    // card, without the column drawn beneath it. Its border runs from (17, 6) to (44, 33)
+    // and its shadow down to 34: at twice the size exactly that, at its size with the
+    // pixel that antialiasing touches before the left and top edges.
+    void thePixelsOfAnElement()
+    {
+        QCOMPARE(pixelesDibujados("recetas/fondo.svg", "imprimir", QSize(1010, 1376)), QRect(34, 12, 54, 56));
+        QCOMPARE(pixelesDibujados("recetas/fondo.svg", "imprimir", QSize(505, 688)), QRect(16, 5, 29, 29));
+    }
+
     void layoutFaults()
     {
         QWidget ventana;

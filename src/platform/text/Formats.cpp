@@ -184,12 +184,15 @@ QString miles(qint64 value)
 std::optional<Cifras> leerCifras(const QString &text, FormaDecimal forma)
 {
     static const QRegularExpression comaOPunto(QStringLiteral("^([+-]?)([0-9]*)(?:[.,]([0-9]*))?$"));
-    static const QRegularExpression conMiles(
-        QStringLiteral("^([+-]?)([0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,([0-9]*))?$"));
-    const auto m = (forma == FormaDecimal::Moneda ? conMiles : comaOPunto).match(text.trimmed());
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+    // Money: dots among the whole digits group them, wherever they stand.
+    static const QRegularExpression conPuntos(QStringLiteral("^([+-]?)([0-9.]*)(?:,([0-9]*))?$"));
+    const auto m = (forma == FormaDecimal::Moneda ? conPuntos : comaOPunto).match(text.trimmed());
+    if (!m.hasMatch())
         return std::nullopt;
-    return Cifras{m.captured(1) == QLatin1String("-"), m.captured(2).remove(QChar('.')), m.captured(3)};
+    Cifras cifras{m.captured(1) == QLatin1String("-"), m.captured(2).remove(QChar('.')), m.captured(3)};
+    if (cifras.entero.isEmpty() && cifras.fraccion.isEmpty())
+        return std::nullopt;
+    return cifras;
 }
 
 std::optional<qint64> leerCentimos(const QString &text)

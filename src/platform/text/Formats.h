@@ -59,8 +59,9 @@ struct Cifras {
 // How a decimal is written.
 enum class FormaDecimal {
     ComaOPunto, // a comma or a dot before the decimals, no grouping: "1,84", "74.3", ",5"
-    Moneda, // a comma before the decimals, dots grouping the whole digits by three:
-            // "1.234,50", "1234,5" (a dot anywhere else is refused: "12.5")
+    Moneda, // a comma before the decimals; dots among the whole digits group them
+            // wherever they stand and are dropped: "1.234,50", "1234,5", "1.2349,50" is
+            // 12349,50, "12.5" is 125 (a dot after the comma is refused: "1,234.5")
 };
 
 // Reads a decimal: blanks around it are ignored; then an optional "+" or "-", the whole
@@ -70,9 +71,10 @@ std::optional<Cifras> leerCifras(const QString &text, FormaDecimal forma);
 
 // Reads money typed or stored in the program's forms into whole cents, exactly:
 // "1.234,50" is 123450, "12,5" is 1250, "35" is 3500, "0,05" is 5, "-1.000,00" is
-// -100000 (the form FormaDecimal::Moneda). More than two decimals are refused rather
-// than rounded, since money has whole cents; blank, anything that is not money, or an
-// amount beyond what a qint64 holds gives nothing.
+// -100000, "1.2349,50" (a box edited after it was formatted) is 1234950 (the form
+// FormaDecimal::Moneda). More than two decimals are refused rather than rounded, since
+// money has whole cents; blank, anything that is not money, or an amount beyond what a
+// qint64 holds gives nothing.
 std::optional<qint64> leerCentimos(const QString &text);
 
 // The whole number a settings value stands for, read the old way: blanks before it

@@ -94,9 +94,10 @@ HoverFrame::HoverFrame(const QColor &color, QWidget *parent) : QWidget(parent), 
 void HoverFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(color_, 2));
+    p.setPen(QPen(color_, kLineWidth));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const qreal half = kLineWidth / 2.0;
+    p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 ImageButtons::ImageButtons(const char *name, QObject *parent) : QObject(parent), name_(name)
@@ -132,6 +133,7 @@ ImageButton *ImageButtons::add(int index, QWidget *parent, const TwipsRect &rect
 {
     ImageButton *button = addButton(index, parent, rect, tooltip);
     auto *frame = new HoverFrame(frameColor_, parent);
+    frame->setObjectName(controlName("ShapeSel", index));
     frame->setGeometry(button->geometry().adjusted(-2, -2, 2, 2));
     frame->stackUnder(button);
     frames_[index] = frame;

@@ -2,7 +2,8 @@
 // A window's commands: image buttons (ImgSel) with hover frames (ShapeSel). Each
 // window names its commands' indices in an enum of its own (agenda::Comando...).
 //
-//   ImageButtons ImgSel{"ImgSel"};                 // one per window; buttons named "ImgSel(i)"
+//   ImageButtons ImgSel{"ImgSel"};                 // one per window; buttons named "ImgSel(i)",
+//                                                  // their frames "ShapeSel(i)"
 //   ImgSel.add(7, PicMenu, {9600, 6600, 720, 720}, "Ayuda - Help");
 //   ImgSel.add(0, PicMenu, {600, 600, 1440, 1440}, "Pacientes - Patients")
 //       ->setPicture(QPixmap(ruta + "pacientes.png"));
@@ -74,10 +75,11 @@ private:
     bool keepAspectRatio_ = false;
 };
 
-// The rectangle shown around a button while the mouse is over it. It takes no
-// mouse events.
+// The rectangle shown around a button while the mouse is over it, its line drawn
+// inside its own rectangle. It takes no mouse events.
 class HoverFrame : public QWidget {
 public:
+    static constexpr int kLineWidth = 2;
     HoverFrame(const QColor &color, QWidget *parent);
 
 protected:

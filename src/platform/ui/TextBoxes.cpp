@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,23 +27,58 @@ public:
     }
 };
 
+// Selects the box's whole text once the events in hand are done, when it still has the
+// focus: a click places the cursor after the focus has come, and a multi-line box drops
+// its selection on the release of a press that fell inside it (a drag that never began).
+void selectAllLater(QWidget *box)
+{
+    QTimer::singleShot(0, box, [box] {
+        if (box->hasFocus())
+            selectAll(box);
+    });
+}
+
+// Watches the box and the widget that gets its mouse events.
 class FocusSelector : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
+    explicit FocusSelector(QWidget *box) : QObject(box), box_(box) { }
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            auto *box = static_cast<QWidget *>(watched);
-            selectAll(box);
-            // A mouse click that gave the focus places the cursor after this event:
-            // select again once it has.
-            QTimer::singleShot(0, box, [box] {
-                if (box->hasFocus())
-                    selectAll(box);
-            });
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            selectAll(box_);
+            selectAllLater(box_);
+            clicked_ = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::FocusOut: clicked_ = false; break;
+        case QEvent::MouseButtonRelease:
+            if (clicked_)
+                selectAllLater(box_);
+            clicked_ = false;
+            break;
+        default: break;
         }
         return false;
     }
+
+private:
+    QWidget *box_;
+    bool clicked_ = false; // the focus came with a press whose release is still to come
+};
+
+class ClickSelector : public QObject {
+public:
+    ClickSelector(QWidget *box, std::function<bool()> when) : QObject(box), box_(box), when_(std::move(when)) { }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && when_())
+            selectAllLater(box_);
+        return false;
+    }
+
+private:
+    QWidget *box_;
+    std::function<bool()> when_;
 };
 
 class EnterKey : public QObject {
@@ -78,6 +114,14 @@ private:
     std::function<void()> action_;
 };
 
+// The widget that gets a box's mouse events: a multi-line box gets them through its
+// viewport.
+QWidget *mouseTarget(QWidget *box)
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(box);
+    return area ? area->viewport() : box;
+}
+
 } // namespace
 
 void selectAll(QWidget *box)
@@ -94,7 +138,22 @@ void selectAll(QWidget *box)
 
 void selectAllOnFocus(QWidget *box)
 {
-    box->installEventFilter(new FocusSelector(box));
+    auto *selector = new FocusSelector(box);
+    box->installEventFilter(selector);
+    if (QWidget *target = mouseTarget(box); target != box)
+        target->installEventFilter(selector);
+}
+
+void selectAllOnClick(QWidget *box, std::function<bool()> when)
+{
+    mouseTarget(box)->installEventFilter(new ClickSelector(box, std::move(when)));
+}
+
+QString textOutsideSelection(const QLineEdit *box)
+{
+    if (!box->hasSelectedText())
+        return box->text();
+    return QString(box->text()).remove(box->selectionStart(), box->selectionLength());
 }
 
 void onEnter(QWidget *box, std::function<void()> action)
@@ -109,10 +168,7 @@ void selectAllOnDoubleClick(QWidget *box)
 
 void onDoubleClick(QWidget *box, std::function<void()> action)
 {
-    // A multi-line box gets its mouse events through its viewport.
-    auto *area = qobject_cast<QAbstractScrollArea *>(box);
-    QWidget *target = area ? area->viewport() : box;
-    target->installEventFilter(new DoubleClick(std::move(action), box));
+    mouseTarget(box)->installEventFilter(new DoubleClick(std::move(action), box));
 }
 
 void setPasswordBox(QLineEdit *box)

@@ -23,6 +23,7 @@ class QKeyEvent;
 class QWidget;
 
 inline constexpr QChar kBackspaceChar{8};
+inline constexpr QChar kSelectAllChar{1}; // Ctrl+A
 
 // The character a key press types, or nothing for a key that types none.
 std::optional<QChar> typedChar(const QKeyEvent *e);

@@ -97,8 +97,9 @@ private slots:
             QCOMPARE(formats::miles(n), texto);
     }
 
-    // Money as typed (digits and one comma) or stored: dots only group thousands,
-    // and more than two decimals are refused, never rounded. -1 stands for nothing.
+    // Money as typed (digits and one comma), stored, or edited after it was formatted:
+    // dots among the whole digits group them wherever they stand, and more than two
+    // decimals are refused, never rounded. -1 stands for nothing.
     void readMoney_data()
     {
         QTest::addColumn<QString>("text");
@@ -107,6 +108,8 @@ private slots:
         QTest::newRow("one decimal") << "12,5" << qint64(1250);
         QTest::newRow("no decimals") << "35" << qint64(3500);
         QTest::newRow("grouped, no decimals") << "1.234" << qint64(123400);
+        QTest::newRow("grouped, one decimal") << "1.234,5" << qint64(123450);
+        QTest::newRow("negative") << "-5" << qint64(-500);
         QTest::newRow("two groups") << "12.345.678,9" << qint64(1234567890);
         QTest::newRow("comma first") << ",5" << qint64(50);
         QTest::newRow("comma last") << "5," << qint64(500);
@@ -115,10 +118,15 @@ private slots:
         QTest::newRow("plus") << "+1,00" << qint64(100);
         QTest::newRow("minus zero") << "-0,00" << qint64(0);
         QTest::newRow("three decimals") << "1,005" << qint64(-1);
-        QTest::newRow("dot as decimal") << "12.5" << qint64(-1);
-        QTest::newRow("group of two") << "1.23,00" << qint64(-1);
-        QTest::newRow("group of four") << "1.2345" << qint64(-1);
+        QTest::newRow("digit typed into a group") << "1.2349,50" << qint64(1234950);
+        QTest::newRow("digit deleted from a group") << "1.23,50" << qint64(12350);
+        QTest::newRow("first digit deleted") << ".234,50" << qint64(23450);
+        QTest::newRow("group of four, no decimals") << "1.2345" << qint64(1234500);
+        QTest::newRow("dot before the comma") << "12.,5" << qint64(1250);
+        QTest::newRow("dot as decimal") << "12.5" << qint64(12500);
         QTest::newRow("dot after comma") << "1,234.5" << qint64(-1);
+        QTest::newRow("dots alone") << ".." << qint64(-1);
+        QTest::newRow("dot and comma alone") << ".," << qint64(-1);
         QTest::newRow("two commas") << "1,2,3" << qint64(-1);
         QTest::newRow("empty") << "" << qint64(-1);
         QTest::newRow("blank") << "   " << qint64(-1);
