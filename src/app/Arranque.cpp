@@ -117,6 +117,9 @@ void LimpiarCopiasSinTerminar(AppState &app)
         carpetas << QFileInfo(ultima).absolutePath();
     for (const QString &carpeta : carpetas)
         BorrarCopiasSinTerminar(carpeta, extensiones);
+    // PDF printouts are written the same way, into "Informes" unless the user chose
+    // another folder.
+    BorrarCopiasSinTerminar(app.RutaApp + QStringLiteral("Informes"), {QStringLiteral("pdf")});
 }
 
 bool BaseDatosDanada(const DbStatus &fallo)

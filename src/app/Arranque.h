@@ -42,7 +42,8 @@ std::unique_ptr<QLockFile> TomarCandado(AppState &app);
 // Removes the temporary copies of database files that a run killed in the middle of
 // a copy left behind (platform/files/CopiaSegura.h): in the data folder, "Datos",
 // "BackUp" and its folders of the day, the automatic backup folder and the folder of
-// the last backup on record. Run with the lock held, so no other Nubrovel is copying.
+// the last backup on record; and those of PDF printouts in "Informes". Run with the
+// lock held, so no other Nubrovel is copying.
 void LimpiarCopiasSinTerminar(AppState &app);
 
 // --- A damaged main database --------------------------------------------------------------

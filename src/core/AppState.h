@@ -88,10 +88,6 @@ public:
     QString DiagnosticoElegido;
     QString CarpetaElegida;
 
-    // --- Printing -------------------------------------------------------------------
-    int Copias = 0;
-    int ContadorCopias = 0;
-
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<UserStore> userStore_;

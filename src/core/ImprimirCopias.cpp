@@ -20,6 +20,20 @@ QString propuestaPdf(AppState &app, const Impreso &impreso)
     return rutaLibre(carpeta, nombrePdf(impreso));
 }
 
+// "Imposible imprimir", with why when the printer says so.
+void avisarFallo(AppState &app, const PrinterDevice &printer, bool aArchivo)
+{
+    QString texto;
+    if (aArchivo)
+        texto = QStringLiteral("No se ha podido guardar el documento en el archivo PDF.");
+    else
+        texto = QStringLiteral("No se ha podido imprimir el documento.\r"
+                               "Compruebe que la impresora está preparada.");
+    if (!printer.failureReason().isEmpty())
+        texto += QStringLiteral("\r\r") + printer.failureReason();
+    app.dialogs().message(QStringLiteral("Imposible imprimir"), texto);
+}
+
 } // namespace
 
 QString pacienteImpreso(const QString &apellidos, const QString &nombre)
@@ -46,24 +60,29 @@ QString nombrePdf(const Impreso &impreso)
     return nombreArchivoSeguro(partes.join(QStringLiteral(" - ")) + QStringLiteral(".pdf"));
 }
 
-bool ImprimirCopias(AppState &app, const Impreso &impreso, const std::function<void()> &documento)
+CopiasImpresas ImprimirCopias(AppState &app, const Impreso &impreso, const std::function<void()> &documento)
 {
+    CopiasImpresas impresas;
     const std::optional<PrintChoice> choice = app.dialogs().printDialog(propuestaPdf(app, impreso));
     if (!choice)
-        return false;
+        return impresas;
     PrinterDevice &printer = app.printer();
     PrintTarget target = choice->target;
     target.documents = choice->copies; // printed to a PDF file, the copies make one file
     printer.setTarget(target);
-    app.Copias = choice->copies;
-    for (app.ContadorCopias = 1; app.ContadorCopias <= app.Copias; ++app.ContadorCopias) {
+    impresas.pedidas = choice->copies;
+    const bool aArchivo = !target.outputFile.isEmpty();
+    for (int copia = 1; copia <= impresas.pedidas; ++copia) {
         documento();
         if (!printer.endDoc()) {
-            app.dialogs().message(QStringLiteral("Imposible imprimir"),
-                                  QStringLiteral("No se ha podido imprimir el documento.\r"
-                                                 "Compruebe que la impresora está preparada."));
-            return false;
+            avisarFallo(app, printer, aArchivo);
+            break;
         }
+        ++impresas.terminadas;
     }
-    return true;
+    impresas.completo = impresas.terminadas == impresas.pedidas;
+    // The copies of a PDF file are its pages: a file never written holds none of them.
+    if (aArchivo && !impresas.completo)
+        impresas.terminadas = 0;
+    return impresas;
 }

@@ -65,8 +65,9 @@ bool FrmFac::Comprobar()
 
 // Command 0: checked, printed with as many copies as chosen, then stored once. A new
 // invoice whose number was taken meanwhile goes out with the next free one, before
-// anything prints. Cancel prints and stores nothing; once a copy has come out, the
-// invoice is stored even if a later copy fails.
+// anything prints. It is stored only when a whole copy exists: Cancel prints and stores
+// nothing; once a copy has come out on paper, the invoice is stored even if a later copy
+// fails; a PDF file that could not be written whole holds no copy.
 void FrmFac::ImprimirNueva()
 {
     if (!Comprobar())
@@ -75,11 +76,10 @@ void FrmFac::ImprimirNueva()
         LblNumFac->setText(numeroLibre(Actividad.rs(), LblNumFac->text()));
     const Hoja hoja = PrepararHoja();
     const FacturaImpresa factura = FacturaMostrada();
-    app.ContadorCopias = 0;
     const Impreso impreso{QStringLiteral("Factura"), factura.paciente, app.clock().hoy()};
-    const bool todas = ImprimirCopias(app, impreso, [&] { imprimirFactura(app.printer(), hoja, factura); });
-    const bool alguna = todas || app.ContadorCopias > 1;
-    if (alguna && !guardada_)
+    const CopiasImpresas impresas = ImprimirCopias(app, impreso,
+                                                   [&] { imprimirFactura(app.printer(), hoja, factura); });
+    if (impresas.hayCopia() && !guardada_)
         GuardarFactura();
 }
 

@@ -48,7 +48,6 @@ private slots:
                                  ""};
         for (int doc = 1; doc <= 3; ++doc)
             QCOMPARE(p.lines(doc), lineas);
-        QCOMPARE(a.app().Copias, 3);
 
         // Each piece in the look of its control.
         const auto textos = p.texts(1);

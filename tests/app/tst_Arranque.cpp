@@ -170,22 +170,25 @@ private slots:
     }
 
     // The temporary copies that a run killed in the middle of a copy left behind are
-    // removed at the next start, wherever the program copies databases; nothing else is
-    // touched. The lock file is its owner's only.
+    // removed at the next start, wherever the program copies databases or writes PDF
+    // printouts; nothing else is touched. The lock file is its owner's only.
     void leftoversOfAKilledRun()
     {
         TempApp t;
         QTemporaryDir automatica;
         QVERIFY(t.app().EscribirIni("BackUp", "CarpAuto", automatica.path()));
-        QVERIFY(QDir().mkpath(t.ruta("Datos")) && QDir().mkpath(t.ruta("BackUp/Antes_de_restaurar_14032012")));
+        QVERIFY(QDir().mkpath(t.ruta("Datos")) && QDir().mkpath(t.ruta("BackUp/Antes_de_restaurar_14032012"))
+                && QDir().mkpath(t.ruta("Informes")));
         const QStringList sobras{t.ruta(".DbfNubrovel.mdb.AbC123"),
+                                 t.ruta("Informes/.Factura - Gil, Ana - 15-03-2012.pdf.r5T6y7"),
                                  t.ruta(".DbfNubrovel.mdb.anterior.x1Y2z3"),
                                  t.ruta("Datos/.DbfActividad_2012-03.mdb.Q9w8E7"),
                                  t.ruta("BackUp/.Antes_de_restaurar_15032012.nbk.k3J4l5"),
                                  t.ruta("BackUp/Antes_de_restaurar_14032012/.DbfActividad_2012_02.nbk.zZ1xX2"),
                                  automatica.filePath(".DbfNubrovel_03_2012.nbk.Ab12Cd")};
         const QStringList ajenos{automatica.filePath(".bashrc"), automatica.filePath(".notas.txt.AbC123"),
-                                 automatica.filePath(".DbfNubrovel_03_2012.nbk"), t.ruta("DbfNubrovel.mdb.AbC123")};
+                                 automatica.filePath(".DbfNubrovel_03_2012.nbk"), t.ruta("DbfNubrovel.mdb.AbC123"),
+                                 t.ruta("Informes/Factura - Gil, Ana - 15-03-2012.pdf")};
         for (const QString &archivo : sobras + ajenos)
             QVERIFY(escribirArchivo(archivo, "a medias"));
 

@@ -1,5 +1,6 @@
 #include "core/ImprimirCopias.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/FallosArchivos.h"
 #include "support/Pdf.h"
 #include "support/TempApp.h"
 #include "support/TestRegistry.h"
@@ -21,20 +22,17 @@ private slots:
     {
         testsupport::TempApp t;
         t.dialogs().expectPrint(3);
-        QList<int> counters;
-        QVERIFY(ImprimirCopias(t.app(), kCita, [&] {
-            counters << t.app().ContadorCopias;
+        const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita, [&] {
             t.app().printer().print("Cita");
             t.app().printer().newPage();
             t.app().printer().print("fin");
-        }));
-        QCOMPARE(t.app().Copias, 3);
-        QCOMPARE(counters, QList<int>({1, 2, 3}));
+        });
         QCOMPARE(t.printer().documents(), 3);
         for (int doc = 1; doc <= 3; ++doc) {
             QCOMPARE(t.printer().lines(doc), QStringList({"Cita", "fin"}));
             QCOMPARE(t.printer().pages(doc), 2);
         }
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(3, 3, true));
         // The PDF file the dialog proposes: what is printed, in "Informes".
         QCOMPARE(t.dialogs().last().file.fileName, t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf"));
     }
@@ -42,28 +40,44 @@ private slots:
     void cancelEndsSilently()
     {
         testsupport::TempApp t;
-        t.app().Copias = 7;
         t.dialogs().expectPrint(std::nullopt);
         bool printed = false;
-        QVERIFY(!ImprimirCopias(t.app(), kCita, [&] { printed = true; }));
+        const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita, [&] { printed = true; });
         QVERIFY(!printed);
         QCOMPARE(t.printer().documents(), 0);
-        QCOMPARE(t.app().Copias, 7);
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(0, 0, false));
+        QVERIFY(!impresas.hayCopia());
         QCOMPARE(t.dialogs().shown().size(), 1); // only the print dialog
     }
 
-    void printerThatCannotStartSaysSo()
+    // A printer that cannot print a copy says so and stops the copies; the caller is
+    // told how many came out before.
+    void printerThatCannotPrintSaysSo_data()
     {
+        QTest::addColumn<int>("copias");
+        QTest::addColumn<int>("falla"); // the copy that cannot print
+        QTest::newRow("the first of two") << 2 << 1;
+        QTest::newRow("the second of three") << 3 << 2;
+    }
+    void printerThatCannotPrintSaysSo()
+    {
+        QFETCH(int, copias);
+        QFETCH(int, falla);
         testsupport::TempApp t;
-        t.dialogs().expectPrint(2).expectMessage("Imposible imprimir");
-        t.printer().failNextDocument();
+        t.dialogs().expectPrint(copias).expectMessage("Imposible imprimir",
+                                                      "No se ha podido imprimir el documento.\r"
+                                                      "Compruebe que la impresora está preparada.");
         int runs = 0;
-        QVERIFY(!ImprimirCopias(t.app(), kCita, [&] {
-            ++runs;
+        const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita, [&] {
+            if (++runs == falla)
+                t.printer().failNextDocument();
             t.app().printer().print("Receta");
-        }));
-        QCOMPARE(runs, 1); // the second copy is not tried
-        QCOMPARE(t.printer().documents(), 0);
+        });
+        QCOMPARE(runs, falla); // the copies after it are not tried
+        QCOMPARE(t.printer().documents(), falla - 1);
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo),
+                 std::tuple(copias, falla - 1, false));
+        QCOMPARE(impresas.hayCopia(), falla > 1);
     }
 
     // The name says what is printed; characters a file name must not hold are replaced.
@@ -123,19 +137,44 @@ private slots:
         QCOMPARE(t.dialogs().last().file.fileName, t.ruta("Informes/Cita - Gil, Ana - 15-03-2012 (2).pdf"));
     }
 
-    // Printed to a PDF file, the copies of one command are the pages of one file.
+    // Printed to a PDF file, the copies of one command are the pages of one file, its
+    // owner's only.
     void copiesToAPdfFileGoIntoOneFile()
     {
         testsupport::TempApp t;
         t.app().setPrinter(std::make_unique<QtPrinterDevice>());
         t.dialogs().expectPrintToFile(3);
-        QVERIFY(ImprimirCopias(t.app(), kCita, [&] { t.app().printer().print("Cita de Ana Gil"); }));
+        const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita,
+                                                       [&] { t.app().printer().print("Cita de Ana Gil"); });
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(3, 3, true));
         const QString pdf = t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf");
-        QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files), QStringList{QFileInfo(pdf).fileName()});
+        QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(pdf).fileName()});
+        QCOMPARE(QFileInfo(pdf).permissions() & 0x0077, QFileDevice::Permissions());
         const QString info = testsupport::infoPdf(pdf);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+3\\n")), qPrintable(info));
         for (int n = 1; n <= 3; ++n)
             QVERIFY(testsupport::paginaPdf(pdf, n).contains("Cita de Ana Gil"));
+    }
+
+    // A PDF file that cannot be written whole holds no copy: "Imposible imprimir" says
+    // why, and nothing is left in "Informes".
+    void pdfFileThatCannotBeWrittenHoldsNoCopy()
+    {
+        testsupport::TempApp t;
+        t.app().setPrinter(std::make_unique<QtPrinterDevice>());
+        t.dialogs().expectPrintToFile(3).expectMessage("Imposible imprimir",
+                                                       "No se ha podido guardar el documento en el archivo PDF.\r\r"
+                                                       "No se puede escribir en la carpeta:\r"
+                                                           + t.ruta("Informes"));
+        testsupport::FallosArchivos disco(t.ruta());
+        disco.llenar();
+        const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita,
+                                                       [&] { t.app().printer().print("Cita de Ana Gil"); });
+        disco.parar();
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(3, 0, false));
+        QVERIFY(!impresas.hayCopia());
+        QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

@@ -9,12 +9,15 @@
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/Twips.h"
 #include "support/Archivos.h"
+#include "support/FallosArchivos.h"
+#include "support/Pdf.h"
 #include "support/Programas.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -110,7 +113,6 @@ private slots:
         QCOMPARE(p.documents(), 3);
         QCOMPARE(f.guardadas().size(), 1);
         QCOMPARE(f.guardadas().at(0).nfact, QString("00000001"));
-        QCOMPARE(f.app().Copias, 3);
 
         const QStringList encabezado{"Dra. Ana Gil", "Escriba aquí el encabezado de la factura...",
                                      "Se guardará para las próximas facturas."};
@@ -223,6 +225,58 @@ private slots:
         f.dialogos().expectQuestion("Emisión de factura nueva.", true);
         f.clic(kGuardar);
         QCOMPARE(f.guardadas().at(0).nfact, QString("00000001"));
+    }
+
+    // An invoice whose only copy is a PDF file is stored once the file is written whole.
+    // A write, sync or rename of the file that fails at any step, a full disk, a
+    // read-only folder or one that has gone while the print dialog was open leave no
+    // copy: "Imposible imprimir" says so, "Informes" holds only the whole files printed
+    // before, and the invoice is not stored.
+    void storedOnlyWithAWholePdf()
+    {
+        FacturasPrueba f;
+        f.app().setPrinter(std::make_unique<QtPrinterDevice>());
+        const QString informes = f.t.ruta("Informes");
+        QVERIFY(QDir().mkpath(informes));
+        f.abrir();
+        const QString primera = QString::fromUtf8("Factura - Pérez O'Neill, Ana - 15-03-2012.pdf");
+        const auto imprimir = [&](bool bien) {
+            if (f.linea("TxtPaciente")->text().isEmpty())
+                rellenado(f); // the next invoice, after the one stored
+            f.dialogos().expectPrintToFile(1);
+            if (bien)
+                f.dialogos().expectQuestion("Emisión de factura nueva.", true);
+            else
+                f.dialogos().expectMessage("Imposible imprimir");
+            f.clic(kImprimir);
+        };
+        const auto soloLaPrimera = [&] {
+            QCOMPARE(f.guardadas().size(), 1);
+            QCOMPARE(QDir(informes).entryList(QDir::Files | QDir::Hidden), QStringList{primera});
+            QVERIFY(testsupport::infoPdf(informes + "/" + primera).contains(QRegularExpression("Pages:\\s+1\\n")));
+        };
+        testsupport::EnCadaPasoDeArchivo(informes, [&](testsupport::FallosArchivos &disco, int paso) {
+            disco.fallarEn(paso);
+            imprimir(paso == 0);
+            disco.parar();
+            soloLaPrimera();
+        });
+
+        testsupport::FallosArchivos disco(informes);
+        disco.llenar();
+        imprimir(false);
+        disco.soloLectura();
+        imprimir(false);
+        disco.parar();
+        soloLaPrimera();
+
+        f.dialogos().setOnShown([&](const ScriptedDialogs::Shown &dialogo) {
+            if (dialogo.kind == ScriptedDialogs::Kind::Print)
+                QDir(informes).removeRecursively();
+        });
+        imprimir(false);
+        QCOMPARE(f.guardadas().size(), 1);
+        QVERIFY(!QFileInfo::exists(informes));
     }
 
     // A number stored meanwhile is replaced by the next free one before printing, so the

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,7 +31,7 @@ namespace testsupport {
 
 namespace {
 
-enum class Modo { Contar, FallarUno, Lleno };
+enum class Modo { Contar, FallarUno, Lleno, SoloLectura };
 
 struct Estado {
     std::atomic_bool activo{false};
@@ -105,7 +106,7 @@ int contar(const std::string &ruta, const char *que, int error)
 {
     Estado &e = estado();
     const int n = ++e.contados;
-    if (e.modo != Modo::Lleno && n != e.fallarEn)
+    if (e.modo != Modo::Lleno && e.modo != Modo::SoloLectura && n != e.fallarEn)
         return 0;
     if (!e.fallado.exchange(true)) {
         std::lock_guard<std::mutex> cerrado(e.mutex);
@@ -120,7 +121,8 @@ int contar(const std::string &ruta, const char *que, int error)
 // the rename has happened whatever it says.
 int enDescriptor(int fd, const char *que, int error)
 {
-    if (!estado().activo || fd <= 2)
+    // A read-only folder refuses the opening, not the writes to a file already open.
+    if (!estado().activo || estado().modo == Modo::SoloLectura || fd <= 2)
         return 0;
     struct stat info;
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
@@ -134,7 +136,19 @@ int enRuta(const char *destino, const char *que)
     if (!estado().activo)
         return 0;
     std::string ruta = rutaCanonica(destino);
-    return vigilado(ruta) ? contar(ruta, que, ENOSPC) : 0;
+    return vigilado(ruta) ? contar(ruta, que, estado().modo == Modo::SoloLectura ? EACCES : ENOSPC) : 0;
+}
+
+// An opening that makes a file or opens one for writing, refused in a read-only folder
+// (and neither counted nor failed otherwise). An unnamed temporary file (O_TMPFILE) is
+// opened on its folder.
+int enApertura(const char *ruta, int flags)
+{
+    if (!estado().activo || estado().modo != Modo::SoloLectura || (flags & (O_WRONLY | O_RDWR | O_CREAT)) == 0)
+        return 0;
+    std::string r = (flags & O_TMPFILE) == O_TMPFILE ? rutaCanonica((std::string(ruta) + "/(temporal)").c_str())
+                                                     : rutaCanonica(ruta);
+    return vigilado(r) ? contar(r, "apertura", EACCES) : 0;
 }
 
 template <typename F>
@@ -187,6 +201,12 @@ void FallosArchivos::llenar()
     estado().modo = Modo::Lleno;
 }
 
+void FallosArchivos::soloLectura()
+{
+    fallarEn(0);
+    estado().modo = Modo::SoloLectura;
+}
+
 void FallosArchivos::parar()
 {
     estado().activo = false;
@@ -218,6 +238,7 @@ void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(Fallos
 
 } // namespace testsupport
 
+using testsupport::enApertura;
 using testsupport::enDescriptor;
 using testsupport::enRuta;
 using testsupport::original;
@@ -235,9 +256,44 @@ R porDescriptor(R (*real)(int, Args...), const char *que, int error, int fd, Arg
     return real(fd, args...);
 }
 
+// Opens a file with the C library's `real` unless the opening must fail; the mode is
+// there only when a file may be made.
+template <typename Abrir>
+int abrir(Abrir real, const char *ruta, int flags, va_list argumentos)
+{
+    mode_t modo = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
+        modo = mode_t(va_arg(argumentos, int));
+    if (const int e = enApertura(ruta, flags)) {
+        errno = e;
+        return -1;
+    }
+    return real(ruta, flags, modo);
+}
+
 } // namespace
 
 extern "C" {
+
+int open(const char *ruta, int flags, ...)
+{
+    static const auto real = original<int (*)(const char *, int, ...)>("open");
+    va_list argumentos;
+    va_start(argumentos, flags);
+    const int fd = abrir(real, ruta, flags, argumentos);
+    va_end(argumentos);
+    return fd;
+}
+
+int open64(const char *ruta, int flags, ...)
+{
+    static const auto real = original<int (*)(const char *, int, ...)>("open64");
+    va_list argumentos;
+    va_start(argumentos, flags);
+    const int fd = abrir(real, ruta, flags, argumentos);
+    va_end(argumentos);
+    return fd;
+}
 
 ssize_t write(int fd, const void *datos, size_t n)
 {

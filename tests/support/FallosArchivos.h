@@ -4,8 +4,9 @@
 // the object lives, the C library's write, fsync, fdatasync, ftruncate and rename,
 // whoever calls them (the program, Qt's file classes, the PDF writer), are counted on
 // every file under one folder, and the Nth of them can be made to fail, or every write
-// from now on, as a disk that has filled up. Database files and their journals are
-// left alone (FallosDisco fails those).
+// from now on, as a disk that has filled up; or the folder can be made read-only (the
+// openings for writing fail too). Database files and their journals are left alone
+// (FallosDisco fails those).
 //
 //   FallosArchivos disco(t.ruta());
 //   disco.contar();            // a clean run: how many steps does the save take?
@@ -13,10 +14,12 @@
 //   disco.fallarEn(2);         // the second step from now fails
 //   ... save again: the user must be told, the old file must be whole ...
 //   disco.llenar();            // the disk is full: every write and rename fails
+//   disco.soloLectura();       // no file can be made, opened for writing or renamed
 //   disco.parar();
 //
 // A failed write or rename says "no space left on the device" (ENOSPC), a failed sync
-// or truncate an input/output error (EIO), as a full or failing disk does.
+// or truncate an input/output error (EIO), as a full or failing disk does; in a
+// read-only folder, "permission denied" (EACCES).
 #include <QString>
 #include <functional>
 
@@ -35,6 +38,10 @@ public:
     void fallarEn(int n);
     // Counts from zero; every write and rename fails from now on, and so does every sync.
     void llenar();
+    // Counts from zero; the folder is read-only from now on, as for a user who may not
+    // write in it: no file in it can be made or opened for writing, nor renamed into it
+    // (EACCES). A file opened before is written as ever.
+    void soloLectura();
     // Neither counts nor fails any more.
     void parar();
 

@@ -9,6 +9,6 @@ struct PrintTarget {
     QString outputFile; // a PDF file instead of a printer, when not empty
     QPageSize pageSize; // invalid: the printer's own paper
     // The documents the command prints (its copies). A PDF file holds them all, each
-    // from a new page, and is complete once the last of them has ended.
+    // from a new page, and is written whole once the last of them has ended.
     int documents = 1;
 };

@@ -152,6 +152,7 @@ void PrinterDevice::newPage()
 
 bool PrinterDevice::endDoc()
 {
+    failureReason_.clear();
     bool ok = !failed_;
     if (begun_)
         ok = finish() && ok;

@@ -94,6 +94,9 @@ public:
     // Ends the document and sends it to the printer. False when the printer could
     // not take it (it could not start, or failed while printing).
     bool endDoc();
+    // Why the last endDoc() failed, for the user ("No se puede escribir en la carpeta:",
+    // CR, the folder); "" when there is nothing to say but that the printer failed.
+    const QString &failureReason() const { return failureReason_; }
 
     // --- Page --------------------------------------------------------------------
     void setOrientation(Orientation o) { orientation_ = o; }
@@ -125,6 +128,8 @@ protected:
     virtual bool finish() = 0;
     // endDoc() on a document that never began.
     virtual void finishEmpty() { }
+    // Says why the document that is ending failed (see failureReason()).
+    void setFailureReason(const QString &reason) { failureReason_ = reason; }
 
 private:
     bool ready(); // begins the document and starts pending pages; false when failed
@@ -134,6 +139,7 @@ private:
     qsizetype fittingLength(const QString &line, double room) const;
 
     PrintTarget target_;
+    QString failureReason_;
     PrinterFont font_;
     Orientation orientation_ = Portrait;
     double x_ = 0;

@@ -1,8 +1,12 @@
 #include "platform/print/QtPrinterDevice.h"
 
+#include "platform/files/CopiaSegura.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -15,13 +19,16 @@ QtPrinterDevice::QtPrinterDevice() = default;
 
 QtPrinterDevice::~QtPrinterDevice()
 {
+    dropFile();
     if (painter_ && painter_->isActive())
         painter_->end();
 }
 
 void QtPrinterDevice::setTarget(const PrintTarget &target)
 {
-    // A file that the last command left short of its documents is completed as it is.
+    // A file that the last command left short of its documents is dropped; a print job
+    // it left open goes to the printer as it is.
+    dropFile();
     if (painter_)
         (void)endPainter(); // nothing waits for the result of a command that has gone
     PrinterDevice::setTarget(target);
@@ -34,12 +41,10 @@ QPrinter &QtPrinterDevice::device() const
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         const PrintTarget &t = target();
-        if (!t.outputFile.isEmpty()) {
-            printer_->setOutputFormat(QPrinter::PdfFormat);
-            printer_->setOutputFileName(t.outputFile);
-        } else if (!t.printerName.isEmpty()) {
+        if (!t.outputFile.isEmpty())
+            printer_->setOutputFormat(QPrinter::PdfFormat); // its pages; output() draws them
+        else if (!t.printerName.isEmpty())
             printer_->setPrinterName(t.printerName);
-        }
         if (t.pageSize.isValid())
             printer_->setPageSize(t.pageSize);
         // Each copy is a document of its own: the printer makes one copy of each.
@@ -52,6 +57,22 @@ QPrinter &QtPrinterDevice::device() const
 void QtPrinterDevice::applyOrientation() const
 {
     printer_->setPageOrientation(orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+QPagedPaintDevice &QtPrinterDevice::output()
+{
+    QPrinter &p = device();
+    if (!toFile())
+        return p;
+    if (!writer_) {
+        pdf_ = std::make_unique<QBuffer>();
+        pdf_->open(QIODevice::WriteOnly);
+        writer_ = std::make_unique<QPdfWriter>(pdf_.get());
+        writer_->setResolution(p.resolution());
+    }
+    // Taken by the page that starts next: the orientation may change from page to page.
+    writer_->setPageLayout(p.pageLayout());
+    return *writer_;
 }
 
 double QtPrinterDevice::pageWidth() const
@@ -113,13 +134,13 @@ double QtPrinterDevice::textHeight() const
 bool QtPrinterDevice::begin()
 {
     if (painter_) // the next document of a PDF file: on a new page of the same file
-        return device().newPage();
+        return output().newPage();
     QPrinter &p = device();
     if (!toFile() && target().printerName.isEmpty() && QPrinterInfo::defaultPrinter().isNull())
         return false;
     p.setFullPage(false);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&p)) {
+    if (!painter_->begin(&output())) {
         painter_.reset();
         return false;
     }
@@ -147,15 +168,14 @@ void QtPrinterDevice::drawPicture(const QImage &picture, double x, double y, dou
 
 void QtPrinterDevice::startPage(bool)
 {
-    applyOrientation();
-    device().newPage();
+    output().newPage();
 }
 
 bool QtPrinterDevice::finish()
 {
     ++documentsDone_;
     if (toFile() && documentsDone_ < target().documents) // the file waits for the next one
-        return painter_ && printer_->printerState() != QPrinter::Error;
+        return painter_ && painter_->isActive();
     return endPainter();
 }
 
@@ -163,5 +183,31 @@ bool QtPrinterDevice::endPainter()
 {
     const bool ended = painter_ && painter_->end();
     painter_.reset();
-    return ended && printer_->printerState() != QPrinter::Error;
+    if (!writer_)
+        return ended && printer_->printerState() != QPrinter::Error;
+    writer_.reset();
+    const QByteArray pdf = pdf_->data();
+    pdf_.reset();
+    return ended && writeFile(pdf);
+}
+
+bool QtPrinterDevice::writeFile(const QByteArray &pdf)
+{
+    CopiaSegura archivo(target().outputFile);
+    QString error = archivo.escribir(pdf);
+    if (error.isEmpty())
+        error = archivo.colocar();
+    setFailureReason(error);
+    return error.isEmpty();
+}
+
+void QtPrinterDevice::dropFile()
+{
+    if (!writer_)
+        return;
+    if (painter_ && painter_->isActive())
+        painter_->end();
+    painter_.reset();
+    writer_.reset();
+    pdf_.reset();
 }

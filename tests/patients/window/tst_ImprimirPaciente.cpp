@@ -159,7 +159,6 @@ private slots:
         f.t.dialogs().expectPrint(3);
         w->ImgSel_Click(menu::kImprimirFicha);
         QCOMPARE(p.documents(), 3);
-        QCOMPARE(f.app().Copias, 3);
         for (int d = 1; d <= 3; ++d) {
             QCOMPARE(p.pages(d), 2);
             QCOMPARE(p.lines(d), p.lines(1));

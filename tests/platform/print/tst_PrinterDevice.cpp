@@ -1,10 +1,13 @@
 #include "platform/doubles/RecordingPrinterDevice.h"
 #include "platform/print/QtPrinterDevice.h"
+#include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/Pdf.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -43,6 +46,19 @@ QList<std::pair<QString, QRectF>> palabrasPdf(const QString &pdf)
     }
     return words;
 }
+
+const QByteArray kPdfViejo("%PDF-1.4 la factura de ayer");
+
+// Two copies of a printout to the device's file; true when the last one ended well.
+bool dosCopias(PrinterDevice &p)
+{
+    p.print("Primera");
+    const bool primera = p.endDoc();
+    p.print("Segunda");
+    return p.endDoc() && primera;
+}
+
+enum Disco { Lleno, SoloLectura, SinCarpeta };
 
 bool paginasPdf(const QString &pdf, int paginas)
 {
@@ -254,6 +270,64 @@ private slots:
         QVERIFY2(qAbs(second.y() - (144 + lineHeight / 20)) < 3, qPrintable(QString::number(second.y())));
     }
 
+    // A PDF page is the page QPrinter lays out for a PDF file: the same paper, orientation
+    // and margins, and what is printed lands at the same place on it.
+    void pdfPageAsThePrinterLaysItOut_data()
+    {
+        QTest::addColumn<QPageSize>("papel");
+        QTest::addColumn<int>("orientacion");
+        QTest::newRow("A4 portrait") << QPageSize(QPageSize::A4) << int(PrinterDevice::Portrait);
+        QTest::newRow("A4 landscape") << QPageSize(QPageSize::A4) << int(PrinterDevice::Landscape);
+        QTest::newRow("Letter landscape") << QPageSize(QPageSize::Letter) << int(PrinterDevice::Landscape);
+        QTest::newRow("the printer's paper") << QPageSize() << int(PrinterDevice::Portrait);
+    }
+    void pdfPageAsThePrinterLaysItOut()
+    {
+        QFETCH(QPageSize, papel);
+        QFETCH(int, orientacion);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("hoja.pdf");
+        QtPrinterDevice p;
+        PrintTarget target;
+        target.outputFile = pdf;
+        target.pageSize = papel;
+        p.setTarget(target);
+        p.setOrientation(PrinterDevice::Orientation(orientacion));
+        p.setFontSize(12);
+        p.setCurrentX(1440);
+        p.setCurrentY(2880);
+        p.print("Izquierda");
+        p.setCurrentX(p.printableWidth() - p.textWidth("Derecha"));
+        p.print("Derecha");
+        QVERIFY(p.endDoc());
+
+        // The page of a QPrinter made for a PDF file, in points.
+        QPrinter referencia(QPrinter::HighResolution);
+        referencia.setOutputFormat(QPrinter::PdfFormat);
+        if (papel.isValid())
+            referencia.setPageSize(papel);
+        referencia.setPageOrientation(orientacion == PrinterDevice::Landscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+        referencia.setFullPage(false);
+        const QRectF hoja = referencia.pageLayout().fullRect(QPageLayout::Point);
+        const QRectF area = referencia.pageLayout().paintRect(QPageLayout::Point);
+        const QRegularExpressionMatch tamano =
+            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(testsupport::infoPdf(pdf));
+        QVERIFY(tamano.hasMatch());
+        QVERIFY2(qAbs(tamano.captured(1).toDouble() - hoja.width()) < 0.5, qPrintable(tamano.captured(0)));
+        QVERIFY2(qAbs(tamano.captured(2).toDouble() - hoja.height()) < 0.5, qPrintable(tamano.captured(0)));
+        QMap<QString, QRectF> palabras;
+        for (const auto &[texto, caja] : palabrasPdf(pdf))
+            palabras.insert(texto, caja);
+        QCOMPARE(palabras.size(), 2);
+        const QRectF izquierda = palabras["Izquierda"];
+        const QRectF derecha = palabras["Derecha"];
+        QVERIFY2(qAbs(izquierda.left() - (area.left() + 72)) < 1.5, qPrintable(QString::number(izquierda.left())));
+        QVERIFY2(qAbs(izquierda.top() - (area.top() + 144)) < 3, qPrintable(QString::number(izquierda.top())));
+        QVERIFY2(qAbs(derecha.right() - area.right()) < 1.5, qPrintable(QString::number(derecha.right())));
+        QVERIFY2(qAbs(derecha.top() - izquierda.bottom()) < 3, qPrintable(QString::number(derecha.top())));
+    }
+
     // On A4 paper a long text near the right edge stays whole on the page.
     void pdfKeepsLongLinesInsideThePage()
     {
@@ -276,7 +350,8 @@ private slots:
     }
 
     // The documents of one print command to a PDF file are the pages of that one file,
-    // complete once the last of them ends; a new target completes a file left short.
+    // written once the last of them ends; a file left short of its documents (the
+    // command stopped, a new target came) is never written.
     void pdfCopiesOfOneCommandGoIntoOneFile()
     {
         QTemporaryDir dir;
@@ -298,7 +373,73 @@ private slots:
         p.print("Receta");
         QVERIFY(p.endDoc());
         aPdfA4(p, dir.filePath("otra.pdf"));
-        QVERIFY(paginasPdf(receta, 1));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"factura.pdf"});
+    }
+
+    // A PDF file is written whole or not at all: a write, sync or rename that fails at
+    // any step ends the last document in failure and leaves the file that was there
+    // byte for byte, with nothing beside it. The file written is its owner's only.
+    void pdfFileIsWholeOrNothing()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("factura.pdf");
+        testsupport::EnCadaPasoDeArchivo(dir.path(), [&](testsupport::FallosArchivos &disco, int paso) {
+            QVERIFY(testsupport::escribirBytes(pdf, kPdfViejo));
+            QtPrinterDevice p;
+            aPdfA4(p, pdf, 2);
+            disco.fallarEn(paso);
+            const bool escrito = dosCopias(p);
+            disco.parar();
+            QCOMPARE(escrito, paso == 0);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"factura.pdf"});
+            if (paso > 0) {
+                QCOMPARE(testsupport::bytesDe(pdf), kPdfViejo);
+                return;
+            }
+            QVERIFY(paginasPdf(pdf, 2));
+            QVERIFY(testsupport::paginaPdf(pdf, 2).contains("Segunda"));
+            QCOMPARE(QFileInfo(pdf).permissions() & 0x0077, QFileDevice::Permissions());
+        });
+    }
+
+    // A full disk, a read-only folder or a folder that has gone: the print fails and
+    // says why, and the file that was there stays as it was.
+    void pdfFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<int>("disco");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("full disk") << int(Disco::Lleno) << "No se puede escribir en la carpeta:";
+        QTest::newRow("read-only folder") << int(Disco::SoloLectura) << "No se puede escribir en la carpeta:";
+        QTest::newRow("missing folder") << int(Disco::SinCarpeta) << "No existe la carpeta:";
+    }
+    void pdfFileThatCannotBeWritten()
+    {
+        QFETCH(int, disco);
+        QFETCH(QString, motivo);
+        QTemporaryDir dir;
+        const QString carpeta = dir.filePath("Informes");
+        QVERIFY(QDir().mkdir(carpeta));
+        const QString pdf = carpeta + "/factura.pdf";
+        QVERIFY(testsupport::escribirBytes(pdf, kPdfViejo));
+        QtPrinterDevice p;
+        aPdfA4(p, pdf, 2);
+        testsupport::FallosArchivos fallos(dir.path());
+        if (disco == Disco::Lleno)
+            fallos.llenar();
+        else if (disco == Disco::SoloLectura)
+            fallos.soloLectura();
+        else
+            QVERIFY(QDir(carpeta).removeRecursively());
+        const bool escrito = dosCopias(p);
+        fallos.parar();
+        QVERIFY(!escrito);
+        QCOMPARE(p.failureReason(), motivo + "\r" + carpeta);
+        if (disco == Disco::SinCarpeta) {
+            QVERIFY(!QFileInfo::exists(carpeta));
+            return;
+        }
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{"factura.pdf"});
+        QCOMPARE(testsupport::bytesDe(pdf), kPdfViejo);
     }
 };
 
