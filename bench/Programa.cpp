@@ -70,10 +70,11 @@ Programa::Programa(int n)
         qFatal("No se puede preparar la carpeta del programa");
     app.TomarFechaHoy();
     const QStringList &especialidades = generador::especialidades();
+    QList<ValorIni> ajustes{{"Doctor", "Especialidad", especialidades[0]}, {"BaseDatos", "Clave", generador::kClave}};
     for (int i = 0; i < especialidades.size(); ++i)
-        app.EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]);
-    app.EscribirIni("Doctor", "Especialidad", especialidades[0]);
-    app.EscribirIni("BaseDatos", "Clave", generador::kClave);
+        ajustes.append({"TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]});
+    if (!app.EscribirIni(ajustes))
+        qFatal("No se puede escribir Nubrovel.ini");
     const QString base = app.RutaApp + "DbfNubrovel.mdb";
     QFile::remove(base);
     if (!QFile::copy(generador::baseDatos(n), base))

@@ -7,6 +7,7 @@
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "core/AppState.h"
+#include "core/NoGuardado.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -141,8 +142,13 @@ void FrmIni::CmbEspecialidad_Click()
     const QString elegida = CmbEspecialidad->currentText();
     if (elegida == kSeleccione)
         return;
-    especialidades::guardarPredeterminada(app_, elegida);
-    especialidades::guardarActiva(app_, 0, elegida);
+    // Both or the choice is taken back: the program cannot run without its specialty.
+    NoGuardado fallos;
+    fallos.anotar(especialidades::guardarPredeterminada(app_, elegida)
+                      && especialidades::guardarActiva(app_, 0, elegida),
+                  NoGuardado::Ini);
+    if (!fallos.avisar(app_.dialogs()))
+        CmbEspecialidad->setCurrentIndex(0);
 }
 
 void FrmIni::enfocarClave()
@@ -171,7 +177,8 @@ void FrmIni::Iniciar()
         return;
     }
     if (TxtUser->text() != app_.NombreDoctor) {
-        app_.EscribirIni(QStringLiteral("Doctor"), QStringLiteral("Nombre"), TxtUser->text());
+        // A name that cannot be stored is said, and used for this run.
+        escribirIniAvisando(app_, QStringLiteral("Doctor"), QStringLiteral("Nombre"), TxtUser->text());
         app_.NombreDoctor = TxtUser->text();
     }
     Continuar();

@@ -6,6 +6,7 @@
 #include "app/ClaveInicio.h"
 #include "app/FrmIniDiseno.h"
 #include "core/AppState.h"
+#include "support/FallosArchivos.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
 
@@ -55,8 +56,8 @@ struct Bloqueado {
     explicit Bloqueado(const QString &clave)
     {
         guardarClave(t, clave);
-        t.app().EscribirIni("Doctor", "Especialidad", "Pediatría");
-        t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez");
+        t.ini("Doctor", "Especialidad", "Pediatría");
+        t.ini("Doctor", "Nombre", "Dra. Ana Pérez");
         ini = std::make_unique<FrmIni>(t.app());
         pantallaBloqueo(t, *ini);
     }
@@ -407,6 +408,59 @@ private slots:
         t.app().NombreDoctor = "Dra. Ana Pérez Gil";
         ini.frmMain()->Bloquear();
         QCOMPARE(ini.TxtUser->text(), QString("Dra. Ana Pérez Gil"));
+    }
+
+    // A first run whose settings cannot be written: each write is said ("Orientación"
+    // put in the list at the load, the specialty chosen, the name at the start), and
+    // nothing is taken as stored. A specialty that cannot be stored is no choice: the
+    // start asks for one again.
+    void firstRunWithoutWrites()
+    {
+        TempApp t;
+        const QString aviso = "No se ha podido escribir «Nubrovel.ini».\rSe conserva lo guardado anteriormente.";
+        testsupport::FallosArchivos disco(t.ruta());
+        const auto cargarDeNuevo = [&](FrmIni &ini) {
+            QFile::remove(t.app().ArchivoIni);
+            QVERIFY(inicioprueba::cargar(t, ini));
+        };
+        {
+            FrmIni limpia(t.app()); // makes the databases; then counts the steps of a load
+            QVERIFY(inicioprueba::cargar(t, limpia));
+        }
+        {
+            disco.contar();
+            FrmIni contada(t.app());
+            cargarDeNuevo(contada);
+        }
+        const int pasos = disco.pasos(); // the last one places the settings file
+        FrmIni ini(t.app());
+        disco.fallarEn(pasos);
+        t.dialogs().expectMessage("No se puede guardar", aviso);
+        cargarDeNuevo(ini);
+        QVERIFY(t.dialogs().allUsed());
+        QVERIFY(!QFile::exists(t.app().ArchivoIni));
+        ini.Mostrar();
+        inicioprueba::pasosDeCarga(ini);
+
+        disco.llenar();
+        t.dialogs().expectMessage("No se puede guardar", aviso);
+        elegir(ini, kCardiologia);
+        QCOMPARE(ini.CmbEspecialidad->currentText(), frmini::kSeleccione);
+        ini.TxtUser->setText("Dra. Ana Pérez");
+        t.dialogs().expectMessage("No se puede continuar.", "Debe seleccionar una especialidad - tipo de paciente");
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
+        QVERIFY(!entregado(ini));
+
+        disco.parar();
+        elegir(ini, kCardiologia);
+        disco.llenar();
+        t.dialogs().expectMessage("No se puede guardar", aviso);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
+        disco.parar();
+        QVERIFY(entregado(ini)); // the name is used for this run
+        QCOMPARE(t.app().NombreDoctor, QString("Dra. Ana Pérez"));
+        QCOMPARE(t.app().LeerIni("Doctor", "Nombre", "<falta>"), QString("<falta>"));
+        QCOMPARE(t.app().LeerIni("Doctor", "Especialidad", "<falta>"), QString("Cardiología"));
     }
 
     void choiceKeptWhenClosedWithoutStarting()

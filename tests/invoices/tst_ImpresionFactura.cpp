@@ -112,8 +112,8 @@ private slots:
     void pictures()
     {
         FacturasPrueba f;
-        f.app().EscribirIni("Facturas", "Marco", "Si");
-        f.app().EscribirIni("Facturas", "Fondo", "Si");
+        f.t.ini("Facturas", "Marco", "Si");
+        f.t.ini("Facturas", "Fondo", "Si");
         f.abrir();
         rellenado(f);
         f.dialogos().expectPrint(1).expectQuestion("Emisión de factura nueva.", true);
@@ -173,7 +173,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("factura.pdf");
         FacturasPrueba f;
-        f.app().EscribirIni("Facturas", "Fondo", "Si");
+        f.t.ini("Facturas", "Fondo", "Si");
         f.app().setPrinter(std::make_unique<PdfFijo>(pdf));
         f.abrir();
         rellenado(f);

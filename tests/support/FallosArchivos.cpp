@@ -41,6 +41,8 @@ struct Estado {
     std::mutex mutex;
     std::string carpeta; // canonical, ending in "/"
     QString queFallo;
+    std::atomic_bool hayIlegible{false};
+    std::string ilegible; // canonical: the file whose reads fail
 };
 
 Estado &estado()
@@ -129,6 +131,17 @@ int enDescriptor(int fd, const char *que, int error)
     return vigilado(ruta) ? contar(ruta, que, error) : 0;
 }
 
+// Whether a read of this descriptor must fail: it is the file that cannot be read.
+bool ilegible(int fd)
+{
+    Estado &e = estado();
+    if (!e.hayIlegible || fd <= 2)
+        return false;
+    const std::string ruta = rutaDe(fd);
+    std::lock_guard<std::mutex> cerrado(e.mutex);
+    return ruta == e.ilegible;
+}
+
 int enRuta(const char *destino, const char *que)
 {
     if (!estado().activo)
@@ -168,6 +181,10 @@ void FallosArchivos::contar()
 
 void FallosArchivos::fallarEn(int n)
 {
+    if (n == DiscoLleno) {
+        llenar();
+        return;
+    }
     Estado &e = estado();
     e.activo = false;
     e.contados = 0;
@@ -187,8 +204,21 @@ void FallosArchivos::llenar()
     estado().modo = Modo::Lleno;
 }
 
+void FallosArchivos::noSeLee(const QString &archivo)
+{
+    Estado &e = estado();
+    {
+        std::lock_guard<std::mutex> cerrado(e.mutex);
+        e.ilegible = QFileInfo(archivo).canonicalFilePath().toStdString();
+        if (e.ilegible.empty())
+            failTest(QStringLiteral("No existe el archivo ") + archivo);
+    }
+    e.hayIlegible = true;
+}
+
 void FallosArchivos::parar()
 {
+    estado().hayIlegible = false;
     estado().activo = false;
     estado().fallarEn = 0;
     estado().modo = Modo::Contar;
@@ -210,16 +240,23 @@ QString FallosArchivos::queFallo() const
     return estado().queFallo;
 }
 
-void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(FallosArchivos &disco, int paso)> &escenario)
+void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(FallosArchivos &disco, int paso)> &escenario,
+                         Lleno lleno)
 {
     FallosArchivos disco(carpeta);
     RecorrerPasos(disco, escenario, QStringLiteral("La operación no ha escrito ningún archivo"));
+    if (lleno == Lleno::SinDiscoLleno || QTest::currentTestFailed())
+        return;
+    escenario(disco, DiscoLleno);
+    if (!disco.fallado())
+        failTest(QStringLiteral("Con el disco lleno no ha fallado nada"));
 }
 
 } // namespace testsupport
 
 using testsupport::enDescriptor;
 using testsupport::enRuta;
+using testsupport::ilegible;
 using testsupport::original;
 
 namespace {
@@ -238,6 +275,16 @@ R porDescriptor(R (*real)(int, Args...), const char *que, int error, int fd, Arg
 } // namespace
 
 extern "C" {
+
+ssize_t read(int fd, void *datos, size_t n)
+{
+    static const auto real = original<ssize_t (*)(int, void *, size_t)>("read");
+    if (ilegible(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, datos, n);
+}
 
 ssize_t write(int fd, const void *datos, size_t n)
 {
