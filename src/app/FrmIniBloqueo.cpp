@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,7 +227,12 @@ void FrmIni::CmdPass_Click(int Index)
 void FrmIni::ChkPass_MouseUp()
 {
     if (ClaveGuardada.coincide(TxtPass[0]->text())) {
-        bloqueo::guardarBloqueo(app_.userStore(), ChkPass->isChecked());
+        // The box shows the lock as it is stored: one that cannot be changed is said.
+        NoGuardado fallos;
+        fallos.anotar(bloqueo::guardarBloqueo(app_.userStore(), ChkPass->isChecked()),
+                      QFileInfo(app_.userStore().ruta()).fileName());
+        if (!fallos.avisar(app_.dialogs()))
+            ChkPass->setChecked(bloqueo::leerBloqueo(app_.userStore()) != 0);
         return;
     }
     TxtUser->setFocus();

@@ -229,7 +229,7 @@ private slots:
         QVERIFY(clave.coincide("Secreta"));
         QVERIFY(!clave.coincide("secreta") && !clave.coincide("") && !clave.coincide("Secreta "));
         // A value that is not a hash opens nothing.
-        t.app().userStore().escribir("5E8C500", "Secreta");
+        QVERIFY(t.app().userStore().escribir("5E8C500", "Secreta"));
         QVERIFY(!bloqueo::ClaveGuardada::leer(t.app().userStore()).coincide("Secreta"));
         QCOMPARE(bloqueo::leerBloqueo(t.app().userStore()), 1);
     }
@@ -336,14 +336,18 @@ private slots:
     void lockSwitch_data()
     {
         QTest::addColumn<QString>("tecleada");
+        QTest::addColumn<bool>("lleno"); // the disk is full
         QTest::addColumn<bool>("cambia");
-        QTest::newRow("current password") << "vieja" << true;
-        QTest::newRow("wrong password") << "Vieja" << false;
+        QTest::newRow("current password") << "vieja" << false << true;
+        QTest::newRow("wrong password") << "Vieja" << false << false;
+        // Said, and the box shows the lock as it stays.
+        QTest::newRow("current password, full disk") << "vieja" << true << false;
     }
 
     void lockSwitch()
     {
         QFETCH(QString, tecleada);
+        QFETCH(bool, lleno);
         QFETCH(bool, cambia);
         Bloqueado b("vieja");
         TempApp &t = b.t;
@@ -351,17 +355,26 @@ private slots:
         QVERIFY(ini.ChkPass->isChecked());
         QCOMPARE(ini.ChkPass->text(), QString("Bloquear el programa al inicio"));
         QTest::keyClicks(ini.TxtPass[0], tecleada);
-        if (!cambia)
+        testsupport::FallosArchivos disco(t.carpeta());
+        if (lleno) {
+            disco.llenar();
+            t.dialogs().expectMessage("No se puede guardar", "No se ha podido escribir «userstore.ini».\r"
+                                                             "Se conserva lo guardado anteriormente.");
+        } else if (!cambia) {
             t.dialogs().expectMessage("Siga las instrucciones",
                                       "CONTRASEÑA INCORRECTA\r\r1. Introduzca la contraseña de nuevo\r"
                                       "para poder modificar esta opcion.\r\r"
                                       "2. Luego sin hacer clic en el botón .: Iniciar :.\r"
                                       "modifique esta opcion haciendo clic sobre ella.");
+        }
         QTest::mouseClick(ini.ChkPass, Qt::LeftButton);
+        disco.parar();
         QCOMPARE(ini.ChkPass->isChecked(), !cambia);
         QCOMPARE(t.app().userStore().leer("0", "<nunca>"), cambia ? QString("0") : QString("<nunca>"));
         if (!cambia) {
-            QCOMPARE(ini.focusWidget(), ini.TxtPass[0]);
+            QVERIFY(t.dialogs().allUsed());
+            if (!lleno)
+                QCOMPARE(ini.focusWidget(), ini.TxtPass[0]);
             return;
         }
         // Effective from the next program start: it hands over at once.
