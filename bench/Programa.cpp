@@ -67,13 +67,16 @@ void prepararCarpeta(AppState &app, const QString &carpeta, int pacientes)
     if (!CargarRutas(app, carpeta).isEmpty())
         qFatal("No se puede preparar la carpeta del programa");
     const QStringList &especialidades = generador::especialidades();
+    QList<ValorIni> ajustes{{"Doctor", "Especialidad", especialidades[0]},
+                            {"Doctor", "Nombre", QStringLiteral("Dra. Begoña Núñez")}};
     for (int i = 0; i < especialidades.size(); ++i)
-        app.EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]);
-    app.EscribirIni("Doctor", "Especialidad", especialidades[0]);
-    app.EscribirIni("Doctor", "Nombre", QStringLiteral("Dra. Begoña Núñez"));
+        ajustes.append({"TipoPaciente", QStringLiteral("T%1").arg(i), especialidades[i]});
+    if (pacientes != 0)
+        ajustes.append({"BaseDatos", "Clave", generador::kClave});
+    if (!app.EscribirIni(ajustes))
+        qFatal("No se puede escribir Nubrovel.ini");
     if (pacientes == 0)
         return;
-    app.EscribirIni("BaseDatos", "Clave", generador::kClave);
     const QString base = app.RutaApp + "DbfNubrovel.mdb";
     QFile::remove(base);
     if (!QFile::copy(generador::baseDatos(pacientes), base))

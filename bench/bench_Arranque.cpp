@@ -54,7 +54,8 @@ struct Carpeta {
     {
         AppState app(std::make_unique<FixedClock>(), std::make_unique<UserStore>(usuario()));
         prepararCarpeta(app, ruta(), pacientes);
-        app.userStore().escribir(QStringLiteral("0"), QStringLiteral("0")); // the start-up lock off
+        if (!app.userStore().escribir(QStringLiteral("0"), QStringLiteral("0"))) // the start-up lock off
+            qFatal("No se puede escribir el almacén del usuario");
     }
 };
 

@@ -63,8 +63,7 @@ bool guardarClave(UserStore &store, const QString &nueva)
         != 0)
         return false;
     const QString guardado = QString::fromLatin1(hash);
-    store.escribir(kClaveContrasena, guardado);
-    return store.leer(kClaveContrasena, QString()) == guardado;
+    return store.escribir(kClaveContrasena, guardado) && store.leer(kClaveContrasena, QString()) == guardado;
 }
 
 int leerBloqueo(const UserStore &store)
@@ -72,9 +71,9 @@ int leerBloqueo(const UserStore &store)
     return formats::valorEntero(store.leer(kClaveBloqueo, QStringLiteral("1")));
 }
 
-void guardarBloqueo(UserStore &store, bool activo)
+bool guardarBloqueo(UserStore &store, bool activo)
 {
-    store.escribir(kClaveBloqueo, activo ? QStringLiteral("1") : QStringLiteral("0"));
+    return store.escribir(kClaveBloqueo, activo ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace bloqueo

@@ -29,11 +29,12 @@ private:
 };
 
 // Stores the hash of a new password (the empty one included) under "5E8C500".
-// False, and nothing stored, when the hash could not be made.
-bool guardarClave(UserStore &store, const QString &nueva);
+// False, and nothing stored, when the hash could not be made or written.
+[[nodiscard]] bool guardarClave(UserStore &store, const QString &nueva);
 
 // The lock flag read as a whole number ("1" on, "0" off; "1" when never set).
 int leerBloqueo(const UserStore &store);
-void guardarBloqueo(UserStore &store, bool activo);
+// False, and the flag as it was, when it could not be written.
+[[nodiscard]] bool guardarBloqueo(UserStore &store, bool activo);
 
 } // namespace bloqueo

@@ -47,15 +47,26 @@ ResultadoCopia resultado(ResultadoCopia::Estado estado, const QString &error = Q
 }
 
 // Stores the record of a backup or restore done today (the clock's date, not the
-// start-up date) and gives it back.
+// start-up date) and gives it back. Date and file go in one write of the settings
+// file, so that a record never pairs one copy's date with another's file.
 ResultadoCopia registrar(AppState &app, const char *claveFecha, const char *claveArchivo, const QString &archivo)
 {
     ResultadoCopia r = resultado(ResultadoCopia::Hecha);
     r.fecha = formats::fechaLarga(app.clock().hoy());
     r.archivo = archivo;
-    app.EscribirIni(seccion(), QString::fromLatin1(claveFecha), r.fecha);
-    app.EscribirIni(seccion(), QString::fromLatin1(claveArchivo), r.archivo);
+    r.anotada = app.EscribirIni({{seccion(), QString::fromLatin1(claveFecha), r.fecha},
+                                 {seccion(), QString::fromLatin1(claveArchivo), archivo}});
     return r;
+}
+
+// The lines that end a result message when a copy or restore is done but its record
+// could not be written; none when it was.
+QStringList sinAnotar(const ResultadoCopia &r)
+{
+    if (!r.hecha() || r.anotada)
+        return {};
+    return {QString(), QStringLiteral("Pero no se ha podido anotar en «Nubrovel.ini»: el historial"),
+            QStringLiteral("de las opciones sigue mostrando la anterior.")};
 }
 
 ResultadoCopia registrarCopia(AppState &app, const QString &archivo)
@@ -124,14 +135,16 @@ Copiado copiarBasesDatos(AppState &app, const QString &carpeta)
 
 // Says that a backup failed (`que`: which backup was not made): the main database
 // damaged, the backup whole otherwise, or only the month's invoices when the main
-// backup was made.
-void avisarFalloCopia(AppState &app, const QString &que, const Copiado &c)
+// backup was made (and whether that one was recorded, `r`).
+void avisarFalloCopia(AppState &app, const QString &que, const Copiado &c, const ResultadoCopia &r)
 {
     if (!c.archivo.isEmpty())
         app.dialogs().message(
-            kTituloCrear, lineas({QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
-                                  QStringLiteral("pero no la de las facturas del mes:"), c.error,
-                                  QStringLiteral("La copia anterior de las facturas se conserva.")}));
+            kTituloCrear,
+            lineas(QStringList{QStringLiteral("La copia de seguridad de la base de datos principal se ha creado,"),
+                               QStringLiteral("pero no la de las facturas del mes:"), c.error,
+                               QStringLiteral("La copia anterior de las facturas se conserva.")}
+                   + sinAnotar(r)));
     else if (!c.danada)
         app.dialogs().message(kTituloCrear,
                               lineas({que, c.error, QStringLiteral("Las copias anteriores se conservan.")}));
@@ -319,7 +332,12 @@ ResultadoCopia CopiaAutomatica(AppState &app, const QString &carpeta)
     const Copiado c = copiarBasesDatos(app, carpeta);
     const ResultadoCopia r = resultadoCopia(app, c);
     if (!c.error.isEmpty())
-        avisarFalloCopia(app, que, c);
+        avisarFalloCopia(app, que, c, r);
+    else if (!r.anotada)
+        app.dialogs().message(
+            kTituloCrear,
+            lineas(QStringList{QStringLiteral("La copia de seguridad automática se ha creado en:"), r.archivo}
+                   + sinAnotar(r)));
     return r;
 }
 
@@ -344,15 +362,16 @@ ResultadoCopia GenerarCopia(AppState &app, const AlRegistrar &alRegistrar)
     else
         c = copiarBasesDatos(app, carpeta);
     const ResultadoCopia r = resultadoCopia(app, c);
-    if (r.hecha() && alRegistrar)
+    if (r.anotada && alRegistrar)
         alRegistrar(r);
     if (!reabrir(app))
         return r;
     if (c.error.isEmpty()) {
-        app.dialogs().message(kTituloCrear, lineas({QStringLiteral("La copia de seguridad se"),
-                                                    QStringLiteral("ha creado correctamente.")}));
+        app.dialogs().message(kTituloCrear, lineas(QStringList{QStringLiteral("La copia de seguridad se"),
+                                                               QStringLiteral("ha creado correctamente.")}
+                                                   + sinAnotar(r)));
     } else {
-        avisarFalloCopia(app, QStringLiteral("No se ha podido crear la copia de seguridad."), c);
+        avisarFalloCopia(app, QStringLiteral("No se ha podido crear la copia de seguridad."), c, r);
     }
     return r;
 }
@@ -452,9 +471,10 @@ ResultadoCopia RestaurarCopia(AppState &app, const AlRegistrar &alRegistrar, con
     ResultadoCopia r = registrar(app, "FResBkUp", "CarpUltResBkUp", *elegido);
     if (QFileInfo::exists(antes)) // a month restored where it had no file keeps none
         r.antes = antes;
-    if (alRegistrar)
+    if (r.anotada && alRegistrar)
         alRegistrar(r);
-    app.dialogs().message(kTituloRestaurar, lineas({QStringLiteral("La copia de seguridad se"),
-                                                    QStringLiteral("ha restaurado correctamente.")}));
+    app.dialogs().message(kTituloRestaurar, lineas(QStringList{QStringLiteral("La copia de seguridad se"),
+                                                               QStringLiteral("ha restaurado correctamente.")}
+                                                   + sinAnotar(r)));
     return r;
 }

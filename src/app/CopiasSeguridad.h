@@ -21,8 +21,10 @@
 //
 // Each operation shows its own dialogs through app.dialogs() (the folder picker, the
 // file dialog, its question and its result message) and stores its record in the
-// settings section [BackUp]; the record, with the texts for the options panel's backup
-// history, is handed to the caller as soon as it is stored, before the result message:
+// settings section [BackUp] (date and file in one write); the record, with the texts for
+// the options panel's backup history, is handed to the caller as soon as it is stored,
+// before the result message. A record that cannot be written is not handed over, and
+// the result message says that the copy or restore is done but not recorded:
 //
 //   GenerarCopia(app, [&](const ResultadoCopia &r) { LblDtBkUp[0]->setText(r.fecha); ... });
 #include <QString>
@@ -34,7 +36,7 @@ class AppState;
 
 struct ResultadoCopia {
     enum Estado {
-        Hecha, // done and recorded (with `error` set when only the invoice copy failed)
+        Hecha, // done (with `error` set when only the invoice copy failed), and recorded unless `anotada` is false
         Cancelada, // the user cancelled or answered No: nothing changed
         Rechazada, // the chosen backup was refused before anything changed
         Fallida, // it failed: the old files are in place and nothing was recorded
@@ -44,6 +46,10 @@ struct ResultadoCopia {
     QString archivo; // the main database backup written, or the backup restored
     QString antes; // the safety copy that a restore kept of the database it replaced ("" when none)
     QString error; // what failed or why the backup was refused, in Spanish
+    // The record was stored in [BackUp]. A copy or restore that is done stays done when
+    // only its record could not be written; the result message says so, and the
+    // caller is not handed the record.
+    bool anotada = false;
 
     bool hecha() const { return estado == Hecha; }
 };

@@ -8,6 +8,7 @@
 #include "catalogues/AlmacenEspecialidades.h"
 #include "core/AppState.h"
 #include "core/BaseDatos.h"
+#include "core/NoGuardado.h"
 #include "platform/ui/FixedWindows.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Timers.h"
@@ -149,7 +150,9 @@ void FrmIni::leerIdentidad()
     const QString especialidad = app_.LeerIni(QStringLiteral("Doctor"), QStringLiteral("Especialidad"), kNinguna);
     if (especialidad == kNinguna) {
         CmbEspecialidad->setCurrentIndex(0);
-        especialidades::guardarActiva(app_, 1, QStringLiteral("Orientación"));
+        NoGuardado fallos;
+        fallos.anotar(especialidades::guardarActiva(app_, 1, QStringLiteral("Orientación")), NoGuardado::Ini);
+        fallos.avisar(app_.dialogs());
     } else {
         LblEspecialidad->setText(especialidad);
         CmbEspecialidad->setCurrentIndex(-1);

@@ -7,11 +7,13 @@
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/EspecialidadesPredefinidas.h"
 #include "core/AppState.h"
+#include "core/NoGuardado.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,8 +146,13 @@ void FrmIni::CmbEspecialidad_Click()
     const QString elegida = CmbEspecialidad->currentText();
     if (elegida == kSeleccione)
         return;
-    especialidades::guardarPredeterminada(app_, elegida);
-    especialidades::guardarActiva(app_, 0, elegida);
+    // Both or the choice is taken back: the program cannot run without its specialty.
+    NoGuardado fallos;
+    fallos.anotar(especialidades::guardarPredeterminada(app_, elegida)
+                      && especialidades::guardarActiva(app_, 0, elegida),
+                  NoGuardado::Ini);
+    if (!fallos.avisar(app_.dialogs()))
+        CmbEspecialidad->setCurrentIndex(0);
 }
 
 void FrmIni::enfocarClave()
@@ -174,7 +181,8 @@ void FrmIni::Iniciar()
         return;
     }
     if (TxtUser->text() != app_.NombreDoctor) {
-        app_.EscribirIni(QStringLiteral("Doctor"), QStringLiteral("Nombre"), TxtUser->text());
+        // A name that cannot be stored is said, and used for this run.
+        escribirIniAvisando(app_, QStringLiteral("Doctor"), QStringLiteral("Nombre"), TxtUser->text());
         app_.NombreDoctor = TxtUser->text();
     }
     Continuar();
@@ -222,7 +230,12 @@ void FrmIni::CmdPass_Click(int Index)
 void FrmIni::ChkPass_MouseUp()
 {
     if (ClaveGuardada.coincide(TxtPass[0]->text())) {
-        bloqueo::guardarBloqueo(app_.userStore(), ChkPass->isChecked());
+        // The box shows the lock as it is stored: one that cannot be changed is said.
+        NoGuardado fallos;
+        fallos.anotar(bloqueo::guardarBloqueo(app_.userStore(), ChkPass->isChecked()),
+                      QFileInfo(app_.userStore().ruta()).fileName());
+        if (!fallos.avisar(app_.dialogs()))
+            ChkPass->setChecked(bloqueo::leerBloqueo(app_.userStore()) != 0);
         return;
     }
     TxtUser->setFocus();

@@ -5,6 +5,7 @@
 #include "agenda/TablaAgenda.h"
 #include "app/PanelCitas.h"
 #include "core/AppState.h"
+#include "core/NoGuardado.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
@@ -94,10 +95,11 @@ void PanelCitas::ofrecerMostrarAlInicio()
                                          "automáticamente las citas programadas para el día actual.\r\r"
                                          "¿Desea activar esta opción?"))) {
         ChkMCitas_->setChecked(true);
-        app_.EscribirIni(QStringLiteral("Doctor"), QStringLiteral("MCitas"), QStringLiteral("1"));
+        escribirIniAvisando(app_, QStringLiteral("Doctor"), QStringLiteral("MCitas"), QStringLiteral("1"));
     } else if (!dialogos.question(QStringLiteral("Mostrar ayuda"),
                                   QStringLiteral("¿Desea que el programa le vuelva a recordar esta opción?"))) {
-        app_.EscribirIni(QStringLiteral("Ayuda"), QStringLiteral("MCitas"), QStringLiteral("No"));
+        // A reminder not stored only comes once more; that costs the user nothing.
+        (void)app_.EscribirIni(QStringLiteral("Ayuda"), QStringLiteral("MCitas"), QStringLiteral("No"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/PanelOpcionesDiseno.h"
 #include "app/ReglasOpciones.h"
 #include "core/AppState.h"
+#include "core/NoGuardado.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/TextBoxes.h"
 
@@ -84,22 +85,27 @@ void PanelOpciones::AbrirOpciones()
     show();
 }
 
-void PanelOpciones::GuardarOpciones()
+bool PanelOpciones::GuardarOpciones()
 {
-    app_.EscribirIni(kSeccionCopia, QStringLiteral("Copia"),
-                     OptBkUp[0]->isChecked() ? kManual : QStringLiteral("Auto"));
-    app_.EscribirIni(kSeccionCopia, QStringLiteral("CarpAuto"), carpetaAutomatica_);
-    if (TxtUser->text() != app_.NombreDoctor && !TxtUser->text().isEmpty()) {
-        app_.NombreDoctor = TxtUser->text();
-        app_.EscribirIni(kSeccionDoctor, QStringLiteral("Nombre"), app_.NombreDoctor);
-    }
     TxtNCitas->setText(opciones::CitasAlGuardar(TxtNCitas->text()));
-    app_.EscribirIni(kSeccionDoctor, QStringLiteral("NCitas"), TxtNCitas->text());
-    app_.EscribirIni(kSeccionDoctor, QStringLiteral("MCitas"),
-                     ChkMCitas->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    app_.EscribirIni(kSeccionPaciente, QStringLiteral("Ciudad"), TxtCiudad->text());
-    app_.EscribirIni(kSeccionPaciente, QStringLiteral("Estado"), TxtEstado->text());
+    QList<ValorIni> valores{
+        {kSeccionCopia, QStringLiteral("Copia"), OptBkUp[0]->isChecked() ? kManual : QStringLiteral("Auto")},
+        {kSeccionCopia, QStringLiteral("CarpAuto"), carpetaAutomatica_},
+        {kSeccionDoctor, QStringLiteral("NCitas"), TxtNCitas->text()},
+        {kSeccionDoctor, QStringLiteral("MCitas"), ChkMCitas->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+        {kSeccionPaciente, QStringLiteral("Ciudad"), TxtCiudad->text()},
+        {kSeccionPaciente, QStringLiteral("Estado"), TxtEstado->text()}};
+    const bool nombreNuevo = TxtUser->text() != app_.NombreDoctor && !TxtUser->text().isEmpty();
+    if (nombreNuevo)
+        valores.insert(2, {kSeccionDoctor, QStringLiteral("Nombre"), TxtUser->text()});
+    // Every option in one write: all of them are stored, or none.
+    NoGuardado fallos;
+    if (fallos.anotar(app_.EscribirIni(valores), NoGuardado::Ini) && nombreNuevo)
+        app_.NombreDoctor = TxtUser->text();
+    if (!fallos.cerrarSinGuardar(app_.dialogs()))
+        return false;
     hide();
+    return true;
 }
 
 void PanelOpciones::CmdCancelar_Click()

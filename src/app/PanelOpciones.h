@@ -34,8 +34,11 @@ public:
     // Opening the panel: the backup history, the user's name, the appointments per
     // day, the start-up listing, city and state from the settings; then shows it.
     void AbrirOpciones();
-    // Stores every option and hides the panel.
-    void GuardarOpciones();
+    // Stores every option, in one write of the settings file, and hides the panel.
+    // When they cannot be stored that is said, and the panel stays open with what was
+    // typed unless the user chooses to close it without saving (the options then hold
+    // for this run only; a new name is not taken). False when it stays open.
+    bool GuardarOpciones();
 
     // The automatic-backup folder, whole ("Ninguna": none chosen).
     const QString &CarpetaAutomatica() const { return carpetaAutomatica_; }

@@ -20,12 +20,12 @@ ListaEspecialidades cargar(AppState &app);
 // default. A name with blanks at either end is written between double quotes so it
 // reads back with them. A key that already holds its value is not written again.
 // False when a write failed; the other keys are still written.
-bool guardar(AppState &app, const ListaEspecialidades &lista);
+[[nodiscard]] bool guardar(AppState &app, const ListaEspecialidades &lista);
 
 // One key, written as guardar() writes it (so a name with blanks at either end reads
 // back whole): the active slot T<slot>, and the default specialty. The start-up
 // window's first-run choice writes these. False when the write failed.
-bool guardarActiva(AppState &app, int slot, const QString &nombre);
-bool guardarPredeterminada(AppState &app, const QString &nombre);
+[[nodiscard]] bool guardarActiva(AppState &app, int slot, const QString &nombre);
+[[nodiscard]] bool guardarPredeterminada(AppState &app, const QString &nombre);
 
 } // namespace especialidades

@@ -45,6 +45,12 @@ bool AppState::EscribirIni(const QString &section, const QString &key, const QSt
     return ini_.escribir(section, key, value);
 }
 
+bool AppState::EscribirIni(const QList<ValorIni> &valores)
+{
+    ini_.fijarRuta(ArchivoIni);
+    return ini_.escribir(valores);
+}
+
 void AppState::TomarFechaHoy()
 {
     if (fechaInicio_.isValid())

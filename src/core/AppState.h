@@ -40,8 +40,12 @@ public:
     // Settings file access: section, key and default in, value out. Every window
     // reads and writes its settings this way.
     QString LeerIni(const QString &section, const QString &key, const QString &def);
-    // False when the value was refused or could not be written.
-    bool EscribirIni(const QString &section, const QString &key, const QString &value);
+    // False when the value was refused or could not be written; the file is then as
+    // it was. A caller says so (core/NoGuardado.h) or, where losing the value costs
+    // nothing, says why beside a (void).
+    [[nodiscard]] bool EscribirIni(const QString &section, const QString &key, const QString &value);
+    // Several keys in one write of the file: all of them are stored, or none.
+    [[nodiscard]] bool EscribirIni(const QList<ValorIni> &valores);
 
     // Takes today's date from the clock, once, into FechaHoy ("mm-dd-yyyy") and its
     // parts. Later calls change nothing: a run that passes midnight keeps its date.

@@ -37,7 +37,7 @@ ConceptoPredef leerConcepto(const QString &rutaApp, int i);
 // All five.
 Conceptos leerConceptos(const QString &rutaApp);
 // Writes concept i whole; false when it could not be written (the old file stays).
-bool escribirConcepto(const QString &rutaApp, int i, const ConceptoPredef &c);
+[[nodiscard]] bool escribirConcepto(const QString &rutaApp, int i, const ConceptoPredef &c);
 
 // The text without the "|" that would end it early.
 QString quitarSeparador(const QString &texto);

@@ -49,7 +49,8 @@ void FrmFac::Form_Load()
     cargada_ = true;
     LblNumFac->setText(siguienteNumero(Actividad.rs()));
 
-    Membrete->cargar(app.RutaApp, {app.NombreDoctor + QStringLiteral("\r\n") + EncabezadoPorDefecto, PiePorDefecto});
+    Membrete->cargar(app.RutaApp, {app.NombreDoctor + QStringLiteral("\r\n") + EncabezadoPorDefecto, PiePorDefecto},
+                     app.dialogs());
     // The currency, the pictures and the concepts. (The summary panel has set its figures
     // to "0", its options' colours and its month and year lists when it was built.)
     PicCfg->CargarConfiguracion();
@@ -95,11 +96,11 @@ bool FrmFac::Form_Unload()
         PicResumen->CmdVolver_Click();
         return false;
     }
+    // Texts that cannot be saved keep the window open with them, unless the user
+    // chooses to close without saving.
+    if (cargada_ && !Membrete->guardarAlCerrar(app.RutaApp, app.dialogs()))
+        return false;
     app.Operacion.clear();
-    if (cargada_) {
-        // A file that cannot be written has been reported; the window closes all the same.
-        (void)Membrete->guardar(app.RutaApp, app.dialogs());
-    }
     Actividad.cerrar();
     return true;
 }

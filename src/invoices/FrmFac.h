@@ -60,7 +60,8 @@ private:
 
     // --- Opening and closing (FrmFac.cpp) -----------------------------------------------
     void Form_Load();
-    // The closing checks: false when a panel was shown, which closes instead.
+    // The closing checks: false when a panel was shown, which closes instead, and when
+    // the letterhead texts could not be saved and the user stays with them.
     bool Form_Unload();
     // Closes the window through its closing checks.
     void Descargar();

@@ -1,6 +1,7 @@
 #include "invoices/PanelCfg.h"
 
 #include "core/AppState.h"
+#include "core/NoGuardado.h"
 #include "invoices/BotonesFacturas.h"
 #include "invoices/DisenoFacturas.h"
 #include "invoices/ImporteFactura.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TextBoxes.h"
 #include "platform/ui/TypedKeys.h"
-
-#include <QStringList>
 
 namespace facturas {
 
@@ -182,26 +181,21 @@ void PanelCfg::OptConcepto_Click(int Index)
 
 void PanelCfg::CmdCfgOk_Click()
 {
-    QStringList fallidos;
-    for (int i = 0; i < NumConceptos; ++i) {
-        if (!escribirConcepto(app_.RutaApp, i, Conceptos_[i]))
-            fallidos << QStringLiteral("«Concepto%1.nvl»").arg(i);
-    }
+    NoGuardado fallos;
+    for (int i = 0; i < NumConceptos; ++i)
+        fallos.anotar(escribirConcepto(app_.RutaApp, i, Conceptos_[i]), QStringLiteral("Concepto%1.nvl").arg(i));
     moneda_ = TxtMoneda->text().trimmed();
-    if (!app_.EscribirIni(Seccion, QStringLiteral("Moneda"), moneda_))
-        fallidos << QStringLiteral("«Nubrovel.ini»");
+    fallos.anotar(app_.EscribirIni(Seccion, QStringLiteral("Moneda"), moneda_), NoGuardado::Ini);
     emit monedaCambiada(moneda_);
-    hide();
-    if (!fallidos.isEmpty())
-        app_.dialogs().message(QStringLiteral("No se puede guardar"),
-                               QStringLiteral("No se ha podido escribir %1.\rSe conserva lo guardado anteriormente.")
-                                   .arg(fallidos.join(QStringLiteral(", "))));
+    if (fallos.cerrarSinGuardar(app_.dialogs()))
+        hide();
 }
 
+// A switch is used at once; when it cannot be stored, that is said.
 void PanelCfg::ChkOpciones_MouseUp(int Index)
 {
     const QString clave = Index == 0 ? QStringLiteral("Marco") : QStringLiteral("Fondo");
-    app_.EscribirIni(Seccion, clave, ChkOpciones[Index]->isChecked() ? Si : No);
+    escribirIniAvisando(app_, Seccion, clave, ChkOpciones[Index]->isChecked() ? Si : No);
 }
 
 void PanelCfg::ElegirImagen(bool membrete)
@@ -219,8 +213,8 @@ void PanelCfg::ElegirImagen(bool membrete)
         return;
     }
     ponerImagen(membrete, elegida);
-    noLeida_[membrete ? 0 : 1].clear();
-    app_.EscribirIni(Seccion, membrete ? QStringLiteral("MarcoImg") : QStringLiteral("FondoImg"), *ruta);
+    noLeida_[membrete ? 0 : 1].clear(); // the picture shown is the one chosen now, stored or not
+    escribirIniAvisando(app_, Seccion, membrete ? QStringLiteral("MarcoImg") : QStringLiteral("FondoImg"), *ruta);
 }
 
 QImage PanelCfg::predefinida(bool membrete) const

@@ -49,8 +49,10 @@ public:
     void CargarConfiguracion();
     // Opens the panel on concept 1 and loads the settings again.
     void abrir();
-    // Writes the five concepts and the currency and closes the panel. A file that cannot
-    // be written is reported; the panel closes all the same.
+    // Writes the five concepts and the currency and closes the panel. When a file
+    // cannot be written that is said, and the panel stays open with what was typed
+    // unless the user chooses to close it without saving. The concepts and the currency
+    // are used by the invoice either way.
     void CmdCfgOk_Click();
     // Shows concept i (0 to 4) in the editor.
     void OptConcepto_Click(int Index);

@@ -1,5 +1,6 @@
 #include "letterhead/CajasMembrete.h"
 
+#include "core/NoGuardado.h"
 #include "letterhead/LineasMembrete.h"
 #include "letterhead/TextosMembrete.h"
 #include "platform/ui/BoxText.h"
@@ -7,6 +8,8 @@
 
 #include <QPlainTextEdit>
 #include <QStringList>
+
+#include <tuple>
 
 namespace membrete {
 
@@ -16,10 +19,24 @@ CajasMembrete::CajasMembrete(QPlainTextEdit *encabezado, QPlainTextEdit *pie) : 
     guardarLineas(pie_, LineasPie);
 }
 
-void CajasMembrete::cargar(const QString &rutaApp, const TextosPorDefecto &porDefecto)
+void CajasMembrete::cargar(const QString &rutaApp, const TextosPorDefecto &porDefecto, Dialogs &dialogs)
 {
-    setBoxText(encabezado_, cargarTexto(rutaApp, Texto::Encabezado, porDefecto.encabezado));
-    setBoxText(pie_, cargarTexto(rutaApp, Texto::Pie, porDefecto.pie));
+    QStringList ilegibles;
+    const auto cargarUno = [&](Texto texto, QPlainTextEdit *caja, const QString &defecto, bool &ilegible) {
+        const std::optional<QString> leido = cargarTexto(rutaApp, texto, defecto);
+        ilegible = !leido;
+        setBoxText(caja, leido.value_or(defecto));
+        if (ilegible)
+            ilegibles << QStringLiteral("«") + nombreArchivo(texto) + QStringLiteral("»");
+    };
+    cargarUno(Texto::Encabezado, encabezado_, porDefecto.encabezado, encabezadoIlegible_);
+    cargarUno(Texto::Pie, pie_, porDefecto.pie, pieIlegible_);
+    if (!ilegibles.isEmpty())
+        dialogs.message(QStringLiteral("No se puede leer"),
+                        QStringLiteral("No se ha podido leer %1.\r"
+                                       "Se muestra el texto predeterminado. El archivo se conserva como está:\r"
+                                       "lo que se escriba en su lugar no se guardará.")
+                            .arg(ilegibles.join(QStringLiteral(", "))));
 }
 
 void CajasMembrete::recortar()
@@ -28,22 +45,17 @@ void CajasMembrete::recortar()
     recortarLineas(pie_, LineasPie);
 }
 
-bool CajasMembrete::guardar(const QString &rutaApp, Dialogs &dialogs)
+bool CajasMembrete::guardarAlCerrar(const QString &rutaApp, Dialogs &dialogs)
 {
     recortar();
-    QStringList fallidos;
-    const std::pair<Texto, const QPlainTextEdit *> textos[] = {{Texto::Encabezado, encabezado_}, {Texto::Pie, pie_}};
-    for (const auto &[texto, caja] : textos) {
-        if (!guardarTexto(rutaApp, texto, boxText(caja)))
-            fallidos << QStringLiteral("«") + nombreArchivo(texto) + QStringLiteral("»");
+    NoGuardado fallos;
+    const std::tuple<Texto, const QPlainTextEdit *, bool> textos[] = {
+        {Texto::Encabezado, encabezado_, encabezadoIlegible_}, {Texto::Pie, pie_, pieIlegible_}};
+    for (const auto &[texto, caja, ilegible] : textos) {
+        if (!ilegible)
+            fallos.anotar(guardarTexto(rutaApp, texto, boxText(caja)), nombreArchivo(texto));
     }
-    if (fallidos.isEmpty())
-        return true;
-    dialogs.message(QStringLiteral("No se puede guardar"),
-                    QStringLiteral("No se ha podido escribir %1 en la carpeta del programa.\r"
-                                   "Se conserva el texto guardado anteriormente.")
-                        .arg(fallidos.join(QStringLiteral(", "))));
-    return false;
+    return fallos.cerrarSinGuardar(dialogs);
 }
 
 } // namespace membrete

@@ -8,10 +8,11 @@
 //   // construction: the boxes with their design fonts and sizes, then
 //   membrete::CajasMembrete Membrete{TxtDatos[0], TxtDatos[2]}; // key guard: 7 and 4 lines
 //   // load step
-//   Membrete.cargar(app.RutaApp, {encabezadoPorDefecto, piePorDefecto});
-//   // print command, before the print dialog, and close step
+//   Membrete.cargar(app.RutaApp, {encabezadoPorDefecto, piePorDefecto}, app.dialogs());
+//   // print command, before the print dialog
 //   Membrete.recortar();                        // surplus display lines cut off
-//   Membrete.guardar(app.RutaApp, app.dialogs()); // close step: both files, a failure said
+//   // close step: both files; on a failure the user may stay with the typed texts
+//   if (!Membrete.guardarAlCerrar(app.RutaApp, app.dialogs())) return false;
 //   // page procedure
 //   membrete::imprimirEncabezado(printer, *TxtDatos[0], font(), marco); // marco: QImage() for none
 //   membrete::imprimirPie(printer, *TxtDatos[2], arribaDelPie, font());  // arribaDelPie: the

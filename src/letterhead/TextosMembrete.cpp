@@ -2,6 +2,8 @@
 
 #include "platform/text/TextFile.h"
 
+#include <QFileInfo>
+
 namespace membrete {
 
 QString nombreArchivo(Texto texto)
@@ -14,9 +16,13 @@ QString rutaArchivo(const QString &rutaApp, Texto texto)
     return rutaApp + nombreArchivo(texto);
 }
 
-QString cargarTexto(const QString &rutaApp, Texto texto, const QString &porDefecto)
+std::optional<QString> cargarTexto(const QString &rutaApp, Texto texto, const QString &porDefecto)
 {
-    return leerTexto(rutaApp, texto).value_or(porDefecto);
+    if (std::optional<QString> leido = leerTexto(rutaApp, texto))
+        return leido;
+    if (QFileInfo::exists(rutaArchivo(rutaApp, texto)))
+        return std::nullopt;
+    return porDefecto;
 }
 
 std::optional<QString> leerTexto(const QString &rutaApp, Texto texto)

@@ -17,15 +17,15 @@ QString nombreArchivo(Texto texto);
 QString rutaArchivo(const QString &rutaApp, Texto texto);
 
 // For a window that edits the text: the file's text as stored (CR LF), or the default
-// when the file is missing or cannot be read. An empty file gives an empty text. No
-// file is written here.
-QString cargarTexto(const QString &rutaApp, Texto texto, const QString &porDefecto);
+// when the file is missing; nothing when the file is there but cannot be read (it must
+// then not be written over). An empty file gives an empty text. No file is written here.
+std::optional<QString> cargarTexto(const QString &rutaApp, Texto texto, const QString &porDefecto);
 
 // For a printout that only uses the text: the file's text, or nothing when the file is
 // missing or cannot be read. Creates nothing.
 std::optional<QString> leerTexto(const QString &rutaApp, Texto texto);
 
 // Writes the whole text; false when it could not be written (the old file stays).
-bool guardarTexto(const QString &rutaApp, Texto texto, const QString &contenido);
+[[nodiscard]] bool guardarTexto(const QString &rutaApp, Texto texto, const QString &contenido);
 
 } // namespace membrete

@@ -50,7 +50,8 @@ void FrmRecetas::Form_Load()
     Membrete->cargar(
         app.RutaApp,
         {app.NombreDoctor + QStringLiteral("\r\nEscriba aquí el encabezado de la receta...\r\n") + kSeGuardara,
-         QStringLiteral("Escriba aquí el pie de la receta...\r\n") + kSeGuardara});
+         QStringLiteral("Escriba aquí el pie de la receta...\r\n") + kSeGuardara},
+        app.dialogs());
     PicCfg->CargarConfiguracion();
 
     if (app.Operacion != kRecetas) {
@@ -74,8 +75,11 @@ bool FrmRecetas::Form_Unload()
                               QStringLiteral("No se puede cerrar la sección «Recetas».\rGuarde las modificaciones."));
         return false;
     }
+    // Texts that cannot be saved keep the window open with them, unless the user
+    // chooses to close without saving.
+    if (!Membrete->guardarAlCerrar(app.RutaApp, app.dialogs()))
+        return false;
     app.Operacion.clear();
-    Membrete->guardar(app.RutaApp, app.dialogs());
     return true;
 }
 

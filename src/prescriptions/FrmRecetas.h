@@ -58,7 +58,8 @@ private:
 
     // --- FrmRecetas.cpp ----------------------------------------------------------------
     void Form_Load();
-    // The closing checks, then the texts saved: false while the pictures panel is shown.
+    // The closing checks, then the texts saved: false while the pictures panel is shown,
+    // and when the texts could not be saved and the user stays with them.
     bool Form_Unload();
     void ImgSel_Click(int Index);
     void ChkAdulto_MouseUp();

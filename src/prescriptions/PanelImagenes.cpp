@@ -1,6 +1,7 @@
 #include "prescriptions/PanelImagenes.h"
 
 #include "core/AppState.h"
+#include "core/NoGuardado.h"
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
@@ -294,14 +295,14 @@ void PanelImagenes::ChkOpciones_Click()
     ActualizarMuestras();
 }
 
-// A box clicked with the mouse is stored at once; printing the frame with neither a
-// picture of the user's nor the automatic choice is warned about (and stored all the
-// same).
+// A box clicked with the mouse is stored at once (or said not to be, and used for this
+// run); printing the frame with neither a picture of the user's nor the automatic
+// choice is warned about (and stored all the same).
 void PanelImagenes::ChkOpciones_MouseUp(int Index)
 {
     const Clase clase = Index < 2 ? Clase::Marco : Clase::Fondo;
     const QString clave = Index % 2 == 0 ? claveImprimir(clase) : claveAutomatica(clase);
-    app_.EscribirIni(kSeccionRecetas, clave, ChkOpciones[Index]->isChecked() ? QStringLiteral("Si") : kNo);
+    escribirIniAvisando(app_, kSeccionRecetas, clave, ChkOpciones[Index]->isChecked() ? QStringLiteral("Si") : kNo);
     if (Index == kImprimirMarco && opcion(kImprimirMarco) && marcos_[kUsuario].isNull() && !opcion(kMarcoAutomatico)) {
         app_.dialogs().message(QStringLiteral("Aviso importante"),
                                QStringLiteral("Ha activado esta opción, sin embargo no existe ninguna imagen\r"
@@ -336,7 +337,7 @@ void PanelImagenes::Ranura_DblClick(Clase clase, int Index)
         return;
     }
     ponerImagen(clase, Index, nueva);
-    app_.EscribirIni(kSeccionRecetas, claveRanura(clase, Index), *ruta);
+    escribirIniAvisando(app_, kSeccionRecetas, claveRanura(clase, Index), *ruta);
     mostrarMuestra(clase, nueva);
 }
 
@@ -371,10 +372,14 @@ void PanelImagenes::CmdRestaurar_Click()
     }
     mostrarMuestra(Clase::Marco, QImage());
     mostrarMuestra(Clase::Fondo, QImage());
+    QList<ValorIni> valores;
     for (int r = 0; r < kRanurasIncorporadas; ++r) {
-        app_.EscribirIni(kSeccionRecetas, claveRanura(Clase::Marco, r), kNo);
-        app_.EscribirIni(kSeccionRecetas, claveRanura(Clase::Fondo, r), kNo);
+        valores.append({kSeccionRecetas, claveRanura(Clase::Marco, r), kNo});
+        valores.append({kSeccionRecetas, claveRanura(Clase::Fondo, r), kNo});
     }
+    NoGuardado fallos;
+    fallos.anotar(app_.EscribirIni(valores), NoGuardado::Ini);
+    fallos.avisar(app_.dialogs());
 }
 
 void PanelImagenes::CmdCfgOk_Click()

@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, llena);
         AgendaPrueba a;
         if (ncitas != "-")
-            a.app().EscribirIni("Doctor", "NCitas", ncitas);
+            a.t.ini("Doctor", "NCitas", ncitas);
         a.citas("06/03/2012", 1);
         a.citas("07/03/2012", limite - 1);
         a.citas("08/03/2012", limite);

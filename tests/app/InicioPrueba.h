@@ -35,7 +35,8 @@ inline void pasosDeCarga(FrmIni &ini)
 // A start with the lock off, through to the main window; its clock timer stopped.
 inline FrmMain *arrancar(testsupport::TempApp &t, FrmIni &ini)
 {
-    t.app().userStore().escribir(QStringLiteral("0"), QStringLiteral("0"));
+    if (!t.app().userStore().escribir(QStringLiteral("0"), QStringLiteral("0")))
+        testsupport::failTest(QStringLiteral("the lock cannot be switched off"));
     if (!cargar(t, ini))
         return nullptr;
     ini.Mostrar();

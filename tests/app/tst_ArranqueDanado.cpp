@@ -168,7 +168,7 @@ private slots:
             .expectOpenFile(kAbrir, d.copia)
             .expectQuestion(kPregunta, true)
             .expectMessage(kRestaurar, kRestaurada);
-        d.t.app().userStore().escribir("0", "0"); // lock off: straight to the main window
+        QVERIFY(d.t.app().userStore().escribir("0", "0")); // lock off: straight to the main window
         FrmIni ini(d.t.app());
         QVERIFY(inicioprueba::cargar(d.t, ini));
         QVERIFY(d.t.dialogs().shown()[0].text.contains("La contraseña no abre la base de datos, o el archivo está "

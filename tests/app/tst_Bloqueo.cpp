@@ -6,6 +6,7 @@
 #include "app/ClaveInicio.h"
 #include "app/FrmIniDiseno.h"
 #include "core/AppState.h"
+#include "support/FallosArchivos.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
@@ -56,8 +57,8 @@ struct Bloqueado {
     explicit Bloqueado(const QString &clave)
     {
         guardarClave(t, clave);
-        t.app().EscribirIni("Doctor", "Especialidad", "Pediatría");
-        t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez");
+        t.ini("Doctor", "Especialidad", "Pediatría");
+        t.ini("Doctor", "Nombre", "Dra. Ana Pérez");
         ini = std::make_unique<FrmIni>(t.app());
         pantallaBloqueo(t, *ini);
     }
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(clave.coincide("Secreta"));
         QVERIFY(!clave.coincide("secreta") && !clave.coincide("") && !clave.coincide("Secreta "));
         // A value that is not a hash opens nothing.
-        t.app().userStore().escribir("5E8C500", "Secreta");
+        QVERIFY(t.app().userStore().escribir("5E8C500", "Secreta"));
         QVERIFY(!bloqueo::ClaveGuardada::leer(t.app().userStore()).coincide("Secreta"));
         QCOMPARE(bloqueo::leerBloqueo(t.app().userStore()), 1);
     }
@@ -336,14 +337,18 @@ private slots:
     void lockSwitch_data()
     {
         QTest::addColumn<QString>("tecleada");
+        QTest::addColumn<bool>("lleno"); // the disk is full
         QTest::addColumn<bool>("cambia");
-        QTest::newRow("current password") << "vieja" << true;
-        QTest::newRow("wrong password") << "Vieja" << false;
+        QTest::newRow("current password") << "vieja" << false << true;
+        QTest::newRow("wrong password") << "Vieja" << false << false;
+        // Said, and the box shows the lock as it stays.
+        QTest::newRow("current password, full disk") << "vieja" << true << false;
     }
 
     void lockSwitch()
     {
         QFETCH(QString, tecleada);
+        QFETCH(bool, lleno);
         QFETCH(bool, cambia);
         Bloqueado b("vieja");
         TempApp &t = b.t;
@@ -351,17 +356,26 @@ private slots:
         QVERIFY(ini.ChkPass->isChecked());
         QCOMPARE(ini.ChkPass->text(), QString("Bloquear el programa al inicio"));
         QTest::keyClicks(ini.TxtPass[0], tecleada);
-        if (!cambia)
+        testsupport::FallosArchivos disco(t.carpeta());
+        if (lleno) {
+            disco.llenar();
+            t.dialogs().expectMessage("No se puede guardar", "No se ha podido escribir «userstore.ini».\r"
+                                                             "Se conserva lo guardado anteriormente.");
+        } else if (!cambia) {
             t.dialogs().expectMessage("Siga las instrucciones",
                                       "CONTRASEÑA INCORRECTA\r\r1. Introduzca la contraseña de nuevo\r"
                                       "para poder modificar esta opcion.\r\r"
                                       "2. Luego sin hacer clic en el botón .: Iniciar :.\r"
                                       "modifique esta opcion haciendo clic sobre ella.");
+        }
         QTest::mouseClick(ini.ChkPass, Qt::LeftButton);
+        disco.parar();
         QCOMPARE(ini.ChkPass->isChecked(), !cambia);
         QCOMPARE(t.app().userStore().leer("0", "<nunca>"), cambia ? QString("0") : QString("<nunca>"));
         if (!cambia) {
-            QCOMPARE(ini.focusWidget(), ini.TxtPass[0]);
+            QVERIFY(t.dialogs().allUsed());
+            if (!lleno)
+                QCOMPARE(ini.focusWidget(), ini.TxtPass[0]);
             return;
         }
         // Effective from the next program start: it hands over at once.
@@ -408,6 +422,59 @@ private slots:
         t.app().NombreDoctor = "Dra. Ana Pérez Gil";
         ini.frmMain()->Bloquear();
         QCOMPARE(ini.TxtUser->text(), QString("Dra. Ana Pérez Gil"));
+    }
+
+    // A first run whose settings cannot be written: each write is said ("Orientación"
+    // put in the list at the load, the specialty chosen, the name at the start), and
+    // nothing is taken as stored. A specialty that cannot be stored is no choice: the
+    // start asks for one again.
+    void firstRunWithoutWrites()
+    {
+        TempApp t;
+        const QString aviso = "No se ha podido escribir «Nubrovel.ini».\rSe conserva lo guardado anteriormente.";
+        testsupport::FallosArchivos disco(t.ruta());
+        const auto cargarDeNuevo = [&](FrmIni &ini) {
+            QFile::remove(t.app().ArchivoIni);
+            QVERIFY(inicioprueba::cargar(t, ini));
+        };
+        {
+            FrmIni limpia(t.app()); // makes the databases; then counts the steps of a load
+            QVERIFY(inicioprueba::cargar(t, limpia));
+        }
+        {
+            disco.contar();
+            FrmIni contada(t.app());
+            cargarDeNuevo(contada);
+        }
+        const int pasos = disco.pasos(); // the last one places the settings file
+        FrmIni ini(t.app());
+        disco.fallarEn(pasos);
+        t.dialogs().expectMessage("No se puede guardar", aviso);
+        cargarDeNuevo(ini);
+        QVERIFY(t.dialogs().allUsed());
+        QVERIFY(!QFile::exists(t.app().ArchivoIni));
+        ini.Mostrar();
+        inicioprueba::pasosDeCarga(ini);
+
+        disco.llenar();
+        t.dialogs().expectMessage("No se puede guardar", aviso);
+        elegir(ini, kCardiologia);
+        QCOMPARE(ini.CmbEspecialidad->currentText(), frmini::kSeleccione);
+        ini.TxtUser->setText("Dra. Ana Pérez");
+        t.dialogs().expectMessage("No se puede continuar.", "Debe seleccionar una especialidad - tipo de paciente");
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
+        QVERIFY(!entregado(ini));
+
+        disco.parar();
+        elegir(ini, kCardiologia);
+        disco.llenar();
+        t.dialogs().expectMessage("No se puede guardar", aviso);
+        QTest::mouseClick(ini.ImgSel[frmini::kIniciar], Qt::LeftButton);
+        disco.parar();
+        QVERIFY(entregado(ini)); // the name is used for this run
+        QCOMPARE(t.app().NombreDoctor, QString("Dra. Ana Pérez"));
+        QCOMPARE(t.app().LeerIni("Doctor", "Nombre", "<falta>"), QString("<falta>"));
+        QCOMPARE(t.app().LeerIni("Doctor", "Especialidad", "<falta>"), QString("Cardiología"));
     }
 
     void choiceKeptWhenClosedWithoutStarting()

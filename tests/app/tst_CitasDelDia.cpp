@@ -10,6 +10,8 @@
 #include "patients/window/FrmPacientes.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/EditColors.h"
+#include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/Filas.h"
 #include "support/Listas.h"
 #include "support/Raton.h"
@@ -53,8 +55,8 @@ struct Principal {
     explicit Principal(const QList<Cita> &citas = kAgenda, const QList<QPair<QString, QString>> &pacientes = kPacientes)
     {
         for (int i = 0; i < 50; ++i)
-            t.app().EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i), i == 0 ? "Cardiología" : "Vacio");
-        t.app().EscribirIni("Doctor", "Especialidad", "Cardiología");
+            t.ini("TipoPaciente", QStringLiteral("T%1").arg(i), i == 0 ? "Cardiología" : "Vacio");
+        t.ini("Doctor", "Especialidad", "Cardiología");
         t.abrirBaseDatos();
         for (const Cita &c : citas)
             anadirFila(*t.app().RsAgenda, {{"FCita", c.fcita}, {"Paciente", c.paciente}});
@@ -78,7 +80,7 @@ struct Principal {
     // The same with the offer to list at start already declined ([Ayuda] MCitas "No").
     bool arrancarSinOferta()
     {
-        t.app().EscribirIni("Ayuda", "MCitas", "No");
+        t.ini("Ayuda", "MCitas", "No");
         return arrancar();
     }
 
@@ -197,7 +199,7 @@ private slots:
         QFETCH(QString, listado);
         Principal p(conAgenda ? kAgenda : QList<Cita>(), conPacientes ? kPacientes : QList<QPair<QString, QString>>());
         if (!mcitas.isEmpty())
-            p.t.app().EscribirIni("Doctor", "MCitas", mcitas);
+            p.t.ini("Doctor", "MCitas", mcitas);
         if (listado == "refused")
             p.t.dialogs().expectMessage(kSinAgenda, "No existen datos en la agenda.");
         QVERIFY(p.arrancar());
@@ -242,7 +244,7 @@ private slots:
         QFETCH(bool, otraVez);
         Principal p;
         if (!ayuda.isEmpty())
-            p.t.app().EscribirIni("Ayuda", "MCitas", ayuda);
+            p.t.ini("Ayuda", "MCitas", ayuda);
         QVERIFY(p.arrancar());
         if (!respuestas.isEmpty())
             p.t.dialogs().expectQuestion(kOferta, respuestas[0],
@@ -263,6 +265,26 @@ private slots:
             p.t.dialogs().expectQuestion(kOferta, true);
         p.clicDia(QDate(2012, 3, 16));
         QVERIFY(p.t.dialogs().allUsed());
+    }
+
+    // The offer accepted on a full disk is said not to be stored; the settings file
+    // stays as it was, and the box is ticked for this run.
+    void offerAcceptedOnAFullDisk()
+    {
+        Principal p;
+        QVERIFY(p.arrancar());
+        const QByteArray viejo = testsupport::bytesDe(p.t.app().ArchivoIni);
+        testsupport::FallosArchivos disco(p.t.ruta());
+        disco.llenar();
+        p.t.dialogs()
+            .expectQuestion(kOferta, true)
+            .expectMessage("No se puede guardar",
+                           "No se ha podido escribir «Nubrovel.ini».\rSe conserva lo guardado anteriormente.");
+        p.clicDia(QDate(2012, 3, 15));
+        disco.parar();
+        QVERIFY(p.t.dialogs().allUsed());
+        QCOMPARE(testsupport::bytesDe(p.t.app().ArchivoIni), viejo);
+        QVERIFY(p.m->PicOpciones->ChkMCitas->isChecked());
     }
 
     // The month buttons move the picked date a month (to the month's last day when it

@@ -93,8 +93,8 @@ struct ConCopiaSinFacturas {
     void deNuevo()
     {
         testsupport::VolverAEmpezar(t, *inicio);
-        app().EscribirIni("BackUp", "FBkUp", "Ninguna");
-        app().EscribirIni("BackUp", "FResBkUp", "Ninguna");
+        t.ini("BackUp", "FBkUp", "Ninguna");
+        t.ini("BackUp", "FResBkUp", "Ninguna");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/db/CopiaBaseDatos.h"
 #include "platform/text/Formats.h"
 #include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/TestRegistry.h"
 
 using namespace copiasprueba;
@@ -463,6 +464,79 @@ private slots:
         QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));
         QCOMPARE(app.LeerIni("BackUp", "FResBkUp", "Ninguna"), QString("Ninguna"));
         QCOMPARE(archivos(app.RutaApp).filter(".DbfNubrovel"), QStringList());
+    }
+
+    void recordNotWritten_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::addColumn<QString>("hecha"); // the message of a copy or restore done ("" for none)
+        QTest::newRow("manual backup") << "manual" << kCreada;
+        QTest::newRow("automatic backup") << "automatic" << QString();
+        QTest::newRow("restore") << "restore" << kRestaurada;
+    }
+
+    // A backup or restore whose record cannot be written, at any step of the write or
+    // on a full disk:
+    // the copy or restore is done and stays, the settings file keeps its old record
+    // byte for byte, the options' history is not handed the record, and the message
+    // says that the record failed.
+    void recordNotWritten()
+    {
+        QFETCH(QString, operacion);
+        QFETCH(QString, hecha);
+        ConCopia c;
+        AppState &app = c.app();
+        // The settings file alone in a folder of its own, so that only its writes count.
+        QTemporaryDir ajustes;
+        QVERIFY(QFile::copy(app.ArchivoIni, ajustes.filePath("Nubrovel.ini")));
+        app.ArchivoIni = ajustes.filePath("Nubrovel.ini");
+        const QByteArray viejo = testsupport::bytesDe(app.ArchivoIni);
+        const QString clave = operacion == "restore" ? "CarpUltResBkUp" : "CarpUltBkUp";
+        const QString nota = "\r\rPero no se ha podido anotar en «Nubrovel.ini»: el historial\r"
+                             "de las opciones sigue mostrando la anterior.";
+        testsupport::EnCadaPasoDeArchivo(
+            ajustes.path(),
+            [&](testsupport::FallosArchivos &disco, int paso) {
+                QVERIFY(testsupport::escribirBytes(app.ArchivoIni, viejo));
+                if (!app.BdPrincipal.isOpen())
+                    c.t.abrirBaseDatos();
+                c.t.dialogs().clear();
+                int historial = 0;
+                const auto alRegistrar = [&](const ResultadoCopia &) { ++historial; };
+                disco.fallarEn(paso);
+                ResultadoCopia r;
+                if (operacion == "manual") {
+                    c.t.dialogs().expectFolder(c.destino.path()).expectMessage(kCrear);
+                    r = GenerarCopia(app, alRegistrar);
+                } else if (operacion == "automatic") {
+                    if (paso != 0)
+                        c.t.dialogs().expectMessage(kCrear);
+                    r = CopiaAutomatica(app, c.destino.path());
+                } else {
+                    c.t.dialogs()
+                        .expectOpenFile(kAbrir, c.copia())
+                        .expectQuestion(kPregunta, true)
+                        .expectMessage(kRestaurar);
+                    r = RestaurarCopia(app, alRegistrar);
+                }
+                disco.parar();
+                QVERIFY(r.hecha());
+                QCOMPARE(r.anotada, paso == 0);
+                QVERIFY(QFileInfo(c.copia()).isFile());
+                if (paso == 0) {
+                    QCOMPARE(app.LeerIni("BackUp", clave, "Ninguna"), r.archivo);
+                    QCOMPARE(historial, operacion == "automatic" ? 0 : 1);
+                    if (!hecha.isEmpty())
+                        QCOMPARE(c.t.dialogs().last().text, hecha);
+                    return;
+                }
+                QCOMPARE(testsupport::bytesDe(app.ArchivoIni), viejo);
+                QCOMPARE(historial, 0);
+                QCOMPARE(c.t.dialogs().last().text,
+                         (hecha.isEmpty() ? "La copia de seguridad automática se ha creado en:\r" + c.copia() : hecha)
+                             + nota);
+            },
+            testsupport::Lleno::ConDiscoLleno);
     }
 };
 

@@ -116,7 +116,7 @@ private slots:
         QFETCH(bool, nombreGuardado);
         TempApp t;
         if (nombreGuardado) {
-            t.app().userStore().escribir("0", "1");
+            QVERIFY(t.app().userStore().escribir("0", "1"));
             QVERIFY(t.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Pérez"));
         }
         FrmIni ini(t.app());

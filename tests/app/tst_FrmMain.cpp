@@ -287,7 +287,7 @@ private slots:
     void databaseHeldAtTheMainWindowsLoad()
     {
         TempApp t;
-        t.app().userStore().escribir("0", "0");
+        QVERIFY(t.app().userStore().escribir("0", "0"));
         FrmIni ini(t.app());
         QVERIFY(inicioprueba::cargar(t, ini));
         ini.Mostrar();

@@ -29,9 +29,9 @@ namespace {
 // A start with a user and a default specialty, so that the patient window opens.
 void conUsuario(TempApp &t)
 {
-    t.app().EscribirIni("Doctor", "Nombre", "Dra. María José Fernández de la Peña Ortiz");
-    t.app().EscribirIni("Doctor", "Especialidad", "Cardiología");
-    t.app().EscribirIni("TipoPaciente", "T0", "Cardiología");
+    t.ini("Doctor", "Nombre", "Dra. María José Fernández de la Peña Ortiz");
+    t.ini("Doctor", "Especialidad", "Cardiología");
+    t.ini("TipoPaciente", "T0", "Cardiología");
 }
 
 void clic(FrmMain *m, int indice)

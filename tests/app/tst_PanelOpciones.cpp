@@ -8,6 +8,8 @@
 #include "core/AppState.h"
 #include "platform/text/Formats.h"
 #include "platform/text/TextFile.h"
+#include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
@@ -25,7 +27,7 @@ namespace {
 struct Opciones : Arrancado {
     explicit Opciones(const QString &textoIni = QString())
             : Arrancado([&](TempApp &prueba) {
-                  prueba.app().EscribirIni("Doctor", "Nombre", "Dra. Ana Ruiz");
+                  prueba.ini("Doctor", "Nombre", "Dra. Ana Ruiz");
                   if (!textoIni.isEmpty())
                       QVERIFY(textfile::escribir(prueba.app().ArchivoIni, "[Doctor]\r\nNombre=Dra. Ana Ruiz\r\n" + textoIni));
               })
@@ -273,6 +275,45 @@ private slots:
         QCOMPARE(o.p->LblDtBkUp[3]->text(), copia);
         o.t.dialogs().setOnShown({});
         QVERIFY(o.t.app().RsPacientes && o.t.app().RsPacientes->IsOpen());
+    }
+
+    // Saving on a disk that fails at any step of the write, or is full: the settings
+    // file stays byte for byte and the question says so; "No" keeps the panel open
+    // with what was typed, "Sí" closes it; the new name is not taken either way.
+    void savingOnAFailingDisk()
+    {
+        Opciones o;
+        QVERIFY(o.p);
+        const QByteArray viejo = testsupport::bytesDe(o.t.app().ArchivoIni);
+        const auto guardar = [&](testsupport::FallosArchivos &disco, int paso) {
+            const bool lleno = paso == testsupport::DiscoLleno;
+            QVERIFY(testsupport::escribirBytes(o.t.app().ArchivoIni, viejo));
+            o.t.app().NombreDoctor = "Dra. Ana Ruiz";
+            if (o.p->isHidden())
+                QTest::mouseClick(o.m->ImgSel[frmmain::kOpciones], Qt::LeftButton);
+            o.p->TxtUser->setText("Dr. Luis Gil");
+            o.p->TxtCiudad->setText("Cádiz");
+            o.t.dialogs().clear();
+            if (paso != 0)
+                o.t.dialogs().expectQuestion("No se puede guardar", lleno,
+                                             "No se ha podido escribir «Nubrovel.ini».\r"
+                                             "Se conserva lo guardado anteriormente.\r\r"
+                                             "¿Desea cerrar sin guardar lo escrito?");
+            disco.fallarEn(paso);
+            QTest::mouseClick(o.m->ImgSel[frmmain::kVolverOpciones], Qt::LeftButton);
+            disco.parar();
+            QVERIFY(o.t.dialogs().allUsed());
+            const bool guardado = paso == 0;
+            QCOMPARE(o.p->isHidden(), guardado || lleno);
+            QCOMPARE(o.t.app().NombreDoctor, QString(guardado ? "Dr. Luis Gil" : "Dra. Ana Ruiz"));
+            if (guardado)
+                QCOMPARE(o.leer("Paciente", "Ciudad"), QString("Cádiz"));
+            else
+                QCOMPARE(testsupport::bytesDe(o.t.app().ArchivoIni), viejo);
+            if (!o.p->isHidden())
+                QCOMPARE(o.p->TxtCiudad->text(), QString("Cádiz"));
+        };
+        testsupport::EnCadaPasoDeArchivo(o.t.ruta(), guardar, testsupport::Lleno::ConDiscoLleno);
     }
 };
 

@@ -4,11 +4,13 @@
 
 #include "core/AppState.h"
 #include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -155,6 +157,91 @@ private slots:
 
         f.abrir();
         QCOMPARE(f.control<QLabel>("ImgMembrete", 0)->pixmap().size(), QSize(300, 80));
+    }
+
+    // Accepting on a disk that fails at any step, or is full: each of the five concept
+    // files and the settings file holds its new content or, byte for byte, its old one;
+    // the question names exactly those that kept the old one. "No" keeps the panel open
+    // with what was typed; "Sí" closes it.
+    void acceptingOnAFailingDisk()
+    {
+        FacturasPrueba f;
+        QVERIFY(QDir().mkpath(f.t.ruta("Datos")));
+        QStringList archivos;
+        for (int i = 0; i < 5; ++i) {
+            archivos << f.t.ruta(QStringLiteral("Datos/Concepto%1.nvl").arg(i));
+            QVERIFY(testsupport::escribirBytes(archivos.last(), QStringLiteral("Viejo %1|1%1").arg(i).toUtf8()));
+        }
+        archivos << f.app().ArchivoIni;
+        f.t.ini("Facturas", "Moneda", "€");
+        QList<QByteArray> viejos;
+        for (const QString &a : archivos)
+            viejos << testsupport::bytesDe(a);
+        f.abrir();
+        const auto aceptar = [&](testsupport::FallosArchivos &disco, int paso) {
+            const bool lleno = paso == testsupport::DiscoLleno;
+            for (int i = 0; i < archivos.size(); ++i)
+                QVERIFY(testsupport::escribirBytes(archivos[i], viejos[i]));
+            f.clic(kConfiguracion);
+            for (int i = 0; i < 5; ++i) {
+                f.opcion(i);
+                f.control<QPlainTextEdit>("TxtDatos", 3)->setPlainText(QStringLiteral("Nuevo %1").arg(i));
+            }
+            f.control<QLineEdit>("TxtDatos", 5)->setText("US$");
+            f.dialogos().clear();
+            f.dialogos().expectQuestion("No se puede guardar", lleno);
+            disco.fallarEn(paso);
+            f.clicControl("CmdCfgOk");
+            disco.parar();
+            QStringList conservados;
+            for (int i = 0; i < archivos.size(); ++i) {
+                const QByteArray ahora = testsupport::bytesDe(archivos[i]);
+                const bool nuevo = i < 5 ? ahora == QStringLiteral("Nuevo %1|1%1").arg(i).toUtf8()
+                                         : ahora.contains("Moneda=US$");
+                QVERIFY2(nuevo || ahora == viejos[i], qPrintable(archivos[i]));
+                if (!nuevo)
+                    conservados << "«" + QFileInfo(archivos[i]).fileName() + "»";
+            }
+            QCOMPARE(f.dialogos().shown().size(), conservados.isEmpty() ? 0 : 1);
+            if (conservados.isEmpty())
+                f.dialogos().clear();
+            else
+                QCOMPARE(f.dialogos().last().text, "No se ha podido escribir " + conservados.join(", ")
+                                                       + ".\rSe conserva lo guardado anteriormente.\r\r"
+                                                         "¿Desea cerrar sin guardar lo escrito?");
+            QCOMPARE(f.visible("PicCfg"), !conservados.isEmpty() && !lleno);
+            QCOMPARE(f.control<QPlainTextEdit>("TxtDatos", 3)->toPlainText(), QString("Nuevo 4"));
+            if (lleno)
+                QCOMPARE(conservados.size(), 6);
+        };
+        testsupport::EnCadaPasoDeArchivo(f.t.ruta(), aceptar, testsupport::Lleno::ConDiscoLleno);
+    }
+
+    // A switch or a picture chosen on a full disk is said not to be stored, and the
+    // settings file stays as it was; the panel uses it all the same.
+    void switchAndPictureOnAFullDisk()
+    {
+        QTemporaryDir dir;
+        const QString foto = dir.filePath("fondo.jpg");
+        QImage fondo(100, 140, QImage::Format_RGB32);
+        fondo.fill(Qt::yellow);
+        QVERIFY(fondo.save(foto, "JPEG"));
+        FacturasPrueba f;
+        f.abrir();
+        f.clic(kConfiguracion);
+        const QByteArray viejo = testsupport::bytesDe(f.app().ArchivoIni);
+        const QString aviso = "No se ha podido escribir «Nubrovel.ini».\rSe conserva lo guardado anteriormente.";
+        testsupport::FallosArchivos disco(f.t.ruta());
+        disco.llenar();
+        f.dialogos().expectMessage("No se puede guardar", aviso);
+        QTest::mouseClick(f.control("ChkOpciones", 1), Qt::LeftButton);
+        f.dialogos().expectOpenFile("Abrir imagen para el fondo...", foto).expectMessage("No se puede guardar", aviso);
+        testsupport::dobleClic(f.control("ImgFondo", 0));
+        disco.parar();
+        QVERIFY(f.dialogos().allUsed());
+        QCOMPARE(testsupport::bytesDe(f.app().ArchivoIni), viejo);
+        QVERIFY(f.control<QCheckBox>("ChkOpciones", 1)->isChecked());
+        QCOMPARE(f.control<QLabel>("ImgFondo", 0)->pixmap().size(), QSize(100, 140));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageButtons.h"
 #include "support/Archivos.h"
 #include "support/Diseno.h"
+#include "support/FallosArchivos.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
@@ -162,6 +163,37 @@ private slots:
         QVERIFY(!f.visible("PicCfg"));
         QVERIFY(f.cerrar());
         QVERIFY(!w.isVisible());
+    }
+
+    // A footer file that cannot be read is said when the window opens and left as it
+    // is when it closes. Closing on a full disk: "No" keeps the window open with the
+    // typed letterhead (and the month file), "Sí" closes it without saving.
+    void letterheadFilesOnAFailingDisk()
+    {
+        FacturasPrueba f;
+        QVERIFY(testsupport::escribirBytes(f.t.ruta("Pie.nvl"), "Calle Mayor 1"));
+        testsupport::FallosArchivos disco(f.t.ruta());
+        disco.noSeLee(f.t.ruta("Pie.nvl"));
+        f.dialogos().expectMessage("No se puede leer", "No se ha podido leer «Pie.nvl».\r"
+                                                       "Se muestra el texto predeterminado. El archivo se conserva "
+                                                       "como está:\rlo que se escriba en su lugar no se guardará.");
+        FrmFac &w = f.abrir();
+        disco.parar();
+        QVERIFY(f.dialogos().allUsed());
+        f.caja(0)->setPlainText("Dra. Ana Gil\nPediatría");
+        disco.llenar();
+        f.dialogos().expectQuestion("No se puede guardar", false,
+                                    "No se ha podido escribir «Encabezado.nvl».\r"
+                                    "Se conserva lo guardado anteriormente.\r\r¿Desea cerrar sin guardar lo escrito?");
+        QVERIFY(!f.cerrar());
+        QCOMPARE(f.caja(0)->toPlainText(), QString("Dra. Ana Gil\nPediatría"));
+        QVERIFY(abierto(f.t.ruta("Datos/DbfActividad_2012-03.mdb")));
+        f.dialogos().expectQuestion("No se puede guardar", true);
+        QVERIFY(f.cerrar());
+        disco.parar();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!QFile::exists(f.t.ruta("Encabezado.nvl")));
+        QCOMPARE(testsupport::bytesDe(f.t.ruta("Pie.nvl")), QByteArray("Calle Mayor 1"));
     }
 
     // The hover frames: shown over a command, hidden over the sheet.

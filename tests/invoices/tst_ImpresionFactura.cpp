@@ -146,8 +146,8 @@ private slots:
     void pictures()
     {
         FacturasPrueba f;
-        f.app().EscribirIni("Facturas", "Marco", "Si");
-        f.app().EscribirIni("Facturas", "Fondo", "Si");
+        f.t.ini("Facturas", "Marco", "Si");
+        f.t.ini("Facturas", "Fondo", "Si");
         f.abrir();
         rellenado(f);
         f.dialogos().expectPrint(1).expectQuestion("Emisión de factura nueva.", true);
@@ -181,10 +181,10 @@ private slots:
         if (clase == "enorme")
             QCOMPARE(QImageReader(membrete).size(), QSize(20000, 20000));
         FacturasPrueba f;
-        f.app().EscribirIni("Facturas", "Marco", "Si");
-        f.app().EscribirIni("Facturas", "MarcoImg", membrete);
-        f.app().EscribirIni("Facturas", "Fondo", fondo ? "Si" : "No");
-        f.app().EscribirIni("Facturas", "FondoImg", marca);
+        f.t.ini("Facturas", "Marco", "Si");
+        f.t.ini("Facturas", "MarcoImg", membrete);
+        f.t.ini("Facturas", "Fondo", fondo ? "Si" : "No");
+        f.t.ini("Facturas", "FondoImg", marca);
         f.abrir();
         rellenado(f);
         f.dialogos()
@@ -303,7 +303,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("factura.pdf");
         FacturasPrueba f;
-        f.app().EscribirIni("Facturas", "Fondo", "Si");
+        f.t.ini("Facturas", "Fondo", "Si");
         f.app().setPrinter(std::make_unique<PdfFijo>(pdf));
         f.abrir();
         rellenado(f);

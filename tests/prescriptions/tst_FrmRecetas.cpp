@@ -6,6 +6,7 @@
 #include "platform/ui/ImageButtons.h"
 #include "support/Dibujos.h"
 #include "support/Diseno.h"
+#include "support/FallosArchivos.h"
 #include "support/TestRegistry.h"
 
 #include <QCheckBox>
@@ -108,6 +109,28 @@ private slots:
         QVERIFY(QFile::exists(r.t.ruta("Encabezado.nvl")) && QFile::exists(r.t.ruta("Pie.nvl")));
     }
 
+    // Closing on a full disk: the texts are not saved and the window says so; "No"
+    // keeps it open with the typed texts, "Sí" closes it without saving.
+    void closingOnAFullDisk()
+    {
+        RecetasPrueba r;
+        FrmRecetas &w = r.abrir();
+        r.caja(0)->setPlainText("Dra. Ana Ruiz\nPediatría");
+        const QString pregunta = "No se ha podido escribir «Encabezado.nvl», «Pie.nvl».\r"
+                                 "Se conserva lo guardado anteriormente.\r\r¿Desea cerrar sin guardar lo escrito?";
+        testsupport::FallosArchivos disco(r.t.ruta());
+        disco.llenar();
+        r.t.dialogs().expectQuestion("No se puede guardar", false, pregunta);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(r.caja(0)->toPlainText(), QString("Dra. Ana Ruiz\nPediatría"));
+        r.t.dialogs().expectQuestion("No se puede guardar", true, pregunta);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        disco.parar();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!QFile::exists(r.t.ruta("Encabezado.nvl")) && !QFile::exists(r.t.ruta("Pie.nvl")));
+    }
+
     // While the search panel shows, the commands do nothing.
     void commandsWhileSearching()
     {
@@ -129,12 +152,12 @@ private slots:
     void typedPatientChoices()
     {
         RecetasPrueba r;
-        r.app().EscribirIni("Recetas", "MarcoAuto", "Si");
+        r.t.ini("Recetas", "MarcoAuto", "Si");
         r.abrir();
         auto *adulto = r.control<QCheckBox>("ChkAdulto");
         QVERIFY(!adulto->isEnabled() && !r.control("OptGenero", 0)->isEnabled());
 
-        r.app().EscribirIni("Recetas", "Fondo", "Si");
+        r.t.ini("Recetas", "Fondo", "Si");
         r.abrir();
         adulto = r.control<QCheckBox>("ChkAdulto");
         QVERIFY(adulto->isEnabled() && r.control("OptGenero", 1)->isEnabled());

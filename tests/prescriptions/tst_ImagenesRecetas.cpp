@@ -87,12 +87,12 @@ private slots:
     {
         RecetasPrueba r;
         QTemporaryDir dir;
-        r.app().EscribirIni("Recetas", "Marco", "NO");
-        r.app().EscribirIni("Recetas", "MarcoAuto", "No");
-        r.app().EscribirIni("Recetas", "Fondo", "Si");
-        r.app().EscribirIni("Recetas", "FondoAuto", "si");
-        r.app().EscribirIni("Recetas", "Marco3", imagen(dir, "propio.jpg", Qt::darkGreen));
-        r.app().EscribirIni("Recetas", "Fondo0", imagen(dir, "ninas.jpg", Qt::magenta));
+        r.t.ini("Recetas", "Marco", "NO");
+        r.t.ini("Recetas", "MarcoAuto", "No");
+        r.t.ini("Recetas", "Fondo", "Si");
+        r.t.ini("Recetas", "FondoAuto", "si");
+        r.t.ini("Recetas", "Marco3", imagen(dir, "propio.jpg", Qt::darkGreen));
+        r.t.ini("Recetas", "Fondo0", imagen(dir, "ninas.jpg", Qt::magenta));
         r.abrir();
         const bool esperado[] = {true, false, true, true};
         for (int i = 0; i < 4; ++i)
@@ -184,10 +184,10 @@ private slots:
         const QString propio = imagen(dir, "propio.jpg", Qt::darkGreen);
         const QString texto = dir.filePath("texto.jpg");
         QVERIFY(testsupport::escribirBytes(texto, "no es una imagen"));
-        r.app().EscribirIni("Recetas", "Marco", "Si");
-        r.app().EscribirIni("Recetas", "Marco1", imagen(dir, "rojo.jpg", Qt::red));
-        r.app().EscribirIni("Recetas", "Marco3", propio);
-        r.app().EscribirIni("Recetas", "Fondo2", texto);
+        r.t.ini("Recetas", "Marco", "Si");
+        r.t.ini("Recetas", "Marco1", imagen(dir, "rojo.jpg", Qt::red));
+        r.t.ini("Recetas", "Marco3", propio);
+        r.t.ini("Recetas", "Fondo2", texto);
         r.t.dialogs().expectMessage("No se puede cargar la imagen",
                                     "No se ha podido leer la imagen:\r" + texto + "\rSe mantiene la imagen anterior.");
         r.abrir();
@@ -217,9 +217,9 @@ private slots:
         QTemporaryDir dir;
         const QString propio = imagen(dir, "propio.jpg", Qt::darkGreen);
         const QString ninos = imagen(dir, "ninos.jpg", Qt::red);
-        r.app().EscribirIni("Recetas", "Marco", "Si");
-        r.app().EscribirIni("Recetas", "Marco3", propio);
-        r.app().EscribirIni("Recetas", "Fondo1", ninos);
+        r.t.ini("Recetas", "Marco", "Si");
+        r.t.ini("Recetas", "Marco3", propio);
+        r.t.ini("Recetas", "Fondo1", ninos);
         QVERIFY(QFile::remove(propio) && QFile::remove(ninos));
         const QString sinEncontrar = "No se encuentra la imagen:\r" + propio + "\r" + ninos
                                      + "\rSe ha quitado de la configuración de las recetas.";
@@ -246,6 +246,49 @@ private slots:
         r.w().close();
         r.abrir(); // says nothing
         QVERIFY(r.t.dialogs().unused().isEmpty());
+    }
+
+    void choicesOnAFullDisk_data()
+    {
+        QTest::addColumn<QString>("eleccion");
+        QTest::newRow("a box") << "box";
+        QTest::newRow("a file for a slot") << "slot";
+        QTest::newRow("the restore") << "restore";
+    }
+
+    // A choice made on a full disk is said not to be stored, and the settings file
+    // stays as it was; the panel shows the choice all the same.
+    void choicesOnAFullDisk()
+    {
+        QFETCH(QString, eleccion);
+        RecetasPrueba r;
+        QTemporaryDir dir;
+        const QString azul = imagen(dir, "azul.jpg", Qt::blue);
+        r.t.ini("Recetas", "Marco1", imagen(dir, "rojo.jpg", Qt::red));
+        r.abrir();
+        r.clic(kConfiguracion);
+        const QByteArray viejo = testsupport::bytesDe(r.app().ArchivoIni);
+        testsupport::FallosArchivos disco(r.t.ruta());
+        disco.llenar();
+        if (eleccion == "slot")
+            r.t.dialogs().expectOpenFile("Abrir imagen para resaltar el membrete...", azul);
+        r.t.dialogs().expectMessage("No se puede guardar",
+                                    "No se ha podido escribir «Nubrovel.ini».\rSe conserva lo guardado anteriormente.");
+        if (eleccion == "box")
+            QTest::mouseClick(r.control("ChkOpciones", 2), Qt::LeftButton);
+        else if (eleccion == "slot")
+            testsupport::dobleClic(ranura(r, "ImgMembrete", 2));
+        else
+            r.clicEn("CmdRestaurar");
+        disco.parar();
+        QVERIFY(r.t.dialogs().allUsed());
+        QCOMPARE(testsupport::bytesDe(r.app().ArchivoIni), viejo);
+        if (eleccion == "box")
+            QVERIFY(r.control<QCheckBox>("ChkOpciones", 2)->isChecked());
+        else if (eleccion == "slot")
+            QVERIFY(parecido(centro(ranura(r, "ImgMembrete", 2)->picture()), Qt::blue));
+        else
+            QVERIFY(!parecido(centro(ranura(r, "ImgMembrete", 1)->picture()), Qt::red));
     }
 
     // The accept hides the panel and enables the typed choices by the two print boxes

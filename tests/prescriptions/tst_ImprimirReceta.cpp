@@ -162,12 +162,12 @@ private slots:
         QTemporaryDir dir;
         for (const char *clase : {"Marco", "Fondo"}) {
             for (int i = 0; i < 4; ++i)
-                r.app().EscribirIni("Recetas", QString("%1%2").arg(clase).arg(i),
-                                    imagen(dir, QString("%1%2.png").arg(clase).arg(i), QSize(10 + i, 10)));
+                r.t.ini("Recetas", QString("%1%2").arg(clase).arg(i),
+                        imagen(dir, QString("%1%2.png").arg(clase).arg(i), QSize(10 + i, 10)));
         }
-        r.app().EscribirIni("Recetas", "Marco", "Si");
-        r.app().EscribirIni("Recetas", "MarcoAuto", "Si");
-        r.app().EscribirIni("Recetas", "Fondo", "Si");
+        r.t.ini("Recetas", "Marco", "Si");
+        r.t.ini("Recetas", "MarcoAuto", "Si");
+        r.t.ini("Recetas", "Fondo", "Si");
         r.paciente({{"Nombre", "Ana"},
                     {"Apellidos", "Gil"},
                     {"FNac", "31/12/1995"},
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(p.lines(1).at(5), QString("       Paciente: Gil, Ana"));
 
         // The background not printed, the frame for a girl.
-        r.app().EscribirIni("Recetas", "Fondo", "No");
+        r.t.ini("Recetas", "Fondo", "No");
         r.paciente({{"Nombre", "Eva"},
                     {"Apellidos", "Gil"},
                     {"FNac", "01/01/1996"},

@@ -2,6 +2,8 @@
 // replace question, Cancel and a write that fails.
 #include "InformesPrueba.h"
 #include "reports/ComandosInformes.h"
+#include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -135,6 +137,30 @@ private slots:
             .expectMessage(kNoSePuede, "No se ha podido guardar el informe en:\r" + carpeta);
         p.comando(informe::kGuardar);
         QVERIFY(QFileInfo(carpeta + "/dentro").isDir());
+    }
+
+    // Replacing a report on a disk that fails at any step of the write, or is full: the
+    // old file stays byte for byte, the failure is said, and no other file is left.
+    void replacingOnAFailingDisk()
+    {
+        InformesPrueba p;
+        p.paciente(1);
+        p.abrir();
+        const QString ruta = p.t.ruta("Informes/informe.txt");
+        const QByteArray viejo = "Informe anterior\r\n";
+        const auto reemplazar = [&](testsupport::FallosArchivos &disco, int paso) {
+            QVERIFY(testsupport::escribirBytes(ruta, viejo));
+            p.dialogos().expectSaveFile(kTitulo, ruta).expectQuestion(kNoSePuede, true, kReemplazar);
+            if (paso != 0)
+                p.dialogos().expectMessage(kNoSePuede, "No se ha podido guardar el informe en:\r" + ruta);
+            disco.fallarEn(paso);
+            p.comando(informe::kGuardar);
+            disco.parar();
+            QVERIFY(p.dialogos().allUsed());
+            QCOMPARE(bytes(ruta) == viejo, paso != 0);
+            QCOMPARE(QDir(p.t.ruta("Informes")).entryList(QDir::Files | QDir::Hidden), QStringList{"informe.txt"});
+        };
+        testsupport::EnCadaPasoDeArchivo(p.t.ruta("Informes"), reemplazar, testsupport::Lleno::ConDiscoLleno);
     }
 };
 

@@ -42,6 +42,8 @@ struct Estado {
     std::mutex mutex;
     std::string carpeta; // canonical, ending in "/"
     QString queFallo;
+    std::atomic_bool hayIlegible{false};
+    std::string ilegible; // canonical: the file whose reads fail
 };
 
 Estado &estado()
@@ -131,6 +133,17 @@ int enDescriptor(int fd, const char *que, int error)
     return vigilado(ruta) ? contar(ruta, que, error) : 0;
 }
 
+// Whether a read of this descriptor must fail: it is the file that cannot be read.
+bool ilegible(int fd)
+{
+    Estado &e = estado();
+    if (!e.hayIlegible || fd <= 2)
+        return false;
+    const std::string ruta = rutaDe(fd);
+    std::lock_guard<std::mutex> cerrado(e.mutex);
+    return ruta == e.ilegible;
+}
+
 int enRuta(const char *destino, const char *que)
 {
     if (!estado().activo)
@@ -182,6 +195,10 @@ void FallosArchivos::contar()
 
 void FallosArchivos::fallarEn(int n)
 {
+    if (n == DiscoLleno) {
+        llenar();
+        return;
+    }
     Estado &e = estado();
     e.activo = false;
     e.contados = 0;
@@ -207,8 +224,21 @@ void FallosArchivos::soloLectura()
     estado().modo = Modo::SoloLectura;
 }
 
+void FallosArchivos::noSeLee(const QString &archivo)
+{
+    Estado &e = estado();
+    {
+        std::lock_guard<std::mutex> cerrado(e.mutex);
+        e.ilegible = QFileInfo(archivo).canonicalFilePath().toStdString();
+        if (e.ilegible.empty())
+            failTest(QStringLiteral("No existe el archivo ") + archivo);
+    }
+    e.hayIlegible = true;
+}
+
 void FallosArchivos::parar()
 {
+    estado().hayIlegible = false;
     estado().activo = false;
     estado().fallarEn = 0;
     estado().modo = Modo::Contar;
@@ -230,10 +260,16 @@ QString FallosArchivos::queFallo() const
     return estado().queFallo;
 }
 
-void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(FallosArchivos &disco, int paso)> &escenario)
+void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(FallosArchivos &disco, int paso)> &escenario,
+                         Lleno lleno)
 {
     FallosArchivos disco(carpeta);
     RecorrerPasos(disco, escenario, QStringLiteral("La operación no ha escrito ningún archivo"));
+    if (lleno == Lleno::SinDiscoLleno || QTest::currentTestFailed())
+        return;
+    escenario(disco, DiscoLleno);
+    if (!disco.fallado())
+        failTest(QStringLiteral("Con el disco lleno no ha fallado nada"));
 }
 
 } // namespace testsupport
@@ -241,6 +277,7 @@ void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(Fallos
 using testsupport::enApertura;
 using testsupport::enDescriptor;
 using testsupport::enRuta;
+using testsupport::ilegible;
 using testsupport::original;
 
 namespace {
@@ -293,6 +330,16 @@ int open64(const char *ruta, int flags, ...)
     const int fd = abrir(real, ruta, flags, argumentos);
     va_end(argumentos);
     return fd;
+}
+
+ssize_t read(int fd, void *datos, size_t n)
+{
+    static const auto real = original<ssize_t (*)(int, void *, size_t)>("read");
+    if (ilegible(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, datos, n);
 }
 
 ssize_t write(int fd, const void *datos, size_t n)

@@ -43,4 +43,10 @@ void TempApp::abrirBaseDatos()
         qFatal("%s", qPrintable(status.message));
 }
 
+void TempApp::ini(const QString &seccion, const QString &clave, const QString &valor, const std::source_location &at)
+{
+    if (!app_->EscribirIni(seccion, clave, valor))
+        failTest(QStringLiteral("No se puede escribir [%1] %2 en Nubrovel.ini").arg(seccion, clave), at);
+}
+
 } // namespace testsupport

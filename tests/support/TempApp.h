@@ -34,6 +34,10 @@ public:
     // program when that fails.
     void abrirBaseDatos();
 
+    // Writes a setting of the test's fixture; a failure fails the running test.
+    void ini(const QString &seccion, const QString &clave, const QString &valor,
+             const std::source_location &at = std::source_location::current());
+
 private:
     QTemporaryDir dir_;
     FixedClock *clock_ = nullptr;

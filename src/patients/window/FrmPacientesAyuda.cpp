@@ -173,7 +173,8 @@ void FrmPacientes::PicImgInfo_Click()
                        "¿Desea volver a ver este icono informativo?"));
     if (verIcono)
         return;
-    app_.EscribirIni(QStringLiteral("Ayuda"), QStringLiteral("Texto"), QStringLiteral("No"));
+    // An icon not turned off for good shows again at the next run; that costs nothing.
+    (void)app_.EscribirIni(QStringLiteral("Ayuda"), QStringLiteral("Texto"), QStringLiteral("No"));
     MostrarAyudaTexto = false;
     PicImgInfo->hide();
 }

@@ -163,8 +163,9 @@ void FrmPacientes::ImgVacunas_Click()
         return;
     if (app_.LeerIni(QStringLiteral("Ayuda"), QStringLiteral("Vacunas"), QStringLiteral("Si")) != QLatin1String("Si"))
         return;
+    // A help text not turned off comes once more; that costs the user nothing.
     if (!app_.dialogs().question(kTituloAyuda, kAyuda))
-        app_.EscribirIni(QStringLiteral("Ayuda"), QStringLiteral("Vacunas"), QStringLiteral("No"));
+        (void)app_.EscribirIni(QStringLiteral("Ayuda"), QStringLiteral("Vacunas"), QStringLiteral("No"));
 }
 
 void FrmPacientes::LblVacunas_MouseMove(int Index)

@@ -2,7 +2,9 @@
 
 #include "platform/text/TextFile.h"
 
-#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,10 +13,9 @@ struct Lines {
     QString eol = QStringLiteral("\r\n");
 };
 
-Lines load(const QString &path)
+Lines parse(const std::optional<QString> &text)
 {
     Lines out;
-    const auto text = textfile::leer(path);
     if (!text || text->isEmpty())
         return out;
     if (!text->contains(QStringLiteral("\r\n")) && text->contains(QChar('\n')))
@@ -91,11 +92,43 @@ bool hasForbidden(const QString &s)
     return s.contains(QChar('\n')) || s.contains(QChar('\r')) || s.contains(QChar('\0'));
 }
 
+bool refused(const ValorIni &v)
+{
+    return hasForbidden(v.seccion) || hasForbidden(v.clave) || hasForbidden(v.valor) || v.clave.contains(QChar('='))
+           || v.seccion.contains(QChar(']'));
+}
+
+// Puts one key into the lines: replaced in place, or appended to its section (made at
+// the end when missing).
+void put(QStringList &lines, const ValorIni &v)
+{
+    const QString line = v.clave + QChar('=') + v.valor;
+    const auto [begin, end] = findSection(lines, v.seccion);
+    if (begin < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines.append(QString());
+        lines.append(QChar('[') + v.seccion + QChar(']'));
+        lines.append(line);
+        return;
+    }
+    for (int i = begin + 1; i < end; ++i) {
+        const QString k = keyOf(lines[i]);
+        if (!k.isNull() && same(k, v.clave)) {
+            lines[i] = k + QChar('=') + v.valor;
+            return;
+        }
+    }
+    int at = end;
+    while (at > begin + 1 && lines[at - 1].trimmed().isEmpty())
+        --at;
+    lines.insert(at, line);
+}
+
 } // namespace
 
 QString IniFile::leer(const QString &section, const QString &key, const QString &def) const
 {
-    const Lines file = load(path_);
+    const Lines file = parse(textfile::leer(path_));
     const auto [begin, end] = findSection(file.lines, section);
     if (begin < 0)
         return def;
@@ -109,34 +142,18 @@ QString IniFile::leer(const QString &section, const QString &key, const QString 
 
 bool IniFile::escribir(const QString &section, const QString &key, const QString &value) const
 {
-    if (hasForbidden(section) || hasForbidden(key) || hasForbidden(value) || key.contains(QChar('='))
-        || section.contains(QChar(']')))
+    return escribir(QList<ValorIni>{{section, key, value}});
+}
+
+bool IniFile::escribir(const QList<ValorIni> &valores) const
+{
+    if (std::any_of(valores.begin(), valores.end(), refused))
         return false;
-    Lines file = load(path_);
-    const QString line = key + QChar('=') + value;
-    const auto [begin, end] = findSection(file.lines, section);
-    if (begin < 0) {
-        if (!file.lines.isEmpty() && !file.lines.last().trimmed().isEmpty())
-            file.lines.append(QString());
-        file.lines.append(QChar('[') + section + QChar(']'));
-        file.lines.append(line);
-    } else {
-        int found = -1;
-        for (int i = begin + 1; i < end; ++i) {
-            const QString k = keyOf(file.lines[i]);
-            if (!k.isNull() && same(k, key)) {
-                found = i;
-                break;
-            }
-        }
-        if (found >= 0) {
-            file.lines[found] = keyOf(file.lines[found]) + QChar('=') + value;
-        } else {
-            int at = end;
-            while (at > begin + 1 && file.lines[at - 1].trimmed().isEmpty())
-                --at;
-            file.lines.insert(at, line);
-        }
-    }
+    const std::optional<QString> text = textfile::leer(path_);
+    if (!text && QFileInfo::exists(path_))
+        return false; // there, but unreadable: writing would drop every other key
+    Lines file = parse(text);
+    for (const ValorIni &v : valores)
+        put(file.lines, v);
     return textfile::escribir(path_, file.lines.join(file.eol) + file.eol);
 }

@@ -64,7 +64,10 @@ std::optional<QString> leer(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return decodificar(f.readAll());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt; // a read that failed half way is no text
+    return decodificar(bytes);
 }
 
 bool escribirBytes(const QString &path, const QByteArray &bytes)

@@ -10,7 +10,7 @@
 
 namespace textfile {
 
-// The whole text, or nothing when the file is missing or cannot be read.
+// The whole text, or nothing when the file is missing or cannot be read whole.
 std::optional<QString> leer(const QString &path);
 
 // Writes the whole text; false when it could not be written (the old file is kept,

@@ -19,10 +19,10 @@ struct PacientesFixture {
                      const std::optional<QString> &predeterminada = QStringLiteral("Cardiología"))
     {
         for (int i = 0; i < 50; ++i)
-            t.app().EscribirIni("TipoPaciente", QStringLiteral("T%1").arg(i),
-                                i < especialidades.size() ? especialidades[i] : QStringLiteral("Vacio"));
+            t.ini("TipoPaciente", QStringLiteral("T%1").arg(i),
+                  i < especialidades.size() ? especialidades[i] : QStringLiteral("Vacio"));
         if (predeterminada)
-            t.app().EscribirIni("Doctor", "Especialidad", *predeterminada);
+            t.ini("Doctor", "Especialidad", *predeterminada);
         t.abrirBaseDatos();
     }
 

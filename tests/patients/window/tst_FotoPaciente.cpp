@@ -5,6 +5,7 @@
 #include "patients/window/CopiaFoto.h"
 #include "patients/window/EdicionVentana.h"
 #include "platform/ui/BoxText.h"
+#include "support/FallosArchivos.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
@@ -162,6 +163,35 @@ private slots:
                          "Escriba el número de registro antes de vincular la fotografía."));
         QCOMPARE(w->RutaFoto, antes);
         QVERIFY(f.t.dialogs().allUsed());
+    }
+
+    // A copy on a disk that fails at any step of the write, or is full: the failure is
+    // said, the frame and the record keep their photo, and no file is left in the
+    // patient's folder.
+    void copyOnAFailingDisk()
+    {
+        PacientesFixture f;
+        f.paciente(42, "Cardiología");
+        auto w = f.abrir();
+        const QString roja = imagen(f, "roja.jpg", Qt::red);
+        const QString carpeta = f.t.ruta("Fotografias/0000000042");
+        QVERIFY(QDir().mkpath(carpeta));
+        const auto copiar = [&](testsupport::FallosArchivos &disco, int paso) {
+            QFile::remove(carpeta + "/roja.jpg");
+            const QString antes = w->RutaFoto;
+            const bool falla = paso != 0;
+            disco.fallarEn(paso);
+            vincular(*w, f, roja,
+                     falla ? std::optional<QString>("No se ha podido copiar la imagen en la carpeta del paciente:\r"
+                                                    + carpeta + "/roja.jpg")
+                           : std::nullopt);
+            disco.parar();
+            QVERIFY(f.t.dialogs().allUsed());
+            QCOMPARE(w->RutaFoto, falla ? antes : carpeta + "/roja.jpg");
+            QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+                     falla ? QStringList() : QStringList{"roja.jpg"});
+        };
+        testsupport::EnCadaPasoDeArchivo(carpeta, copiar, testsupport::Lleno::ConDiscoLleno);
     }
 
     void noPhotoWithoutAPatient()

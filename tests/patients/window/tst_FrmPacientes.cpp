@@ -73,7 +73,7 @@ private slots:
     void menuFromTheSettings()
     {
         PacientesFixture f({"Cardiología", "Orientación"});
-        f.app().EscribirIni("TipoPaciente", "T5", ""); // an empty value is a free slot
+        f.t.ini("TipoPaciente", "T5", ""); // an empty value is a free slot
         pacientesMezclados(f);
         auto w = f.abrir();
         QCOMPARE(itemsVisibles(*w), QStringList({"Cardiología*", "Orientación", "---", "Gestionar especialidades"}));
@@ -250,8 +250,8 @@ private slots:
         pacientesMezclados(f);
         auto w = f.abrir();
         w->CmdMas_Click();
-        f.app().EscribirIni("TipoPaciente", "T3", "Dermatología");
-        f.app().EscribirIni("Doctor", "Especialidad", "Orientación");
+        f.t.ini("TipoPaciente", "T3", "Dermatología");
+        f.t.ini("Doctor", "Especialidad", "Orientación");
         f.app().Operacion = "Especialidad";
         w->Form_Activate();
         QCOMPARE(f.app().Operacion, QString());

@@ -142,8 +142,8 @@ private slots:
     void newPatientWithSettingsAndAnEmptyTable()
     {
         PacientesFixture f;
-        f.app().EscribirIni("Paciente", "Ciudad", "Sevilla");
-        f.app().EscribirIni("Paciente", "Estado", "");
+        f.t.ini("Paciente", "Ciudad", "Sevilla");
+        f.t.ini("Paciente", "Estado", "");
         auto w = abrirActiva(f);
         QVERIFY(esVisible(w->ImgNoDatos));
         dobleClic(w->ImgSel[menu::kNuevo]);

@@ -46,7 +46,7 @@ struct PanelAbierto {
 
     explicit PanelAbierto(const QString &campo6 = QString())
     {
-        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        f.t.ini("Ayuda", "Vacunas", "No");
         f.anadir({{"Registro", "1"},
                   {"Nombre", "Ana"},
                   {"Apellidos", "Pérez"},
@@ -129,7 +129,7 @@ private slots:
         PacientesFixture f;
         f.paciente(1, "Cardiología");
         if (valor != "-")
-            f.app().EscribirIni("Ayuda", "Vacunas", valor);
+            f.t.ini("Ayuda", "Vacunas", valor);
         auto w = f.abrir();
         w->ImgSel_Click(menu::kHistorial);
         if (pregunta)
@@ -339,7 +339,7 @@ private slots:
     void aRejectedDateBringsThePanelBack()
     {
         PacientesFixture f;
-        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        f.t.ini("Ayuda", "Vacunas", "No");
         f.paciente(1, "Cardiología");
         f.paciente(2, "Orientación");
         auto w = f.abrir();
@@ -488,7 +488,7 @@ private slots:
     void aFullSheetIsSavedAndLoadedBack()
     {
         PacientesFixture f;
-        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        f.t.ini("Ayuda", "Vacunas", "No");
         const qint64 ana = f.paciente(1, "Cardiología", "Mujer");
         f.paciente(2, "Cardiología");
         auto w = edicion::abrirActiva(f);
@@ -557,7 +557,7 @@ private slots:
     void theSaveChecksTheDoseDates()
     {
         PacientesFixture f;
-        f.app().EscribirIni("Ayuda", "Vacunas", "No");
+        f.t.ini("Ayuda", "Vacunas", "No");
         CartillaVacunas guardada = cartillaPorDefecto();
         guardada.dosis[3] = "01/01/2010";
         const qint64 ana = f.anadir({{"Registro", "1"},

@@ -1,5 +1,6 @@
 #include "platform/settings/IniFile.h"
 #include "platform/text/TextFile.h"
+#include "support/FallosArchivos.h"
 #include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
@@ -111,6 +112,47 @@ private slots:
         QVERIFY(!ini.escribir("Doctor", "Nombre", QString("a") + QChar('\0')));
         QVERIFY(!ini.escribir("Doctor", "Nom\nbre", "a"));
         QCOMPARE(bytesOf(path), QByteArray("[Doctor]\r\nNombre=Ana\r\n"));
+    }
+
+    // Several keys are one write of the file: on a disk that fails at any step, or is
+    // full, none of them is written and the file stays byte for byte; a refused value
+    // refuses them all.
+    void severalKeysAllOrNone()
+    {
+        QTemporaryDir dir;
+        const QByteArray viejo = "[Doctor]\r\nNombre=Ana\r\n";
+        const QString path = fileWith(dir, viejo);
+        const QList<ValorIni> valores{{"Doctor", "Nombre", "Eva"}, {"BackUp", "FBkUp", "hoy"}};
+        testsupport::EnCadaPasoDeArchivo(
+            dir.path(),
+            [&](testsupport::FallosArchivos &disco, int paso) {
+                fileWith(dir, viejo);
+                disco.fallarEn(paso);
+                const bool escrito = IniFile(path).escribir(valores);
+                disco.parar();
+                QCOMPARE(escrito, paso == 0);
+                QCOMPARE(bytesOf(path),
+                         paso == 0 ? QByteArray("[Doctor]\r\nNombre=Eva\r\n\r\n[BackUp]\r\nFBkUp=hoy\r\n") : viejo);
+            },
+            testsupport::Lleno::ConDiscoLleno);
+        fileWith(dir, viejo);
+        QVERIFY(!IniFile(path).escribir({{"Doctor", "Nombre", "Eva"}, {"BackUp", "FBkUp", "a\nb"}}));
+        QCOMPARE(bytesOf(path), viejo);
+    }
+
+    // A file that is there but cannot be read is never written over: a write would
+    // keep only its own key. Reading it gives the defaults.
+    void unreadableFileIsNeverWrittenOver()
+    {
+        QTemporaryDir dir;
+        const QByteArray viejo = "[Doctor]\r\nNombre=Ana\r\nEspecialidad=Pediatría\r\n";
+        const QString path = fileWith(dir, viejo);
+        testsupport::FallosArchivos disco(dir.path());
+        disco.noSeLee(path);
+        QCOMPARE(IniFile(path).leer("Doctor", "Nombre", "def"), QString("def"));
+        QVERIFY(!IniFile(path).escribir("Doctor", "NCitas", "8"));
+        disco.parar();
+        QCOMPARE(bytesOf(path), viejo);
     }
 
     void readsWindows1252File()

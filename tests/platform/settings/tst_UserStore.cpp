@@ -1,8 +1,12 @@
 // The per-user store keeps the start-up password's hash: its file is its owner's
-// only, and so is the folder it makes for it.
+// only, and so is the folder it makes for it; it reads the files QSettings wrote, and a
+// failed write never loses what it held.
 #include "platform/settings/UserStore.h"
+#include "support/Archivos.h"
+#include "support/FallosArchivos.h"
 #include "support/TestRegistry.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,8 +29,8 @@ private slots:
         const QString archivo = dir.filePath("config/Nubrovel/A9F2E5.conf");
         {
             UserStore store(archivo);
-            store.escribir("5E8C500", "$argon2id$v=19$m=65536,t=2,p=1$...");
-            store.escribir("0", "1");
+            QVERIFY(store.escribir("5E8C500", "$argon2id$v=19$m=65536,t=2,p=1$..."));
+            QVERIFY(store.escribir("0", "1"));
         }
         const auto soloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
         QCOMPARE(modo(archivo), soloDueno);
@@ -37,6 +41,47 @@ private slots:
         QVERIFY(QFile::setPermissions(archivo, soloDueno | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         UserStore otra(archivo);
         QCOMPARE(modo(archivo), soloDueno);
+    }
+
+    // A store file as QSettings writes it reads whole, and a write keeps its format: the
+    // hash between quotes, every other line as it was.
+    void readsAndKeepsItsFormat()
+    {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("A9F2E5.conf");
+        QVERIFY(testsupport::escribirBytes(archivo,
+                                           "[3AFE6EF]\n0=1\n5E8C500=\"$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz\"\n"));
+        UserStore store(archivo);
+        QCOMPARE(store.leer("5E8C500", ""), QString("$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz"));
+        QVERIFY(store.existe("0") && !store.existe("1"));
+        QVERIFY(store.escribir("0", "0"));
+        QVERIFY(store.escribir("5E8C500", "$argon2id$v=19$m=65536,t=2,p=1$b3Ry$b3Ry"));
+        QCOMPARE(testsupport::bytesDe(archivo),
+                 QByteArray("[3AFE6EF]\n0=0\n5E8C500=\"$argon2id$v=19$m=65536,t=2,p=1$b3Ry$b3Ry\"\n"));
+        QCOMPARE(QSettings(archivo, QSettings::IniFormat).value("3AFE6EF/5E8C500").toString(),
+                 QString("$argon2id$v=19$m=65536,t=2,p=1$b3Ry$b3Ry"));
+    }
+
+    // A write on a disk that fails at any step, or is full, says so and leaves the
+    // store file byte for byte: the password's hash is never lost.
+    void failingDiskKeepsTheStore()
+    {
+        QTemporaryDir dir;
+        const QString archivo = dir.filePath("A9F2E5.conf");
+        const QByteArray viejo = "[3AFE6EF]\n0=1\n5E8C500=\"$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz\"\n";
+        testsupport::EnCadaPasoDeArchivo(
+            dir.path(),
+            [&](testsupport::FallosArchivos &disco, int paso) {
+                QVERIFY(testsupport::escribirBytes(archivo, viejo));
+                UserStore store(archivo);
+                disco.fallarEn(paso);
+                const bool escrito = store.escribir("0", "0");
+                disco.parar();
+                QCOMPARE(escrito, paso == 0);
+                QCOMPARE(testsupport::bytesDe(archivo) == viejo, paso != 0);
+                QCOMPARE(UserStore(archivo).leer("5E8C500", ""), QString("$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz"));
+            },
+            testsupport::Lleno::ConDiscoLleno);
     }
 };
 

@@ -42,10 +42,19 @@ private slots:
             QString("Nombre=Dr. Muñoz\r\nCiudad=Mérida\r\nPaís=España"));
     }
 
-    void missingFileIsNothing()
+    // A missing file, and one whose reading fails half way, are no text (not an
+    // empty one).
+    void missingOrUnreadableFileIsNothing()
     {
         QTemporaryDir dir;
         QVERIFY(!textfile::leer(dir.filePath("none")).has_value());
+        const QString path = dir.filePath("Pie.nvl");
+        QVERIFY(textfile::escribir(path, "Calle Mayor 1"));
+        testsupport::FallosArchivos disco(dir.path());
+        disco.noSeLee(path);
+        QVERIFY(!textfile::leer(path).has_value());
+        disco.parar();
+        QCOMPARE(textfile::leer(path), std::optional<QString>("Calle Mayor 1"));
     }
 
     void failedWriteKeepsOldText()
