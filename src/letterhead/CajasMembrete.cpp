@@ -34,7 +34,12 @@ bool CajasMembrete::guardar(const QString &rutaApp, Dialogs &dialogs)
     QStringList fallidos;
     const std::pair<Texto, const QPlainTextEdit *> textos[] = {{Texto::Encabezado, encabezado_}, {Texto::Pie, pie_}};
     for (const auto &[texto, caja] : textos) {
-        if (!guardarTexto(rutaApp, texto, boxText(caja)))
+        // A text that its file holds already is not written again: closing a window whose
+        // boxes were not changed costs no write to the disk.
+        const QString contenido = boxText(caja);
+        if (leerTexto(rutaApp, texto) == contenido)
+            continue;
+        if (!guardarTexto(rutaApp, texto, contenido))
             fallidos << QStringLiteral("«") + nombreArchivo(texto) + QStringLiteral("»");
     }
     if (fallidos.isEmpty())

@@ -28,8 +28,9 @@ public:
     void cargar(const QString &rutaApp, const TextosPorDefecto &porDefecto);
     // Both boxes cut to their limits.
     void recortar();
-    // Cuts both boxes and writes the letterhead, then the footer. A file that cannot be
-    // written keeps its old text and is reported ("No se puede guardar"); false then.
+    // Cuts both boxes and writes the letterhead, then the footer, each unless its file
+    // holds that text already. A file that cannot be written keeps its old text and is
+    // reported ("No se puede guardar"); false then.
     bool guardar(const QString &rutaApp, Dialogs &dialogs);
 
 private:
