@@ -23,6 +23,16 @@ qint64 pixmapBytes(const QPixmap &pixmap)
 
 } // namespace
 
+qint64 PictureCache::Entry::bytes() const
+{
+    return image.sizeInBytes() + pixmapBytes(pixmap);
+}
+
+qint64 PictureCache::Entry::ownBytes() const
+{
+    return (image.isDetached() ? image.sizeInBytes() : 0) + (pixmap.isDetached() ? pixmapBytes(pixmap) : 0);
+}
+
 PictureCache::Entry &PictureCache::entry(const QString &path, qreal ratio)
 {
     const Stamp picture = stampOf(path);
@@ -36,29 +46,44 @@ PictureCache::Entry &PictureCache::entry(const QString &path, qreal ratio)
             entries_.move(i, 0);
             return entries_.first();
         }
-        bytes_ -= e.cost;
         entries_.removeAt(i);
         break;
     }
-    Entry e{path, ratio, picture, variant, picture.exists ? loadPicture(path, ratio) : QImage(), QPixmap(), 0};
-    e.cost = e.image.sizeInBytes();
-    bytes_ += e.cost;
-    entries_.prepend(std::move(e));
+    entries_.prepend({path, ratio, picture, variant, picture.exists ? loadPicture(path, ratio) : QImage(), QPixmap()});
     return entries_.first();
 }
 
 void PictureCache::keepWithin()
 {
+    if (entries_.isEmpty())
+        return;
     // The picture just used, when bigger than the bound on its own, is not kept: it does
     // not push the others out.
-    if (!entries_.isEmpty() && entries_.first().cost > maxBytes_) {
-        bytes_ -= entries_.first().cost;
+    if (entries_.first().bytes() > maxBytes_) {
         entries_.removeFirst();
+        return;
     }
-    while (!entries_.isEmpty() && (entries_.size() > capacity_ || bytes_ > maxBytes_)) {
-        bytes_ -= entries_.last().cost;
+    while (entries_.size() > capacity_)
         entries_.removeLast();
+    // The picture just used counts whole, whoever takes it; of the others, only the ones
+    // that nothing else holds free memory when let go.
+    qint64 own = entries_.first().bytes();
+    for (qsizetype i = 1; i < entries_.size(); ++i)
+        own += entries_.at(i).ownBytes();
+    for (qsizetype i = entries_.size() - 1; i > 0 && own > maxBytes_; --i) {
+        if (const qint64 b = entries_.at(i).ownBytes(); b > 0) {
+            own -= b;
+            entries_.removeAt(i);
+        }
     }
+}
+
+qint64 PictureCache::bytes() const
+{
+    qint64 total = 0;
+    for (const Entry &e : entries_)
+        total += e.ownBytes();
+    return total;
 }
 
 QImage PictureCache::load(const QString &path, qreal ratio)
@@ -71,11 +96,8 @@ QImage PictureCache::load(const QString &path, qreal ratio)
 QPixmap PictureCache::pixmap(const QString &path, qreal ratio)
 {
     Entry &e = entry(path, ratio);
-    if (e.pixmap.isNull() && !e.image.isNull()) {
+    if (e.pixmap.isNull() && !e.image.isNull())
         e.pixmap = QPixmap::fromImage(e.image);
-        e.cost += pixmapBytes(e.pixmap);
-        bytes_ += pixmapBytes(e.pixmap);
-    }
     const QPixmap pixmap = e.pixmap;
     keepWithin();
     return pixmap;
@@ -84,5 +106,4 @@ QPixmap PictureCache::pixmap(const QString &path, qreal ratio)
 void PictureCache::clear()
 {
     entries_.clear();
-    bytes_ = 0;
 }

@@ -7,8 +7,9 @@
 // it stays as it was: once it appears or changes, it is read again.
 //
 // The pictures used least recently are let go once there are more than `capacity` of
-// them or their pixels take more than `maxBytes`; a picture bigger than that on its own
-// is given but not kept.
+// them, or once the pixels that only this memory holds take more than `maxBytes`: a
+// picture that a window shows (sharing its pixels) costs nothing of its own and stays. A
+// picture bigger than that on its own is given but not kept.
 //
 //   PictureCache fotos;                      // a window's own memory (patient photos)
 //   ImgFoto->setPicture(QPixmap::fromImage(fotos.load(ruta)));
@@ -33,8 +34,8 @@ public:
 
     // Lets every picture go.
     void clear();
-    // The bytes of the pixels kept (images and pixmaps).
-    qint64 bytes() const { return bytes_; }
+    // The bytes of the pixels (images and pixmaps) that only this memory holds.
+    qint64 bytes() const;
 
     // The size and time of change of a file, or nothing for a missing one.
     struct Stamp {
@@ -52,13 +53,13 @@ private:
         Stamp variant; // the high-density variant's, above a ratio of 1
         QImage image;
         QPixmap pixmap;
-        qint64 cost = 0;
+        qint64 bytes() const;
+        qint64 ownBytes() const; // those that nothing else holds
     };
     Entry &entry(const QString &path, qreal ratio);
     void keepWithin();
 
     int capacity_;
     qint64 maxBytes_;
-    qint64 bytes_ = 0;
     QList<Entry> entries_; // most recently used first
 };

@@ -48,9 +48,10 @@ QPixmap windowPixmap(const QString &rutaApp, const QString &name);
 // in the same way.
 QImage windowPictureAt(const QString &path);
 
-// The memory of the windows' pictures, one for the whole run. Its pixels are bounded
-// (kWindowPictureBytes): the pictures of every window fit at a pixel ratio of 1; on
-// high-density screens the ones used least recently are let go. Patient photos and the
-// pictures a user chooses are not kept here: they have their own PictureCache.
+// The memory of the windows' pictures, one for the whole run. The pixels that it alone
+// holds (the pictures of windows not open) are bounded (kWindowPictureBytes): the
+// pictures of every window fit at a pixel ratio of 1; on high-density screens the ones
+// used least recently are let go, and the open windows' own stay. Patient photos and
+// the pictures a user chooses are not kept here: they have their own PictureCache.
 constexpr qint64 kWindowPictureBytes = 64LL * 1024 * 1024;
 PictureCache &windowPictures();

@@ -158,8 +158,10 @@ private slots:
         QCOMPARE(colorEn(cache.load(ruta)), QColor(Qt::green));
     }
 
-    // Beyond its bytes the memory lets go of the picture used least recently; a picture
-    // bigger than the bound is given all the same, and neither kept nor pushing the others out.
+    // Beyond its bytes the memory lets go of the picture used least recently that nothing
+    // else holds: a picture still shown costs no memory of its own and stays. A picture
+    // bigger than the bound is given all the same, and neither kept nor pushing the others
+    // out.
     void itsPixelsStayWithinTheirBound()
     {
         QTemporaryDir dir;
@@ -181,6 +183,18 @@ private slots:
         QCOMPARE(cache.load(grande).size(), QSize(200, 200));
         QVERIFY(cache.load(grande).cacheKey() != cache.load(grande).cacheKey());
         QCOMPARE(cache.load(b).cacheKey(), otraB);
+
+        // What a window shows stays, however long ago it was asked for.
+        const QString c = dir.filePath("c.bmp"), d = dir.filePath("d.bmp");
+        QVERIFY(escribir(c, QSize(100, 100), Qt::yellow) && escribir(d, QSize(100, 100), Qt::cyan));
+        PictureCache otra(16, 100000);
+        const QImage mostrada = otra.load(a);
+        const qint64 soloB = otra.load(b).cacheKey();
+        otra.load(c);
+        QCOMPARE(otra.bytes(), qint64(80000)); // b and c: what is shown costs nothing
+        otra.load(d); // b goes, the oldest that nothing else holds
+        QCOMPARE(otra.load(a).cacheKey(), mostrada.cacheKey());
+        QVERIFY(otra.load(b).cacheKey() != soloB);
     }
 };
 
