@@ -7,6 +7,7 @@
 #include "platform/db/RecordSet.h"
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/ScriptedDialogs.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/Toolkit.h"
 
 #include <QDir>
@@ -104,6 +105,9 @@ Programa::Programa(int n)
 
 Programa::~Programa()
 {
+    // The windows' pictures read from this program folder go with it: the next size's
+    // program has its own folder, and a real run only one.
+    windowPictures().clear();
     app.RsPacientes.reset();
     app.RsAgenda.reset();
     app.RsEnfermedades.reset();

@@ -1,7 +1,7 @@
-// The patient window on the generated databases (Programa.h): the next patient (plain,
-// and complete: a full vaccination card, a photo and a long history), selecting a
-// specialty (counting it and showing its last patient), the save command on the
-// patient shown, and the search panel's surname search and list of every patient.
+// The patient window on the generated databases (Programa.h): opening it, the next
+// patient (plain, and complete: a full vaccination card, a photo and a long history),
+// selecting a specialty (counting it and showing its last patient), the save command on
+// the patient shown, and the search panel's surname search and list of every patient.
 // Each case with its raw baseline on the window's own connection.
 #include "Generador.h"
 #include "Medida.h"
@@ -47,6 +47,32 @@ void siguienteCrudo(sqlite3 *db, const QString &especialidad, qint64 id)
     consulta(db, sql.constData(), {plegado(especialidad), id});
 }
 
+// The count of a specialty and its last patient, every field.
+void especialidadCruda(sqlite3 *db, const QString &especialidad)
+{
+    static const QByteArray ultimo = todosLosCampos()
+                                     + "WHERE nub_fold(\"TipoPaciente\") = ? ORDER BY \"_Id\" DESC LIMIT 1";
+    const QByteArray plegada = plegado(especialidad);
+    consulta(db, "SELECT COUNT(*) FROM \"TblPacientes\" WHERE nub_fold(\"TipoPaciente\") = ?", {plegada});
+    consulta(db, ultimo.constData(), {plegada});
+}
+
+// The window as the main window opens it: built, loaded on the default specialty (its
+// count and its last patient shown), shown with its first activation and painted, and
+// closed. Raw: the count and the read of the last patient.
+void BM_AbrirPacientes(benchmark::State &state)
+{
+    Programa &p = programa(int(state.range(0)));
+    medida::medir(
+        state,
+        [&] {
+            FrmPacientes w(p.app);
+            w.Mostrar();
+            QCoreApplication::processEvents(); // the first paint
+        },
+        [&] { especialidadCruda(p.app.BdPrincipal.handle(), generador::especialidades().at(0)); });
+}
+
 void BM_PacienteSiguiente(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
@@ -69,22 +95,14 @@ void BM_PacienteCompletoSiguiente(benchmark::State &state)
         [&] { siguienteCrudo(p.app.BdPrincipal.handle(), kEspecialidadCompleta, p.app.RsPacientes->Bookmark()); });
 }
 
-// The count of a specialty and its last patient, every field.
 void BM_ElegirEspecialidad(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
     FrmPacientes w(p.app);
-    static const QByteArray ultimo = todosLosCampos()
-                                     + "WHERE nub_fold(\"TipoPaciente\") = ? ORDER BY \"_Id\" DESC LIMIT 1";
     int i = 0, j = 0;
     medida::medir(
         state, [&] { w.mnuTipoPaciente_Click(i++ % 3); },
-        [&] {
-            const QByteArray especialidad = plegado(generador::especialidades().at(j++ % 3));
-            sqlite3 *db = p.app.BdPrincipal.handle();
-            consulta(db, "SELECT COUNT(*) FROM \"TblPacientes\" WHERE nub_fold(\"TipoPaciente\") = ?", {especialidad});
-            consulta(db, ultimo.constData(), {especialidad});
-        });
+        [&] { especialidadCruda(p.app.BdPrincipal.handle(), generador::especialidades().at(j++ % 3)); });
 }
 
 // The save command on the patient shown, unchanged: its checks, the duplicate searches,
@@ -161,6 +179,7 @@ void BM_ListarTodos(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_AbrirPacientes)->Apply(medida::tamanos);
 BENCHMARK(BM_PacienteSiguiente)->Apply(medida::tamanos);
 BENCHMARK(BM_PacienteCompletoSiguiente)->Apply(medida::tamanos)->Iterations(100);
 BENCHMARK(BM_ElegirEspecialidad)->Apply(medida::tamanos);

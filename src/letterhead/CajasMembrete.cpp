@@ -52,8 +52,13 @@ bool CajasMembrete::guardarAlCerrar(const QString &rutaApp, Dialogs &dialogs)
     const std::tuple<Texto, const QPlainTextEdit *, bool> textos[] = {
         {Texto::Encabezado, encabezado_, encabezadoIlegible_}, {Texto::Pie, pie_, pieIlegible_}};
     for (const auto &[texto, caja, ilegible] : textos) {
-        if (!ilegible)
-            fallos.anotar(guardarTexto(rutaApp, texto, boxText(caja)), nombreArchivo(texto));
+        // A file that could not be read is left alone. A text that its file holds already
+        // is not written again: closing a window whose boxes were not changed costs no
+        // write to the disk.
+        const QString contenido = boxText(caja);
+        if (ilegible || leerTexto(rutaApp, texto) == contenido)
+            continue;
+        fallos.anotar(guardarTexto(rutaApp, texto, contenido), nombreArchivo(texto));
     }
     return fallos.cerrarSinGuardar(dialogs);
 }

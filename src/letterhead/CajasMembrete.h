@@ -34,11 +34,11 @@ public:
     void cargar(const QString &rutaApp, const TextosPorDefecto &porDefecto, Dialogs &dialogs);
     // Both boxes cut to their limits.
     void recortar();
-    // Cuts both boxes and writes the letterhead, then the footer (but not a file that
-    // could not be read). When a file cannot be written it keeps its old text, and the
-    // user is asked whether to close without saving ("No se puede guardar"). True when
-    // the window may close: both written, or the user said so; false to stay open with
-    // the typed texts.
+    // Cuts both boxes and writes the letterhead, then the footer, each unless its file
+    // holds that text already or could not be read. When a file cannot be written it
+    // keeps its old text, and the user is asked whether to close without saving ("No se
+    // puede guardar"). True when the window may close: both written, or the user said
+    // so; false to stay open with the typed texts.
     [[nodiscard]] bool guardarAlCerrar(const QString &rutaApp, Dialogs &dialogs);
 
 private:

@@ -79,6 +79,31 @@ private slots:
         QCOMPARE(vacio->toPlainText(), QString());
     }
 
+    // A text its file holds already is not written again; a changed one is.
+    void unchangedTextsAreNotWrittenAgain()
+    {
+        TempApp t;
+        const QString ruta = t.ruta();
+        QWidget ventana;
+        QPlainTextEdit *pie = cajasprueba::caja(&ventana, false);
+        CajasMembrete cajas(cajasprueba::caja(&ventana, true), pie);
+        cajas.cargar(ruta, kPorDefecto, t.app().dialogs());
+        QVERIFY(cajas.guardarAlCerrar(ruta, t.app().dialogs()));
+        const QDateTime antes(QDate(2001, 5, 2), QTime(9, 0));
+        for (const char *nombre : {"Encabezado.nvl", "Pie.nvl"}) {
+            QFile f(ruta + nombre);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(antes, QFileDevice::FileModificationTime));
+        }
+
+        QVERIFY(cajas.guardarAlCerrar(ruta, t.app().dialogs()));
+        QCOMPARE(QFileInfo(ruta + "Encabezado.nvl").lastModified(), antes);
+        QCOMPARE(QFileInfo(ruta + "Pie.nvl").lastModified(), antes);
+        pie->setPlainText("Calle Mayor 3");
+        QVERIFY(cajas.guardarAlCerrar(ruta, t.app().dialogs()));
+        QCOMPARE(QFileInfo(ruta + "Encabezado.nvl").lastModified(), antes);
+        QCOMPARE(testsupport::bytesDe(ruta + "Pie.nvl"), QByteArray("Calle Mayor 3"));
+    }
+
     // A disk that fails at any step of the save, or is full: each file holds its new
     // text or, byte for byte, its old one; the question names exactly the files that
     // kept their old text; "No" keeps the window open, "Sí" lets it close.

@@ -77,7 +77,7 @@ void FrmPacientes::Form_Load()
 
     Reloj.NewLCD(PicReloj);
 
-    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[kPaciente]), screenPixelRatio());
+    const QImage fondo = windowPictureAt(app_.RutaApp + QLatin1String(kFondos[kPaciente]));
     if (!fondo.isNull())
         PicMain->setPicture(fondo);
 
@@ -326,7 +326,7 @@ void FrmPacientes::OcultarFichas()
 // loaded is reported and the sheet shown before stays.
 bool FrmPacientes::MostrarHoja(int Index)
 {
-    const QImage fondo = fondos_.load(app_.RutaApp + QLatin1String(kFondos[Index]), screenPixelRatio());
+    const QImage fondo = windowPictureAt(app_.RutaApp + QLatin1String(kFondos[Index]));
     if (fondo.isNull()) {
         app_.dialogs().message(
             QStringLiteral("Error al cargar"),

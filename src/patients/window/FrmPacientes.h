@@ -365,7 +365,6 @@ private:
 
     AppState &app_;
     PictureCache fotos_; // the photos and default pictures shown last
-    PictureCache fondos_{5}; // the sheets' backgrounds, read again only when their file changes
     bool colocado_ = false; // the first activation has placed the panels
     bool terminando_ = false; // the fatal specialty message has ended the program
     // The parent of the event filters that run this window's handlers on controls that

@@ -2,7 +2,7 @@
 
 #include "platform/ui/PictureVariants.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -73,37 +73,32 @@ qreal screenPixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1;
 }
 
+PictureCache &windowPictures()
+{
+    // Enough entries for every picture of every window: the bytes are the bound that counts.
+    // Never destroyed: its pictures are let go when the application ends, while pixmaps can
+    // still be released, and a static destroyed before the application would be cleared
+    // after its end.
+    static PictureCache *const memoria = [] {
+        qAddPostRoutine([] { windowPictures().clear(); });
+        return new PictureCache(1024, kWindowPictureBytes);
+    }();
+    return *memoria;
+}
+
+QImage windowPictureAt(const QString &path)
+{
+    return windowPictures().load(path, screenPixelRatio());
+}
+
 QImage windowPicture(const QString &rutaApp, const QString &name)
 {
-    return loadPicture(rutaApp + QStringLiteral("Imagenes/") + name, screenPixelRatio());
+    return windowPictureAt(rutaApp + QStringLiteral("Imagenes/") + name);
 }
 
 QPixmap windowPixmap(const QString &rutaApp, const QString &name)
 {
-    return QPixmap::fromImage(windowPicture(rutaApp, name));
-}
-
-QImage PictureCache::load(const QString &path, qreal ratio)
-{
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return QImage();
-    const qint64 size = info.size();
-    const qint64 changed = info.lastModified().toMSecsSinceEpoch();
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-        const Entry &e = entries_.at(i);
-        if (e.path == path && qFuzzyCompare(e.ratio, ratio) && e.size == size && e.changed == changed) {
-            entries_.move(i, 0);
-            return entries_.first().image;
-        }
-    }
-    QImage image = loadPicture(path, ratio);
-    if (image.isNull())
-        return image;
-    entries_.prepend({path, ratio, size, changed, image});
-    while (entries_.size() > capacity_)
-        entries_.removeLast();
-    return image;
+    return windowPictures().pixmap(rutaApp + QStringLiteral("Imagenes/") + name, screenPixelRatio());
 }
 
 QRect pixelRect(const QRect &design, qreal ratio)

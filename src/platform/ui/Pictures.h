@@ -5,8 +5,9 @@
 //
 //   QImage fondo = loadPicture(app.RutaApp + "fpaciente.nvl");
 //   if (fondo.isNull()) ... // no picture
+#include "platform/ui/PictureCache.h"
+
 #include <QImage>
-#include <QList>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -42,30 +43,22 @@ qreal screenPixelRatio();
 // The windows' own pictures (backgrounds, button pictures), by name, for the screen's
 // pixel ratio: the program keeps them in the folder "Imagenes" of its folder RutaApp
 // (the patient window's in "Imagenes/Pacientes"). A picture that is missing or
-// unreadable is a null one: the window works without it.
+// unreadable is a null one: the window works without it. Each is decoded once per run
+// and kept (windowPictures()), so a window opened again shows the pictures already read;
+// a file replaced on disk is read again.
 //
 //   addBackgroundPicture(this, windowPicture(app.RutaApp, "fcatalogo.png"));
 //   boton->setPicture(windowPixmap(rutaApp, "Pacientes/volver.png"));
 QImage windowPicture(const QString &rutaApp, const QString &name);
 QPixmap windowPixmap(const QString &rutaApp, const QString &name);
+// A window's own picture by its whole path (the sheets' backgrounds in RutaApp), kept
+// in the same way.
+QImage windowPictureAt(const QString &path);
 
-// loadPicture with a memory of the last pictures read: a file read again while it is
-// unchanged (same size and time of change) is not decoded again. For pictures shown
-// over and over, such as the default pictures of patients and the sheets' backgrounds
-// (these for the screen's pixel ratio).
-class PictureCache {
-public:
-    explicit PictureCache(int capacity = 16) : capacity_(capacity) { }
-    QImage load(const QString &path, qreal ratio = 1);
-
-private:
-    struct Entry {
-        QString path;
-        qreal ratio = 1;
-        qint64 size = 0;
-        qint64 changed = 0;
-        QImage image;
-    };
-    int capacity_;
-    QList<Entry> entries_; // most recently used first
-};
+// The memory of the windows' pictures, one for the whole run. The pixels that it alone
+// holds (the pictures of windows not open) are bounded (kWindowPictureBytes): the
+// pictures of every window fit at a pixel ratio of 1; on high-density screens the ones
+// used least recently are let go, and the open windows' own stay. Patient photos and
+// the pictures a user chooses are not kept here: they have their own PictureCache.
+constexpr qint64 kWindowPictureBytes = 64LL * 1024 * 1024;
+PictureCache &windowPictures();

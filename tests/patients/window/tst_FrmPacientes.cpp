@@ -318,6 +318,26 @@ private slots:
         QCOMPARE(w->PicMain->picture(), loadPicture(f.t.ruta("ffamilia.nvl")));
     }
 
+    // The backgrounds are decoded once for the whole run: a window opened again shows the
+    // pictures read before, and a background replaced on disk is read again.
+    void backgroundsAreReadOncePerRun()
+    {
+        PacientesFixture f;
+        pacientesMezclados(f);
+        const QImage fondo = f.abrir()->PicMain->picture();
+        QVERIFY(!fondo.isNull());
+        auto w = f.abrir();
+        QCOMPARE(w->PicMain->picture().cacheKey(), fondo.cacheKey());
+
+        QTest::mouseClick(w->ImgSel[menu::kFamilia], Qt::LeftButton);
+        QImage otro(300, 200, QImage::Format_RGB32);
+        otro.fill(Qt::darkGreen);
+        QVERIFY(otro.save(f.t.ruta("ffamilia.nvl"), "jpeg"));
+        QTest::mouseClick(w->ImgSel[menu::kPaciente], Qt::LeftButton);
+        QTest::mouseClick(w->ImgSel[menu::kFamilia], Qt::LeftButton);
+        QCOMPARE(w->PicMain->picture().size(), QSize(300, 200));
+    }
+
     void commonStepsClosePanels()
     {
         PacientesFixture f;
