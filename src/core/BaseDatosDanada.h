@@ -17,6 +17,7 @@ QString TextoBaseDatosDanada(const QString &archivo);
 QString ConsejoBaseDatosDanada();
 
 // The message of a window that could not read what it was to show (`queNoSeLee`,
-// "los datos de este paciente"): the main database is damaged, nothing of it is shown
-// or saved, and what to do.
+// "los datos de este paciente"): the main database (or the database file `archivo`)
+// is damaged, nothing of it is shown or saved, and what to do.
 void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee);
+void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee, const QString &archivo);

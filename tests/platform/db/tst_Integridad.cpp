@@ -187,11 +187,13 @@ private slots:
     }
 
     // While a database is open, a read that fails is never taken for empty fields: for
-    // each damaged page in turn, every row reads either as it was written or as a failed
-    // read (the record set and the database say so, the handler is told once).
+    // each damaged page in turn, every read of a field, of a whole row and of a list
+    // gives either what was written or its own failure (Damaged); the database keeps
+    // the first failure and tells its handler once.
     void failedReadsAreReportedNeverEmpty()
     {
         Archivo a;
+        const QStringList nombres{"Ana", "Blas"};
         int fallidas = 0;
         for (int pagina = 2; pagina <= a.paginas(); ++pagina) {
             DbStatus status;
@@ -206,22 +208,38 @@ private slots:
             auto rs = RecordSet::open(db, "TblPacientes", status);
             if (!status)
                 continue;
-            for (int fila = 0; fila < a.historiales.size() && rs->SetAbsolutePosition(fila); ++fila) {
-                const QString historial = rs->Field("Historial");
-                const QString nombre = rs->Field("Nombre");
-                if (rs->RowReadFailed()) {
-                    ++fallidas;
-                    QCOMPARE(rs->ReadFailure().error, DbError::Damaged);
-                    QCOMPARE(db.readFailure().error, DbError::Damaged);
-                    continue;
+            // A read either failed, saying so, or gave what was written.
+            const auto comprobar = [&](const DbStatus &leido, bool comoSeEscribio, const QString &que) {
+                if (leido.ok()) {
+                    QVERIFY2(comoSeEscribio, qPrintable(QStringLiteral("página %1: %2").arg(pagina).arg(que)));
+                    return;
                 }
-                QVERIFY2(historial == a.historiales[fila] && nombre == (fila == 0 ? "Ana" : "Blas"),
-                         qPrintable(QStringLiteral("página %1, fila %2").arg(pagina).arg(fila)));
+                ++fallidas;
+                QCOMPARE(leido.error, DbError::Damaged);
+                QCOMPARE(db.readFailure().error, DbError::Damaged);
+            };
+            for (int fila = 0; fila < a.historiales.size() && rs->SetAbsolutePosition(fila); ++fila) {
+                const QString donde = QStringLiteral(" de la fila %1").arg(fila);
+                const DbRead<QString> historial = rs->Field("Historial");
+                comprobar(historial.status(), historial.ok() && *historial == a.historiales[fila],
+                          "el historial" + donde);
+                const DbRead<QString> nombre = rs->Field("Nombre");
+                comprobar(nombre.status(), nombre.ok() && *nombre == nombres[fila], "el nombre" + donde);
+                const DbRead<RecordSet::Row> entera = rs->CurrentRow();
+                comprobar(entera.status(),
+                          entera.ok() && entera->field("Historial") == a.historiales[fila]
+                              && entera->field("nombre") == nombres[fila],
+                          "la fila" + donde);
             }
+            const auto lista = rs->ListAll({"Nombre", "Historial"});
+            bool igual = lista.ok() && lista->size() == 2;
+            for (int fila = 0; igual && fila < 2; ++fila)
+                igual = lista->at(fila).values == QStringList{nombres[fila], a.historiales[fila]};
+            comprobar(lista.status(), igual, "la lista");
             QVERIFY(avisos <= 1);
             QCOMPARE(avisos > 0, !db.readFailure().ok());
         }
-        QVERIFY(fallidas >= 5); // the overflow pages of Blas's history at least
+        QVERIFY(fallidas >= 15); // the overflow pages of Blas's history at least
     }
 
     // A NUL character is never stored: read back it would mean a damaged page.
@@ -233,9 +251,8 @@ private slots:
         must(rs->SetField("Nombre", QStringLiteral("An") + QChar(0) + QStringLiteral("a")));
         must(rs->Update());
         rs->MoveFirst();
-        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
-        QVERIFY(!rs->RowReadFailed());
-        QVERIFY(rs->ReadFailure());
+        QCOMPARE(*rs->Field("Nombre"), QString("Ana"));
+        QVERIFY(f.db.readFailure());
     }
 
     void transactionsAfterAFailedReadStoreNothing_data()
@@ -259,7 +276,7 @@ private slots:
                 DbStatus s;
                 Database db = Database::open(copia, kClavePrueba, s);
                 auto rs = s ? RecordSet::open(db, "TblPacientes", s) : nullptr;
-                if (rs && rs->SetAbsolutePosition(1) && (rs->Field("Historial"), rs->RowReadFailed()))
+                if (rs && rs->SetAbsolutePosition(1) && !rs->Field("Historial").ok())
                     archivo = copia;
             }
             QVERIFY(archivo != a.f.path);
@@ -276,9 +293,9 @@ private slots:
             must(rs->Update());
             must(rs->SetAbsolutePosition(1));
             fallos.fallarEn(disco ? 1 : 0);
-            rs->Field("Historial");
+            const DbRead<QString> historial = rs->Field("Historial");
             fallos.parar();
-            QVERIFY(rs->RowReadFailed());
+            QCOMPARE(historial.status().error, DbError::Damaged);
             if (disco) {
                 must(rs->AddNew());
                 must(rs->SetField("Nombre", "Otro"));
@@ -292,7 +309,7 @@ private slots:
         Database db = Database::open(archivo, kClavePrueba, s);
         auto rs = RecordSet::open(db, "TblPacientes", s);
         QCOMPARE(rs->RecordCount(), 2);
-        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
+        QCOMPARE(*rs->Field("Nombre"), QString("Ana"));
     }
 };
 
