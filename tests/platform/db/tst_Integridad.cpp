@@ -63,6 +63,50 @@ struct Archivo {
     }
 };
 
+// A read of the record set standing on Blas, whose history is `historial`: the status
+// of the read, and, when it is OK, whether it gave what was written.
+struct Lectura {
+    const char *nombre;
+    DbStatus (*leer)(RecordSet &rs, const QString &historial);
+};
+
+// The status of a read; a read that gave something else than `esperado` fails the test.
+template <typename T>
+DbStatus comprobada(const DbRead<T> &leido, const T &esperado)
+{
+    if (leido.ok() && !(*leido == esperado))
+        QTest::qFail("una lectura sin fallo que no da lo escrito", __FILE__, __LINE__);
+    return leido.status();
+}
+
+const Lectura kLecturas[] = {
+    {"a field", [](RecordSet &rs, const QString &h) { return comprobada(rs.Field("Historial"), h); }},
+    {"a whole row",
+     [](RecordSet &rs, const QString &h) {
+         const DbRead<RecordSet::Row> fila = rs.CurrentRow();
+         return comprobada(fila.ok() ? DbRead<QString>(fila->field("Historial")) : fila.status(), h);
+     }},
+    {"a list",
+     [](RecordSet &rs, const QString &h) {
+         const auto filas = rs.ListAll({"Historial"});
+         return comprobada(filas.ok() ? DbRead<QString>(filas->back().values.at(0)) : filas.status(), h);
+     }},
+    {"a list of the rows found",
+     [](RecordSet &rs, const QString &h) {
+         const auto filas = rs.List(Criteria::instr("Historial", "esfuerzo"), {"Historial"});
+         return comprobada(filas.ok() ? DbRead<QString>(filas->at(0).values.at(0)) : filas.status(), h);
+     }},
+    {"a sorted list",
+     [](RecordSet &rs, const QString &h) {
+         const auto filas = rs.ListSorted(schema::LineaPaciente(), {"Historial"});
+         return comprobada(filas.ok() ? DbRead<QString>(filas->back().values.at(0)) : filas.status(), h);
+     }},
+    {"a count",
+     [](RecordSet &rs, const QString &) { return comprobada(rs.Count(Criteria::instr("Historial", "esfuerzo")), 1); }},
+    {"the next number",
+     [](RecordSet &rs, const QString &) { return comprobada(rs.NextNumber("Registro", 9999999999), qint64(1)); }},
+};
+
 int contarLibres(const QString &ruta)
 {
     DbStatus status;
@@ -253,6 +297,37 @@ private slots:
         rs->MoveFirst();
         QCOMPARE(*rs->Field("Nombre"), QString("Ana"));
         QVERIFY(f.db.readFailure());
+    }
+
+    void everyReadCarriesItsFailure_data()
+    {
+        QTest::addColumn<int>("lectura");
+        for (int i = 0; i < int(std::size(kLecturas)); ++i)
+            QTest::newRow(kLecturas[i].nombre) << i;
+    }
+
+    // Every read that hands back data, made when the disk fails to read the file, hands
+    // back its failure (Damaged, naming the file) instead of empty values; made again,
+    // it reads what was written.
+    void everyReadCarriesItsFailure()
+    {
+        QFETCH(int, lectura);
+        const Lectura &l = kLecturas[lectura];
+        Archivo a;
+        testsupport::FallosDisco fallos;
+        DbStatus s;
+        Database db = Database::open(a.f.path, kClavePrueba, s);
+        QVERIFY(s);
+        auto rs = RecordSet::open(db, "TblPacientes", s);
+        QVERIFY(s);
+        must(rs->SetAbsolutePosition(1));
+        fallos.fallarEn(1);
+        const DbStatus fallida = l.leer(*rs, a.historiales[1]);
+        fallos.parar();
+        QVERIFY(fallos.fallado());
+        QCOMPARE(fallida.error, DbError::Damaged);
+        QVERIFY2(fallida.message.endsWith(a.f.path), qPrintable(fallida.message));
+        QCOMPARE(l.leer(*rs, a.historiales[1]).error, DbError::None);
     }
 
     void transactionsAfterAFailedReadStoreNothing_data()
