@@ -64,10 +64,10 @@ public:
     bool inTransaction() const;
 
     // Reads that failed: a page of the file that could not be read, or whose
-    // authentication code did not match, makes the record set's read that met it fail
-    // (RecordSet, DbRead), handing back nothing. The first such failure is kept for the rest of the connection's life
-    // (a Damaged status naming the file; OK while every read succeeded), and the handler, when one is set, is called
-    // with it at once.
+    // authentication code did not match, makes the read that met it fail (RecordSet,
+    // DbRead), handing back nothing. The first such failure is kept for the rest of
+    // the connection's life (a Damaged status naming the file; OK while every read
+    // succeeded), and the handler, when one is set, is called with it at once.
     DbStatus readFailure() const;
     void onReadFailure(std::function<void(const DbStatus &)> handler);
 
