@@ -7,9 +7,10 @@
 // go row by row from the current one, so memory stays flat however large the table.
 //
 // Positions are 0-based. With no current row (before the first, after the last,
-// after a Delete, on an empty table) AbsolutePosition() is -1, Bookmark() is 0 and
-// a read of a field fails (NoCurrentRecord). After Delete there is no current row until a move: MoveNext goes
-// to the row that followed the deleted one, MovePrevious to the one before it.
+// after a Delete, on an empty table) AbsolutePosition() is -1, Bookmark() is 0 and a
+// read of a field fails (NoCurrentRecord). After Delete there is no current row until
+// a move: MoveNext goes to the row that followed the deleted one, MovePrevious to the
+// one before it.
 // A find that finds nothing sets NoMatch() and leaves the current row where it was.
 // After Update of a new row the current row is still the one before AddNew;
 // SetBookmark(LastModified()) makes the new row current.
