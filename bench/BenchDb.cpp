@@ -17,6 +17,7 @@
 #include <QSet>
 #include <functional>
 
+using generador::exigido;
 using generador::exigir;
 using medida::consulta;
 
@@ -209,8 +210,9 @@ void BM_LeerFicha(benchmark::State &state)
         state,
         [&] {
             exigir(rs.SetAbsolutePosition((i++ * 7919) % n));
+            const RecordSet::Row fila = exigido(rs.CurrentRow());
             for (const QString &campo : campos)
-                bytes += rs.Field(campo).size();
+                bytes += fila.field(campo).size();
         },
         [&] { consulta(s.db.handle(), leer.constData(), {rs.Bookmark()}); });
     benchmark::DoNotOptimize(bytes);
@@ -235,7 +237,8 @@ void BM_GuardarFicha(benchmark::State &state)
             exigir(rs.Edit());
             valores.clear();
             for (const QString &campo : campos) {
-                valores.push_back(rs.Field(campo) + (campo == "Historial" ? QStringLiteral(" Revisado.") : QString()));
+                valores.push_back(exigido(rs.Field(campo))
+                                  + (campo == "Historial" ? QStringLiteral(" Revisado.") : QString()));
                 exigir(rs.SetField(campo, valores.back()));
             }
             if (!rs.Update())
@@ -259,7 +262,7 @@ void BM_AddNew(benchmark::State &state)
     std::vector<QString> modelo;
     QList<QByteArray> nombres, marcas;
     for (const QString &campo : campos) {
-        modelo.push_back(rs.Field(campo));
+        modelo.push_back(exigido(rs.Field(campo)));
         nombres << schema::quoted(campo);
         marcas << "?";
     }
@@ -292,7 +295,7 @@ void BM_SiguienteRegistro(benchmark::State &state)
     exigir(rs.Update());
     qint64 siguiente = 0;
     medida::medir(
-        state, [&] { siguiente = rs.NextNumber("Registro", 9999999999); },
+        state, [&] { siguiente = exigido(rs.NextNumber("Registro", 9999999999)); },
         [&] {
             sqlite3 *db = s.db.handle();
             consulta(db, "SELECT \"Registro\" FROM \"TblPacientes\" ORDER BY \"_Id\" DESC LIMIT 1");

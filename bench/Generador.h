@@ -9,6 +9,7 @@
 // each of its days. The disease catalogue holds 15,000 entries, the medicine
 // catalogue 30,000 (a national formulary is that large).
 #include "platform/db/Database.h"
+#include "platform/db/DbRead.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,13 @@ inline void exigir(const DbStatus &status)
 {
     if (!status)
         qFatal("%s", qPrintable(status.message));
+}
+// The value of a read that must not fail.
+template <typename T>
+T exigido(DbRead<T> leido)
+{
+    exigir(leido.status());
+    return std::move(leido).value();
 }
 
 inline const QString kClave = QStringLiteral("banco de pruebas");

@@ -128,13 +128,14 @@ void BM_GuardarPaciente(benchmark::State &state)
             RecordSet &rs = *p.app.RsPacientes;
             const qint64 id = rs.Bookmark();
             sqlite3 *db = p.app.BdPrincipal.handle();
-            consulta(db,
-                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Nombre\") = ? AND nub_fold(\"Apellidos\") "
-                     "= ? ORDER BY \"_Id\" LIMIT 1",
-                     {plegado(rs.Field("Nombre")), plegado(rs.Field("Apellidos"))});
+            consulta(
+                db,
+                "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Nombre\") = ? AND nub_fold(\"Apellidos\") "
+                "= ? ORDER BY \"_Id\" LIMIT 1",
+                {plegado(generador::exigido(rs.Field("Nombre"))), plegado(generador::exigido(rs.Field("Apellidos")))});
             consulta(db,
                      "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Registro\") = ? ORDER BY \"_Id\" LIMIT 1",
-                     {plegado(rs.Field("Registro"))});
+                     {plegado(generador::exigido(rs.Field("Registro")))});
             consulta(db, escribir.constData(), {id});
             consulta(db, "SELECT COUNT(*) FROM \"TblPacientes\" WHERE nub_fold(\"TipoPaciente\") = ?",
                      {plegado(kEspecialidadCompleta)});

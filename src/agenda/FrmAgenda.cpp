@@ -9,6 +9,7 @@
 #include "agenda/TablaAgenda.h"
 #include "agenda/TextosAgenda.h"
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "core/ImprimirCopias.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
@@ -177,8 +178,13 @@ void FrmAgenda::MarcarDias()
             setForeColor(celda, colorCarga(Carga::Libre));
     }
     for (int dia = 1; dia <= diasDelMes(MesVista, AnhoVista); ++dia) {
-        const int n = contarCitasDelDia(app, formats::fecha(QDate(AnhoVista, MesVista, dia)));
-        setForeColor(LblDias[celdaDelDia(dia, MesVista, AnhoVista)], colorCarga(cargaDelDia(n, CitasDiarias)));
+        const DbRead<int> n = contarCitasDelDia(app, formats::fecha(QDate(AnhoVista, MesVista, dia)));
+        if (!n) {
+            // The days not marked yet keep the free colour: the message says why.
+            AvisarLecturaFallida(app, QStringLiteral("las citas de este mes"));
+            return;
+        }
+        setForeColor(LblDias[celdaDelDia(dia, MesVista, AnhoVista)], colorCarga(cargaDelDia(*n, CitasDiarias)));
     }
 }
 
@@ -217,8 +223,16 @@ void FrmAgenda::CargarCitasDia()
     mostrarHoja(FechaSel);
     marcarDiaElegido();
     if (app.RsAgenda->RecordCount() > 0) {
+        const DbRead<QList<CitaListada>> citas = citasDelDia(app, FechaSel);
+        if (!citas) {
+            // Not "no appointments": the list and the boxes stay empty, and say why.
+            ocultarDetalle();
+            LblTotal->clear();
+            AvisarLecturaFallida(app, QStringLiteral("las citas de ese día"));
+            return;
+        }
         std::vector<IdList::Line> lineas;
-        for (const CitaListada &c : citasDelDia(app, FechaSel))
+        for (const CitaListada &c : *citas)
             lineas.push_back({c.texto, c.id});
         LstCitas->setAll(std::move(lineas));
         // A disabled list (edit mode, purge panel) is only refilled: the boxes keep
@@ -277,17 +291,24 @@ void FrmAgenda::LstCitas_Click()
         MostrarCita();
 }
 
+// An appointment that cannot be read is not shown: its boxes stay empty and no
+// appointment counts as shown, so nothing can be changed or deleted in its name.
 void FrmAgenda::MostrarCita()
 {
     RecordSet &rs = *app.RsAgenda;
-    const Cita cita = leerCita(rs);
-    FechaSel = cita.fcita;
-    const NombresPaciente nombres = partirPaciente(cita.paciente);
+    const DbRead<Cita> cita = leerCita(rs);
+    if (!cita) {
+        CitaMostrada = 0;
+        AvisarLecturaFallida(app, QStringLiteral("los datos de esta cita"));
+        return;
+    }
+    FechaSel = cita->fcita;
+    const NombresPaciente nombres = partirPaciente(cita->paciente);
     ponerTexto(0, nombres.nombre);
     ponerTexto(1, nombres.apellidos);
-    ponerTexto(2, cita.contacto);
-    ponerTexto(3, cita.telefono);
-    ponerTexto(4, cita.observaciones);
+    ponerTexto(2, cita->contacto);
+    ponerTexto(3, cita->telefono);
+    ponerTexto(4, cita->observaciones);
     CitaMostrada = rs.Bookmark();
 }
 

@@ -3,6 +3,7 @@
 #include "agenda/FrmAgenda.h"
 #include "agenda/TablaAgenda.h"
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 
@@ -15,7 +16,13 @@ const QString NoSePuedenEliminar = QStringLiteral("No se pueden eliminar las cit
 void FrmAgenda::AbrirBorrar()
 {
     PicBorrar->abrir();
-    PicBorrar->llenar(citasAntiguas(app, app.clock().hoy()));
+    const DbRead<QList<CitaListada>> antiguas = citasAntiguas(app, app.clock().hoy());
+    if (!antiguas) {
+        PicBorrar->cerrar();
+        AvisarLecturaFallida(app, QStringLiteral("las citas antiguas"));
+        return;
+    }
+    PicBorrar->llenar(*antiguas);
     LstCitas->setEnabled(false);
     ponerCajasSoloLectura(true);
 }

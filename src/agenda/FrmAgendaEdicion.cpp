@@ -9,6 +9,7 @@
 #include "agenda/TablaAgenda.h"
 #include "agenda/TextosAgenda.h"
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/db/BackToRow.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
@@ -147,7 +148,12 @@ void FrmAgenda::Guardar()
         app.dialogs().message(NoSePuedeGuardar, s.message);
         return;
     }
-    const Cita guardada = leerCita(rs);
+    const DbRead<Cita> leida = leerCita(rs);
+    if (!leida) {
+        AvisarLecturaFallida(app, QStringLiteral("los datos de esta cita"));
+        return;
+    }
+    const Cita &guardada = *leida;
     const bool igual = guardada.fcita == FechaSel && guardada.paciente == paciente;
     bool otraCita = false;
     if (!igual) {
@@ -199,9 +205,15 @@ void FrmAgenda::FinEdicion()
     // Back to the appointment just stored, or to the one shown before: its day is
     // listed again with it selected. Without one, the selected day is listed again.
     RecordSet &rs = *app.RsAgenda;
-    const bool hayGuardada = CitaGuardada != 0 && rs.SetBookmark(CitaGuardada).ok();
-    if (hayGuardada)
-        FechaSel = rs.Field(QStringLiteral("FCita"));
+    bool hayGuardada = CitaGuardada != 0 && rs.SetBookmark(CitaGuardada).ok();
+    if (hayGuardada) {
+        const DbRead<QString> fecha = rs.Field(QStringLiteral("FCita"));
+        hayGuardada = fecha.ok();
+        if (fecha)
+            FechaSel = *fecha;
+        else
+            AvisarLecturaFallida(app, QStringLiteral("los datos de esta cita"));
+    }
     LstCitas->setEnabled(true);
     CargarCitasDia();
     if (hayGuardada) {

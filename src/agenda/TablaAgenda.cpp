@@ -34,24 +34,48 @@ DbStatus escribirCita(RecordSet &rs, const Cita &c)
 
 } // namespace
 
-Cita leerCita(RecordSet &rs)
+DbRead<Cita> leerCita(RecordSet &rs)
 {
-    return {rs.Field(FCita), rs.Field(Paciente), rs.Field(QStringLiteral("Contacto")),
-            rs.Field(QStringLiteral("Telefono")), rs.Field(QStringLiteral("Observaciones"))};
+    const DbRead<RecordSet::Row> fila = rs.CurrentRow();
+    if (!fila)
+        return fila.status();
+    return Cita{fila->field(FCita), fila->field(Paciente), fila->field(QStringLiteral("Contacto")),
+                fila->field(QStringLiteral("Telefono")), fila->field(QStringLiteral("Observaciones"))};
 }
 
-QList<CitaListada> citasDelDia(AppState &app, const QString &fecha)
+DbRead<QList<CitaListada>> citasDelDia(AppState &app, const QString &fecha)
 {
+    const auto filas = app.RsAgenda->List(Criteria::eq(FCita, fecha), {Paciente});
+    if (!filas)
+        return filas.status();
     QList<CitaListada> citas;
-    for (const RecordSet::ListedRow &fila : app.RsAgenda->List(Criteria::eq(FCita, fecha), {Paciente}))
+    for (const RecordSet::ListedRow &fila : *filas)
         citas.append({fila.values[0], fila.id});
     return citas;
 }
 
-int contarCitasDelDia(AppState &app, const QString &fecha)
+DbRead<int> contarCitasDelDia(AppState &app, const QString &fecha)
 {
     return app.RsAgenda->Count(Criteria::eq(FCita, fecha));
 }
+
+namespace {
+
+// The date of the row `id`, read through the record set left standing on it; as a
+// status for the store that rests on it.
+DbStatus leerFechaCita(RecordSet &rs, qint64 id, QString &fecha)
+{
+    DbStatus s = rs.SetBookmark(id);
+    if (!s)
+        return s;
+    const DbRead<QString> leida = rs.Field(FCita);
+    if (!leida)
+        return leida.status();
+    fecha = *leida;
+    return s;
+}
+
+} // namespace
 
 qint64 otraCitaDelPaciente(AppState &app, const QString &fecha, const QString &paciente, qint64 excluida)
 {
@@ -70,9 +94,10 @@ DbStatus guardarCita(AppState &app, qint64 id, const Cita &cita, const NombresPa
     Transaction t(app.BdPrincipal);
     DbStatus s = t.status();
     if (s && id != 0) {
-        s = rs.SetBookmark(id);
+        QString antes;
+        s = leerFechaCita(rs, id, antes);
         if (s)
-            s = actualizarCitaControl(app, nombres, rs.Field(FCita), cita.fcita);
+            s = actualizarCitaControl(app, nombres, antes, cita.fcita);
         if (s)
             s = rs.Edit();
     } else if (s) {
@@ -98,10 +123,11 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
     RecordSet &rs = *app.RsAgenda;
     Transaction t(app.BdPrincipal);
     DbStatus s = t.status();
+    QString fecha;
     if (s)
-        s = rs.SetBookmark(id);
+        s = leerFechaCita(rs, id, fecha);
     if (s)
-        s = actualizarCitaControl(app, nombres, rs.Field(FCita), QString());
+        s = actualizarCitaControl(app, nombres, fecha, QString());
     if (s)
         s = rs.Delete();
     if (s)
@@ -109,10 +135,13 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
     return s;
 }
 
-QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy)
+DbRead<QList<CitaListada>> citasAntiguas(AppState &app, const QDate &hoy)
 {
+    auto filas = app.RsAgenda->ListSorted(schema::LineaCita(), {FCita});
+    if (!filas)
+        return filas.status();
     QList<CitaListada> antiguas;
-    for (RecordSet::SortedRow &fila : app.RsAgenda->ListSorted(schema::LineaCita(), {FCita})) {
+    for (RecordSet::SortedRow &fila : *filas) {
         if (esCitaAntigua(fila.values[0], hoy))
             antiguas.append({std::move(fila.line), fila.id});
     }

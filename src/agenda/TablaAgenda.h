@@ -4,8 +4,11 @@
 // deleting an appointment together with the patient's next check-up date, and the
 // old appointments of the purge. Every find is made with criteria values; lists
 // carry the row id of each appointment they show, and changes are made on those rows.
+// Every read gives its failure (DbRead); a write that rests on a read that failed
+// stores nothing.
 #include "agenda/PacienteCita.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbRead.h"
 
 #include <QDate>
 #include <QList>
@@ -33,11 +36,11 @@ struct CitaListada {
 };
 
 // The current row of the record set.
-Cita leerCita(RecordSet &rs);
+DbRead<Cita> leerCita(RecordSet &rs);
 
 // The appointments of one day ("dd/mm/yyyy"), as patient texts, in table order.
-QList<CitaListada> citasDelDia(AppState &app, const QString &fecha);
-int contarCitasDelDia(AppState &app, const QString &fecha);
+DbRead<QList<CitaListada>> citasDelDia(AppState &app, const QString &fecha);
+DbRead<int> contarCitasDelDia(AppState &app, const QString &fecha);
 
 // Another appointment of the patient text on that day than the row `excluida`
 // (letter case does not count): its row id, or 0 when there is none.
@@ -56,7 +59,7 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres);
 // The old appointments on `hoy` (esCitaAntigua), read in one query in the Spanish
 // order of their entries "dd/mm/yyyy - <patient>" (schema::LineaCita), the order of
 // the purge list, with their rows. RsAgenda is left where it stood.
-QList<CitaListada> citasAntiguas(AppState &app, const QDate &hoy);
+DbRead<QList<CitaListada>> citasAntiguas(AppState &app, const QDate &hoy);
 
 // Deletes exactly these rows (the patients' next check-up dates stay as they are).
 // All of them or none.

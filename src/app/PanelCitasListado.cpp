@@ -5,6 +5,7 @@
 #include "agenda/TablaAgenda.h"
 #include "app/PanelCitas.h"
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "core/NoGuardado.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
@@ -62,7 +63,15 @@ void PanelCitas::Calendario_Click()
 
     agenda->MoveFirst();
     agenda->MoveLast();
-    for (const agenda::CitaListada &cita : agenda::citasDelDia(app_, formats::fecha(dia)))
+    const auto citas = agenda::citasDelDia(app_, formats::fecha(dia));
+    if (!citas) {
+        // Not "no appointments": the list stays empty, and the message says why.
+        setTimerEnabled(TmrCitas, false);
+        LblTCitas->clear();
+        AvisarLecturaFallida(app_, QStringLiteral("las citas de ese día"));
+        return;
+    }
+    for (const agenda::CitaListada &cita : *citas)
         LstCitas->addItem(cita.texto);
     LblTCitas->setText(QStringLiteral("T: ") + QString::number(LstCitas->count()));
     setTimerEnabled(TmrCitas, false);

@@ -1,6 +1,7 @@
 #include "catalogues/FrmCatalogo.h"
 
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EditColors.h"
@@ -135,12 +136,18 @@ void FrmCatalogo::PrepararCampos()
     }
 }
 
+// An entry that cannot be read shows empty boxes and says why; it can be neither
+// chosen nor deleted, and a save over it is refused (RecordSet::Edit reads it first).
 void FrmCatalogo::MostrarElemento()
 {
     FilaMostrada = rs().Bookmark();
-    for (int i = 0; i < int(d_.campos.size()); ++i)
-        ponerTexto(i, rs().Field(d_.campos[i].columna));
     LblTotal->setText(QStringLiteral("%1 de %2").arg(rs().AbsolutePosition() + 1).arg(rs().RecordCount()));
+    const DbRead<RecordSet::Row> fila = rs().CurrentRow();
+    ilegible_ = !fila;
+    for (int i = 0; i < int(d_.campos.size()); ++i)
+        ponerTexto(i, fila ? fila->field(d_.campos[i].columna) : QString());
+    if (ilegible_)
+        AvisarLecturaFallida(app_, QStringLiteral("los datos de esta entrada del catálogo"));
 }
 
 void FrmCatalogo::ActivarEdicion()
@@ -217,6 +224,10 @@ void FrmCatalogo::ImgSel_Click(int Index)
         return;
     }
     LstTodas->hide();
+    if (ilegible_ && (Index == kEliminar || Index == kSeleccionar)) {
+        AvisarLecturaFallida(app_, QStringLiteral("los datos de esta entrada del catálogo"));
+        return;
+    }
     switch (Index) {
     case kNuevo: nuevo(); break;
     case kEliminar: eliminar(); break;
@@ -272,10 +283,13 @@ void FrmCatalogo::buscar()
         mostrarRechazo(d_.textos.busquedaVacia);
         return;
     }
-    std::vector<RecordSet::SortedRow> filas = rs().ListSorted(lineaNombres(),
-                                                              Criteria::instr(d_.campos[0].columna, buscado));
+    auto filas = rs().ListSorted(lineaNombres(), Criteria::instr(d_.campos[0].columna, buscado));
+    if (!filas) {
+        AvisarListaIlegible();
+        return;
+    }
     setBoxColor(LstTodas, kColorBusqueda);
-    if (filas.empty()) {
+    if (filas->empty()) {
         LstTodas->clear();
         LstTodas->show();
         mostrarRechazo(d_.textos.sinResultados);
@@ -284,16 +298,28 @@ void FrmCatalogo::buscar()
         LstTodas->hide();
         return;
     }
-    mostrarLista(std::move(filas));
+    mostrarLista(std::move(*filas));
     TxtBuscar->setFocus();
     selectAll(TxtBuscar);
 }
 
 void FrmCatalogo::listarTodas()
 {
+    auto filas = rs().ListSorted(lineaNombres());
+    if (!filas) {
+        AvisarListaIlegible();
+        return;
+    }
     setBoxColor(LstTodas, kColorTodas);
-    mostrarLista(rs().ListSorted(lineaNombres()));
+    mostrarLista(std::move(*filas));
     LstTodas->setFocus();
+}
+
+// A list that cannot be read is not shown as an empty one.
+void FrmCatalogo::AvisarListaIlegible()
+{
+    volverAlMostrado();
+    AvisarLecturaFallida(app_, QStringLiteral("las entradas del catálogo"));
 }
 
 // The names of these entries in LstTodas, each line with the row id of its entry, read
@@ -354,11 +380,16 @@ void FrmCatalogo::guardar()
         return;
     }
     volverAlMostrado();
-    if (nombre != rs().Field(d_.campos[0].columna) && rs().FindFirst(mismoNombre) && rs().Bookmark() != FilaMostrada) {
+    const DbRead<QString> guardado = rs().Field(d_.campos[0].columna);
+    if (!guardado) {
+        mostrarRechazo({QStringLiteral("No se puede guardar"), guardado.status().message});
+        return;
+    }
+    if (nombre != *guardado && rs().FindFirst(mismoNombre) && rs().Bookmark() != FilaMostrada) {
         // Another entry has this name, in any letter case.
         mostrarRechazo(d_.textos.nombreOtroExiste);
         volverAlMostrado();
-        ponerTexto(0, rs().Field(d_.campos[0].columna));
+        ponerTexto(0, *guardado);
         TxtDatos[0]->setFocus();
         return;
     }

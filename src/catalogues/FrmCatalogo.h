@@ -109,6 +109,7 @@ private:
     void buscar();
     void listarTodas();
     void mostrarLista(std::vector<RecordSet::SortedRow> filas);
+    void AvisarListaIlegible();
     void seleccionar();
     void guardar();
     void cancelar();
@@ -121,4 +122,5 @@ private:
     // The row id of the entry shown (0: none). The current record is this entry again
     // after every search, list, refused save and cancel: it is where the window returns.
     qint64 FilaMostrada = 0;
+    bool ilegible_ = false; // the entry shown could not be read: its boxes are empty
 };

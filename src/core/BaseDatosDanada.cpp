@@ -28,9 +28,13 @@ QString TextoFacturasDanadas(const QString &archivo, int anho, int mes)
 
 void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee)
 {
+    AvisarLecturaFallida(app, queNoSeLee, ArchivoBaseDatos(app));
+}
+
+void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee, const QString &archivo)
+{
     app.dialogs().message(kTituloBaseDatosDanada,
-                          QStringLiteral("No se pueden leer %1.\r").arg(queNoSeLee)
-                              + TextoBaseDatosDanada(ArchivoBaseDatos(app))
+                          QStringLiteral("No se pueden leer %1.\r").arg(queNoSeLee) + TextoBaseDatosDanada(archivo)
                               + QStringLiteral("\r\rNo se muestra ni se guarda nada de lo que no se ha podido leer.\r")
                               + ConsejoBaseDatosDanada());
 }

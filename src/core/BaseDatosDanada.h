@@ -22,6 +22,7 @@ QString ConsejoBaseDatosDanada();
 QString TextoFacturasDanadas(const QString &archivo, int anho, int mes);
 
 // The message of a window that could not read what it was to show (`queNoSeLee`,
-// "los datos de este paciente"): the main database is damaged, nothing of it is shown
-// or saved, and what to do.
+// "los datos de este paciente"): the main database (or the database file `archivo`)
+// is damaged, nothing of it is shown or saved, and what to do.
 void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee);
+void AvisarLecturaFallida(AppState &app, const QString &queNoSeLee, const QString &archivo);

@@ -14,10 +14,14 @@ const QString FFact = QStringLiteral("FFact");
 const QString NomFact = QStringLiteral("NomFact");
 
 // The month's invoices that match, unsorted.
-std::vector<FacturaEncontrada> listar(MesFacturas &mes, const Criteria &criterio)
+DbRead<std::vector<FacturaEncontrada>> listar(MesFacturas &mes, const Criteria &criterio)
 {
+    const auto filas = mes.rs().List(criterio, {FFact, NomFact});
+    if (!filas)
+        return filas.status();
     std::vector<FacturaEncontrada> facturas;
-    for (RecordSet::ListedRow &fila : mes.rs().List(criterio, {FFact, NomFact}))
+    facturas.reserve(filas->size());
+    for (const RecordSet::ListedRow &fila : *filas)
         facturas.push_back({mes.mes(), fila.id, fila.values.value(0), fila.values.value(1)});
     return facturas;
 }
@@ -72,9 +76,13 @@ Encontradas buscarEnMeses(AppState &app, const Criteria &criterio, const std::ve
             e.ilegibles.push_back({m, status.message});
             continue;
         }
-        std::vector<FacturaEncontrada> delMes = listar(mes, criterio);
-        e.facturas.insert(e.facturas.end(), std::make_move_iterator(delMes.begin()),
-                          std::make_move_iterator(delMes.end()));
+        auto delMes = listar(mes, criterio);
+        if (!delMes) {
+            e.ilegibles.push_back({m, delMes.status().message});
+            continue;
+        }
+        e.facturas.insert(e.facturas.end(), std::make_move_iterator(delMes->begin()),
+                          std::make_move_iterator(delMes->end()));
     } // each month closed here, before the next is opened
     ordenarEncontradas(e.facturas);
     return e;
@@ -97,7 +105,13 @@ BusquedaDia buscarDia(AppState &app, const QDate &dia)
         b.resultado = BusquedaDia::SinDatos;
         return b;
     }
-    b.facturas = listar(mes, Criteria::eq(FFact, formats::fecha(dia)));
+    auto delDia = listar(mes, Criteria::eq(FFact, formats::fecha(dia)));
+    if (!delDia) {
+        b.resultado = BusquedaDia::Ilegible;
+        b.motivo = delDia.status().message;
+        return b;
+    }
+    b.facturas = std::move(*delDia);
     b.resultado = b.facturas.empty() ? BusquedaDia::SinFacturas : BusquedaDia::Encontradas;
     ordenarEncontradas(b.facturas);
     return b;
@@ -108,7 +122,12 @@ std::optional<Factura> leerEncontrada(AppState &app, const FacturaEncontrada &f,
     MesFacturas mes = abrirEn(app, f, status);
     if (!status)
         return std::nullopt;
-    return leerFactura(mes.rs());
+    DbRead<Factura> leida = leerFactura(mes.rs());
+    if (!leida) {
+        status = leida.status();
+        return std::nullopt;
+    }
+    return std::move(*leida);
 }
 
 DbStatus marcarAnulada(AppState &app, const FacturaEncontrada &f, bool anular)

@@ -1,6 +1,7 @@
 #include "invoices/FrmFac.h"
 
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "invoices/ComandosFacturas.h"
 #include "invoices/EnlaceConsultas.h"
 #include "invoices/PanelBuscarFacturas.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCloseEvent>
+#include <optional>
 
 using namespace facturas;
 
@@ -40,14 +42,32 @@ void FrmFac::Form_Load()
 {
     PonerFecha();
 
+    // Patient mode bills the current patient, read whole first: a patient who cannot be
+    // read is said so and the window does not open, so no invoice goes out without
+    // the patient's data.
+    std::optional<DbRead<RecordSet::Row>> paciente;
+    if (modoPaciente_ && app.RsPacientes && app.RsPacientes->Bookmark() != 0) {
+        paciente = app.RsPacientes->CurrentRow();
+        if (!paciente->ok()) {
+            AvisarLecturaFallida(app, QStringLiteral("los datos de este paciente"));
+            return;
+        }
+    }
+
     DbStatus abierta;
     Actividad = abrirMesInicio(app, abierta);
     if (!abierta) {
         app.dialogs().message(QStringLiteral("No se puede abrir «Facturas»"), abierta.message);
         return;
     }
+    const DbRead<QString> numero = siguienteNumero(Actividad.rs());
+    if (!numero) {
+        AvisarNumerosIlegibles();
+        Actividad.cerrar();
+        return;
+    }
     cargada_ = true;
-    LblNumFac->setText(siguienteNumero(Actividad.rs()));
+    LblNumFac->setText(*numero);
 
     Membrete->cargar(app.RutaApp, {app.NombreDoctor + QStringLiteral("\r\n") + EncabezadoPorDefecto, PiePorDefecto},
                      app.dialogs());
@@ -61,11 +81,12 @@ void FrmFac::Form_Load()
     } else {
         // The patient window has made the patient shown the current one.
         ImgFMenu->show();
-        if (RecordSet *pacientes = app.RsPacientes.get()) {
-            LblPaciente->setText(pacientes->Field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
-                                 + pacientes->Field(QStringLiteral("Nombre")));
-            TxtTelefono->setText(pacientes->Field(QStringLiteral("Telefono")));
-            NRegistro = pacientes->Field(QStringLiteral("Registro"));
+        if (paciente) {
+            const RecordSet::Row &ficha = paciente->value();
+            LblPaciente->setText(ficha.field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
+                                 + ficha.field(QStringLiteral("Nombre")));
+            TxtTelefono->setText(ficha.field(QStringLiteral("Telefono")));
+            NRegistro = ficha.field(QStringLiteral("Registro"));
         }
     }
     OptConcepto[5]->setChecked(true);

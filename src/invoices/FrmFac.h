@@ -15,8 +15,10 @@
 //
 // The window holds the start-up month's invoice database (made from the template when
 // missing) from its load to its close; a damaged or foreign file is reported and the
-// window does not open (exec() returns at once). It empties Operacion when it closes,
-// and writes the letterhead and footer files, which it shares with the prescriptions.
+// window does not open (exec() returns at once). So is, in patient mode, a patient
+// whose record cannot be read: no invoice goes out without the patient's data. It
+// empties Operacion when it closes, and writes the letterhead and footer files, which
+// it shares with the prescriptions.
 #include "invoices/ImpresionFacturas.h"
 #include "invoices/MesFacturas.h"
 #include "letterhead/CajasMembrete.h"
@@ -75,6 +77,8 @@ private:
     bool Comprobar();
     void ImprimirNueva();
     void GuardarNueva();
+    bool NumeroLibre();
+    void AvisarNumerosIlegibles();
     void GuardarFactura();
     void FacturaNueva();
     void Bloquear();

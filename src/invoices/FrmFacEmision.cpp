@@ -3,6 +3,7 @@
 // once under a free number of the month, and what follows: the next invoice (general
 // mode) or the stored one locked (patient mode).
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "core/ImprimirCopias.h"
 #include "invoices/FrmFac.h"
 #include "invoices/ImporteFactura.h"
@@ -72,8 +73,8 @@ void FrmFac::ImprimirNueva()
 {
     if (!Comprobar())
         return;
-    if (!guardada_)
-        LblNumFac->setText(numeroLibre(Actividad.rs(), LblNumFac->text()));
+    if (!guardada_ && !NumeroLibre())
+        return;
     const Hoja hoja = PrepararHoja();
     const FacturaImpresa factura = FacturaMostrada();
     const Impreso impreso{QStringLiteral("Factura"), factura.paciente, app.clock().hoy()};
@@ -86,10 +87,29 @@ void FrmFac::ImprimirNueva()
 // Command 10: checked and stored without printing.
 void FrmFac::GuardarNueva()
 {
-    if (!Comprobar() || guardada_)
+    if (!Comprobar() || guardada_ || !NumeroLibre())
         return;
-    LblNumFac->setText(numeroLibre(Actividad.rs(), LblNumFac->text()));
     GuardarFactura();
+}
+
+// The number the new invoice goes out with, into LblNumFac. False, said, when the
+// month's numbers cannot be read: the invoice is neither printed nor stored under a
+// number that may be taken.
+bool FrmFac::NumeroLibre()
+{
+    const DbRead<QString> numero = numeroLibre(Actividad.rs(), LblNumFac->text());
+    if (!numero) {
+        AvisarNumerosIlegibles();
+        return false;
+    }
+    LblNumFac->setText(*numero);
+    return true;
+}
+
+void FrmFac::AvisarNumerosIlegibles()
+{
+    AvisarLecturaFallida(app, QStringLiteral("los números de las facturas de este mes"),
+                         archivoMes(app, Actividad.mes()));
 }
 
 void FrmFac::GuardarFactura()
@@ -134,7 +154,12 @@ void FrmFac::FacturaNueva()
     LblPaciente->clear();
     PonerFecha();
     NRegistro = QStringLiteral("0");
-    LblNumFac->setText(siguienteNumero(Actividad.rs()));
+    // Without its number when the month's numbers cannot be read: the print and save
+    // commands look for one again.
+    const DbRead<QString> numero = siguienteNumero(Actividad.rs());
+    LblNumFac->setText(numero ? *numero : QString());
+    if (!numero)
+        AvisarNumerosIlegibles();
     OptConcepto[5]->setChecked(true);
     OptConcepto_Click(5);
     TxtPaciente->setFocus();
@@ -166,8 +191,10 @@ void FrmFac::AbrirSelector()
     }
     PicBuscar->show();
     PicBuscar->raise();
-    if (PicBuscar->LstPacientes->count() == 0)
-        PicBuscar->llenar(*pacientes);
+    if (PicBuscar->LstPacientes->count() == 0 && !PicBuscar->llenar(*pacientes)) {
+        PicBuscar->hide();
+        AvisarLecturaFallida(app, QStringLiteral("los nombres de los pacientes"));
+    }
 }
 
 // The patient of the selected line becomes the billed person and the program's current
@@ -181,10 +208,16 @@ void FrmFac::CmdAceptar_Click()
     RecordSet &pacientes = *app.RsPacientes;
     if (!pacientes.SetBookmark(lista->id(fila)))
         return; // gone meanwhile: nothing is billed to it
+    // A patient who cannot be read is not billed: the invoice stays as it was.
+    const DbRead<RecordSet::Row> ficha = pacientes.CurrentRow();
+    PicBuscar->hide();
+    if (!ficha) {
+        AvisarLecturaFallida(app, QStringLiteral("los datos de este paciente"));
+        return;
+    }
     TxtPaciente->setText(lista->text(fila));
     TxtPaciente->hide();
     LblPaciente->show();
-    NRegistro = pacientes.Field(QStringLiteral("Registro"));
-    TxtTelefono->setText(pacientes.Field(QStringLiteral("Telefono")));
-    PicBuscar->hide();
+    NRegistro = ficha->field(QStringLiteral("Registro"));
+    TxtTelefono->setText(ficha->field(QStringLiteral("Telefono")));
 }

@@ -43,15 +43,20 @@ PanelPacientes::PanelPacientes(const QImage &fondo, const QString &rutaApp, QWid
     hide();
 }
 
-void PanelPacientes::llenar(RecordSet &pacientes)
+DbStatus PanelPacientes::llenar(RecordSet &pacientes)
 {
     setTimerEnabled(TmrCargando, true);
-    std::vector<IdList::Line> lineas;
-    for (const RecordSet::ListedRow &fila : pacientes.ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
-        lineas.push_back({fila.values.at(0) + QStringLiteral(", ") + fila.values.at(1), fila.id});
-    LstPacientes->setAll(std::move(lineas));
+    const auto filas = pacientes.ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")});
+    if (filas) {
+        std::vector<IdList::Line> lineas;
+        lineas.reserve(filas->size());
+        for (const RecordSet::ListedRow &fila : *filas)
+            lineas.push_back({fila.values.at(0) + QStringLiteral(", ") + fila.values.at(1), fila.id});
+        LstPacientes->setAll(std::move(lineas));
+    }
     setTimerEnabled(TmrCargando, false);
     LblTitDatos[5]->hide();
+    return filas.status();
 }
 
 void PanelPacientes::TmrCargando_Timer()

@@ -2,6 +2,7 @@
 // The invoice window's patient picker (PicBuscar): every patient as "surnames, first
 // name" in alphabetical order, each line keeping its patient's row, with accept and
 // cancel buttons and the busy label. The list is made once per opening of the window.
+#include "platform/db/DbStatus.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/SortedList.h"
@@ -26,8 +27,9 @@ public:
     QTimer *TmrCargando;
 
     // Fills the list with every patient of the record set, without moving it, while the
-    // busy label's timer runs; the label is hidden afterwards.
-    void llenar(RecordSet &pacientes);
+    // busy label's timer runs; the label is hidden afterwards. Patients who cannot be
+    // read leave the list empty and give the failure.
+    DbStatus llenar(RecordSet &pacientes);
     // Each tick shows the busy label when hidden and hides it when shown.
     void TmrCargando_Timer();
 };

@@ -24,21 +24,27 @@ std::vector<std::pair<QString, QString>> campos(const Factura &f)
 
 } // namespace
 
-Factura leerFactura(RecordSet &rs)
+DbRead<Factura> leerFactura(RecordSet &rs)
 {
+    const DbRead<RecordSet::Row> fila = rs.CurrentRow();
+    if (!fila)
+        return fila.status();
     Factura f;
     f.id = rs.Bookmark();
     QString *valores[] = {&f.ffact, &f.nfact, &f.nomFact, &f.nRegistro, &f.telFact, &f.concepto, &f.total, &f.anulada};
     int i = 0;
     for (const auto &[campo, valor] : campos(f))
-        *valores[i++] = rs.Field(campo);
+        *valores[i++] = fila->field(campo);
     return f;
 }
 
-QString siguienteNumero(RecordSet &rs)
+DbRead<QString> siguienteNumero(RecordSet &rs)
 {
+    const auto filas = rs.ListAll({NFact});
+    if (!filas)
+        return filas.status();
     qint64 mayor = 0;
-    for (const RecordSet::ListedRow &fila : rs.ListAll({NFact})) {
+    for (const RecordSet::ListedRow &fila : *filas) {
         bool ok = false;
         const qint64 n = fila.values.at(0).trimmed().toLongLong(&ok);
         if (ok)
@@ -47,14 +53,22 @@ QString siguienteNumero(RecordSet &rs)
     return formats::numeroFactura(mayor + 1);
 }
 
-bool numeroOcupado(RecordSet &rs, const QString &nfact)
+DbRead<bool> numeroOcupado(RecordSet &rs, const QString &nfact)
 {
-    return rs.Count(Criteria::eq(NFact, nfact)) > 0;
+    const DbRead<int> conEse = rs.Count(Criteria::eq(NFact, nfact));
+    if (!conEse)
+        return conEse.status();
+    return *conEse > 0;
 }
 
-QString numeroLibre(RecordSet &rs, const QString &propuesto)
+DbRead<QString> numeroLibre(RecordSet &rs, const QString &propuesto)
 {
-    return numeroOcupado(rs, propuesto) ? siguienteNumero(rs) : propuesto;
+    if (propuesto.isEmpty())
+        return siguienteNumero(rs);
+    const DbRead<bool> ocupado = numeroOcupado(rs, propuesto);
+    if (!ocupado)
+        return ocupado.status();
+    return *ocupado ? siguienteNumero(rs) : DbRead<QString>(propuesto);
 }
 
 DbStatus guardarFactura(MesFacturas &mes, const Factura &f, qint64 *id)
@@ -64,9 +78,14 @@ DbStatus guardarFactura(MesFacturas &mes, const Factura &f, qint64 *id)
     RecordSet &rs = mes.rs();
     Transaction t(mes.db());
     DbStatus s = t.status();
-    if (s && numeroOcupado(rs, f.nfact))
-        s = DbStatus::fail(DbError::WriteFailed,
-                           QStringLiteral("Ya hay una factura con el número %1 en este mes.").arg(f.nfact));
+    if (s) {
+        const DbRead<bool> ocupado = numeroOcupado(rs, f.nfact);
+        if (!ocupado)
+            s = ocupado.status();
+        else if (*ocupado)
+            s = DbStatus::fail(DbError::WriteFailed,
+                               QStringLiteral("Ya hay una factura con el número %1 en este mes.").arg(f.nfact));
+    }
     if (s)
         s = rs.AddNew();
     for (const auto &[campo, valor] : campos(f)) {

@@ -7,9 +7,12 @@
 // not matter), and a new invoice whose number is taken goes out with the next free one.
 //
 //   facturas::Factura f{...};
-//   f.nfact = facturas::numeroLibre(mes.rs(), f.nfact);
 //   if (DbStatus s = facturas::guardarFactura(mes, f); !s) { ... s.message ... }
+//
+// Every read gives its failure (DbRead): a number worked out from invoices that could
+// not be read could be one already given.
 #include "platform/db/Database.h"
+#include "platform/db/DbRead.h"
 
 #include <QString>
 
@@ -37,17 +40,17 @@ struct Factura {
 };
 
 // The invoice at the current row of a TblDatos record set.
-Factura leerFactura(RecordSet &rs);
+DbRead<Factura> leerFactura(RecordSet &rs);
 
 // The number of the next invoice of the month: the highest stored number plus one,
 // "00000000" ("00000001" in an empty month). Numbers that are not whole numbers are
 // passed over. Moves nothing.
-QString siguienteNumero(RecordSet &rs);
+DbRead<QString> siguienteNumero(RecordSet &rs);
 // True when an invoice of the month has this number. Moves nothing.
-bool numeroOcupado(RecordSet &rs, const QString &nfact);
-// The number a new invoice goes out with: `propuesto` while no invoice has it, else the
-// next number of the month.
-QString numeroLibre(RecordSet &rs, const QString &propuesto);
+DbRead<bool> numeroOcupado(RecordSet &rs, const QString &nfact);
+// The number a new invoice goes out with: `propuesto` while it is given and no invoice
+// has it, else the next number of the month.
+DbRead<QString> numeroLibre(RecordSet &rs, const QString &propuesto);
 
 // Stores a new invoice as one row, all its fields in one transaction, and makes it the
 // current row; its id into `id`. Nothing is stored when the number is taken already or

@@ -25,12 +25,15 @@ std::optional<qint64> importe(Importes &leidos, const QString &total)
     return *it;
 }
 
-// Adds the month's invoices to the summary.
-void sumarMes(MesFacturas &mes, Resumen &r, Importes &leidos)
+// Adds the month's invoices to the summary; nothing when they cannot be read, and why.
+DbStatus sumarMes(MesFacturas &mes, Resumen &r, Importes &leidos)
 {
-    r.leido = true;
     const QStringList campos = {QStringLiteral("NFact"), QStringLiteral("Total"), QStringLiteral("Anulada")};
-    for (const RecordSet::ListedRow &fila : mes.rs().ListAll(campos)) {
+    const auto filas = mes.rs().ListAll(campos);
+    if (!filas)
+        return filas.status();
+    r.leido = true;
+    for (const RecordSet::ListedRow &fila : *filas) {
         const QString &total = fila.values.at(1);
         const bool anulada = fila.values.at(2) == Anulada;
         ++r.emitidas;
@@ -49,6 +52,7 @@ void sumarMes(MesFacturas &mes, Resumen &r, Importes &leidos)
         if (anulada)
             r.anulado = anulado;
     }
+    return {};
 }
 
 ResultadoResumen ilegible(Mes m, const QString &motivo)
@@ -109,7 +113,8 @@ ResultadoResumen resumenMensual(AppState &app, Mes m)
     }
     r.resumen.periodo = periodoMes(m);
     Importes leidos;
-    sumarMes(mes, r.resumen, leidos);
+    if (const DbStatus sumado = sumarMes(mes, r.resumen, leidos); !sumado)
+        return ilegible(m, sumado.message);
     return r;
 }
 
@@ -125,7 +130,8 @@ ResultadoResumen resumenAnual(AppState &app, int anho, Mes inicio)
         if (!status)
             return ilegible(m, status.message);
         r.resumen.periodo = QStringLiteral("Año ") + QString::number(anho);
-        sumarMes(mes, r.resumen, leidos);
+        if (const DbStatus sumado = sumarMes(mes, r.resumen, leidos); !sumado)
+            return ilegible(m, sumado.message);
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #include "prescriptions/FrmRecetas.h"
 
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
@@ -61,11 +62,34 @@ void FrmRecetas::Form_Load()
         PicCfg->CmdCfgOk_Click();
         return;
     }
+    // The patient is read once, whole: the name and treatment now, the birth date and
+    // gender for the pictures of the print. A patient who cannot be read is said so and
+    // the window does not open, so nothing is shown or printed for it.
     RecordSet &rs = *app.RsPacientes;
-    LblPaciente->setText(rs.Field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
-                         + rs.Field(QStringLiteral("Nombre")));
-    setBoxText(TxtDatos[1],
-               cuerpoDesdeTratamiento(rs.Field(QStringLiteral("Tratamiento")), formats::fechaLarga(app.clock().hoy())));
+    if (rs.Bookmark() == 0)
+        return;
+    const DbRead<RecordSet::Row> ficha = rs.CurrentRow();
+    if (!ficha) {
+        AvisarLecturaFallida(app, QStringLiteral("los datos de este paciente"));
+        abrible_ = false;
+        return;
+    }
+    LblPaciente->setText(ficha->field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
+                         + ficha->field(QStringLiteral("Nombre")));
+    setBoxText(TxtDatos[1], cuerpoDesdeTratamiento(ficha->field(QStringLiteral("Tratamiento")),
+                                                   formats::fechaLarga(app.clock().hoy())));
+    fnacFicha_ = ficha->field(QStringLiteral("FNac"));
+    generoFicha_ = ficha->field(QStringLiteral("Genero"));
+}
+
+int FrmRecetas::exec()
+{
+    if (!abrible_) {
+        app.Operacion.clear();
+        descargado_ = true; // nothing was shown, so nothing is saved
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
 }
 
 bool FrmRecetas::Form_Unload()

@@ -15,7 +15,9 @@
 //
 // The letterhead and footer are loaded from their files when the window opens and
 // written back when it closes (letterhead/); the body and a typed name are never
-// stored. The window empties Operacion when it closes. Its parts:
+// stored. The window empties Operacion when it closes. Opened for a patient whose
+// record cannot be read (a damaged database), it says so and does not open (exec()
+// returns at once). Its parts:
 //   FrmRecetas.cpp             load, close, the commands' dispatcher, the typed choices
 //   FrmRecetasControles.cpp    building the controls from DisenoRecetas
 //   FrmRecetasComponer.cpp     the medicine search, the placeholder, the posology toggle
@@ -48,6 +50,7 @@ class FrmRecetas : public QDialog {
 public:
     explicit FrmRecetas(AppState &app, QWidget *parent = nullptr);
     ~FrmRecetas() override;
+    int exec() override;
 
 protected:
     void reject() override;
@@ -102,5 +105,7 @@ private:
     QString TextoCompleto; // the body as it was when the posology was taken out
     QImage ImgMembrete4; // the work slots: the frame and background chosen for the print
     QImage ImgFondo4;
+    QString fnacFicha_, generoFicha_; // patient-record mode: the record's birth date and gender
+    bool abrible_ = true; // false: the patient of the record could not be read
     bool descargado_ = false;
 };

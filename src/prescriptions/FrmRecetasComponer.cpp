@@ -2,6 +2,7 @@
 // and the posology toggle. The typing rule of the body (no « nor ») is set where the
 // box is built.
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/Dialogs.h"
 #include "prescriptions/CuerpoReceta.h"
@@ -33,24 +34,36 @@ void FrmRecetas::AbrirBusqueda()
         CmdQPosologia_Click();
     PicBuscar->show();
     PicBuscar->raise();
-    if (PicBuscar->vacia())
-        PicBuscar->llenar(vademecum);
+    if (PicBuscar->vacia() && !PicBuscar->llenar(vademecum)) {
+        PicBuscar->hide();
+        AvisarLecturaFallida(app, QStringLiteral("los medicamentos del catálogo"));
+        return;
+    }
     PicBuscar->desmarcar();
 }
 
 // Each ticked medicine, in the list's order, goes to the end of the body with its
-// posology, unless its name already stands in the body (letter case counts).
+// posology, unless its name already stands in the body (letter case counts). A medicine
+// that cannot be read is left out, and the window says so.
 void FrmRecetas::CmdAceptar_Click()
 {
     RecordSet &vademecum = *app.RsVademecum;
+    bool ilegibles = false;
     for (const qint64 fila : PicBuscar->marcados()) {
         if (!vademecum.SetBookmark(fila))
             continue;
-        const QString nombre = vademecum.Field(QStringLiteral("Medicamento"));
+        const DbRead<RecordSet::Row> medicina = vademecum.CurrentRow();
+        if (!medicina) {
+            ilegibles = true;
+            continue;
+        }
+        const QString nombre = medicina->field(QStringLiteral("Medicamento"));
         if (!boxText(TxtDatos[1]).contains(nombre, Qt::CaseSensitive))
-            anadirAlCuerpo(entradaMedicamento(nombre, vademecum.Field(QStringLiteral("Posologia"))));
+            anadirAlCuerpo(entradaMedicamento(nombre, medicina->field(QStringLiteral("Posologia"))));
     }
     PicBuscar->hide();
+    if (ilegibles)
+        AvisarLecturaFallida(app, QStringLiteral("algunos de los medicamentos elegidos"));
 }
 
 void FrmRecetas::CmdCancelar_Click()

@@ -65,9 +65,8 @@ void FrmRecetas::ElegirImagenes()
         paciente.adulto = ChkAdulto->isChecked();
         paciente.hombre = OptGenero[0]->isChecked();
     } else {
-        RecordSet &rs = *app.RsPacientes;
-        paciente.fnac = rs.Field(QStringLiteral("FNac"));
-        paciente.genero = rs.Field(QStringLiteral("Genero"));
+        paciente.fnac = fnacFicha_;
+        paciente.genero = generoFicha_;
     }
     const QDate inicio = app.fechaInicio();
     ImgMembrete4 = PicCfg->imagen(Clase::Marco,

@@ -58,15 +58,20 @@ bool PanelMedicinas::vacia() const
     return LstMedicinas->count() == 0;
 }
 
-void PanelMedicinas::llenar(RecordSet &vademecum)
+DbStatus PanelMedicinas::llenar(RecordSet &vademecum)
 {
     setTimerEnabled(TmrCargando, true);
-    std::vector<IdList::Line> medicinas;
-    for (RecordSet::SortedRow &fila : vademecum.ListSorted(schema::LineaMedicamento()))
-        medicinas.push_back({std::move(fila.line), fila.id});
-    LstMedicinas->setInOrder(std::move(medicinas)); // every line unticked
+    auto filas = vademecum.ListSorted(schema::LineaMedicamento());
+    if (filas) {
+        std::vector<IdList::Line> medicinas;
+        medicinas.reserve(filas->size());
+        for (RecordSet::SortedRow &fila : *filas)
+            medicinas.push_back({std::move(fila.line), fila.id});
+        LstMedicinas->setInOrder(std::move(medicinas)); // every line unticked
+    }
     setTimerEnabled(TmrCargando, false);
     LblTitDatos[5]->hide();
+    return filas.status();
 }
 
 void PanelMedicinas::desmarcar()

@@ -3,6 +3,7 @@
 // medicines in alphabetical order, each with a check box, the accept and cancel
 // buttons and the busy label. The list is filled once per window; each entry keeps its
 // catalogue row.
+#include "platform/db/DbStatus.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/PicturePanel.h"
 
@@ -24,8 +25,9 @@ public:
 
     bool vacia() const;
     // Fills the list with every medicine of the catalogue, with the busy label's timer
-    // running meanwhile; the catalogue's current record is not moved.
-    void llenar(RecordSet &vademecum);
+    // running meanwhile; the catalogue's current record is not moved. A catalogue that
+    // cannot be read leaves the list empty and gives the failure.
+    DbStatus llenar(RecordSet &vademecum);
     // Unticks every entry.
     void desmarcar();
     // The catalogue rows of the ticked entries, from the first entry to the last.

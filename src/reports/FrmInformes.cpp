@@ -3,6 +3,7 @@
 #include "reports/FrmInformes.h"
 
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/ui/BoxText.h"
 #include "platform/ui/PicturePanel.h"
 #include "platform/ui/SortedList.h"
@@ -42,6 +43,18 @@ void FrmInformes::Form_Load()
         rs->MoveFirst();
     }
     MostrarInforme();
+    // Opened for one patient who cannot be read, it has nothing to show: it says so and
+    // does not open.
+    abrible_ = !(modoPaciente_ && ilegible_);
+}
+
+int FrmInformes::exec()
+{
+    if (!abrible_) {
+        Form_Unload();
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
 }
 
 void FrmInformes::Form_Unload()
@@ -103,19 +116,33 @@ void FrmInformes::escribirTotal()
 // --- The view ------------------------------------------------------------------------
 
 // Every control is written from the current patient alone: nothing of the patient
-// shown before can stay behind to be saved or printed as this one's.
+// shown before can stay behind to be saved or printed as this one's. A patient whose
+// record cannot be read shows nothing at all, says so, and cannot be saved or printed.
 void FrmInformes::MostrarInforme()
 {
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || rs->Bookmark() == 0)
         return;
-    const Ficha ficha = leerFicha(*rs);
-    const Contenido c = contenidoDe(ficha, app_.fechaInicio(), app_.clock().hoy());
+    escribirTotal();
+    const DbRead<Ficha> ficha = leerFicha(*rs);
+    ilegible_ = !ficha;
+    if (ilegible_) {
+        mostrar(Contenido());
+        RutaFoto.clear();
+        mostrarFoto(camara_);
+        AvisarIlegible();
+        return;
+    }
+    const Contenido c = contenidoDe(*ficha, app_.fechaInicio(), app_.clock().hoy());
     mostrar(c);
-    const Imagen imagen = imagenDe(app_.RutaApp, ficha.fotografia, c.valores[kEdad], ficha.genero);
+    const Imagen imagen = imagenDe(app_.RutaApp, ficha->fotografia, c.valores[kEdad], ficha->genero);
     RutaFoto = imagen.ruta;
     mostrarFoto(imagen.imagen.isNull() ? camara_ : imagen.imagen);
-    escribirTotal();
+}
+
+void FrmInformes::AvisarIlegible()
+{
+    AvisarLecturaFallida(app_, QStringLiteral("los datos de este paciente"));
 }
 
 void FrmInformes::mostrar(const Contenido &c)
@@ -160,6 +187,10 @@ Contenido FrmInformes::contenido() const
 void FrmInformes::ImgSel_Click(int Index)
 {
     ImgSel.hideFrame(Index);
+    if (ilegible_) {
+        AvisarIlegible(); // no empty report is saved or printed in its place
+        return;
+    }
     if (Index == kImprimir)
         Imprimir();
     else if (Index == kGuardar)

@@ -14,7 +14,10 @@
 //     FrmInformes(app, this).exec();
 //
 // Closing empties Operacion. Stepping and searching move the program-wide current
-// patient; nothing moves it back when the window closes. The boxes can be typed in:
+// patient; nothing moves it back when the window closes. A patient whose record cannot
+// be read (a damaged database) is not shown: the window says so, shows nothing of it
+// and neither saves nor prints it; opened for that one patient, it does not open
+// (exec() returns at once). The boxes can be typed in:
 // what they show is what is saved and printed, and nothing goes back to the record.
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
@@ -42,6 +45,7 @@ class FrmInformes : public QDialog {
 public:
     explicit FrmInformes(AppState &app, QWidget *parent = nullptr);
     ~FrmInformes() override;
+    int exec() override;
 
     // --- Event handlers ---------------------------------------------------------
     void Form_Load();
@@ -62,6 +66,7 @@ public:
 
     // --- State ---------------------------------------------------------------------
     bool modoPaciente() const { return modoPaciente_; } // opened for one patient
+    bool ilegible() const { return ilegible_; } // the current patient could not be read
     bool buscando() const; // the search is open
     const QString &rutaFoto() const { return RutaFoto; } // the picture file shown or meant
     // What the window shows, as the save and print commands take it.
@@ -81,6 +86,7 @@ private:
     void mostrar(const informe::Contenido &c);
     void mostrarFoto(const QImage &imagen);
     void escribirTotal();
+    void AvisarIlegible();
 
     // The search (FrmInformesBusqueda.cpp).
     void AbrirBusqueda();
@@ -114,6 +120,8 @@ private:
 
     // --- State ---------------------------------------------------------------------------
     bool modoPaciente_ = false;
+    bool ilegible_ = false; // the patient on view could not be read: nothing of it shows
+    bool abrible_ = true; // false: opened for one patient who cannot be read
     QImage camara_; // shown when no picture can be read
     QImage foto_; // what the photo frame shows: printed with the report
     QString RutaFoto;

@@ -6,6 +6,7 @@
 // with a quote is looked for like any other; it is compared as every search of the
 // program compares, without regard to letter case.
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "platform/db/BackToRow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PicturePanel.h"
@@ -14,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
@@ -51,10 +53,18 @@ void FrmInformes::AbrirBusqueda()
     FilaGuardada = rs.Bookmark();
     TxtBuscar->setText(kIndicacion);
 
-    std::vector<IdList::Line> lineas;
-    for (const RecordSet::ListedRow &fila : rs.ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
-        lineas.push_back({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
-    LstTodos->setAll(std::move(lineas));
+    // A list that cannot be read stays empty, and says why; the search by surname
+    // still works.
+    const auto filas = rs.ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")});
+    if (filas) {
+        std::vector<IdList::Line> lineas;
+        lineas.reserve(filas->size());
+        for (const RecordSet::ListedRow &fila : *filas)
+            lineas.push_back({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
+        LstTodos->setAll(std::move(lineas));
+    } else {
+        AvisarLecturaFallida(app_, QStringLiteral("los nombres de los pacientes"));
+    }
 
     if (LstTodos->count() > 0)
         LstTodos->setFocus();
@@ -94,8 +104,16 @@ void FrmInformes::Buscar()
 
     dialogos.message(kTituloVarios, QStringLiteral("Existen más de un paciente con esos apellidos."));
     for (bool hay = rs.FindFirst(apellidos); hay; hay = rs.FindNext(apellidos)) {
-        const QString candidato = rs.Field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
-                                  + rs.Field(QStringLiteral("Nombre"));
+        const DbRead<RecordSet::Row> ficha = rs.CurrentRow();
+        if (!ficha) {
+            // A candidate that cannot be read is not offered under an empty name: the
+            // search ends on the patient shown before.
+            AvisarLecturaFallida(app_, QStringLiteral("los nombres de los pacientes encontrados"));
+            VolverAPosicionGuardada();
+            return;
+        }
+        const QString candidato = ficha->field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
+                                  + ficha->field(QStringLiteral("Nombre"));
         if (dialogos.question(kTituloVarios,
                               QStringLiteral("¿Es este paciente el que estaba buscando?\r\r") + candidato)) {
             CerrarBusqueda();
@@ -114,15 +132,19 @@ void FrmInformes::LstTodos_DblClick()
     const int linea = LstTodos->currentRow();
     if (linea < 0 || !LstTodos->isSelected(linea))
         return;
-    QString apellidos;
+    std::optional<DbRead<QString>> apellidos;
     {
         RecordSet &rs = *app_.RsPacientes;
         const BackToRow vuelta(rs);
         if (!rs.SetBookmark(LstTodos->id(linea)))
-            return;
+            return; // gone meanwhile
         apellidos = rs.Field(QStringLiteral("Apellidos"));
     }
-    TxtBuscar->setText(apellidos);
+    if (!apellidos->ok()) {
+        AvisarLecturaFallida(app_, QStringLiteral("los apellidos de este paciente"));
+        return;
+    }
+    TxtBuscar->setText(apellidos->value());
     Buscar();
     TxtBuscar->clear();
 }

@@ -43,23 +43,26 @@ const QString &titulo(int indice)
     return titulos.at(indice);
 }
 
-Ficha leerFicha(RecordSet &rs)
+DbRead<Ficha> leerFicha(RecordSet &rs)
 {
-    const auto campo = [&rs](const char *nombre) { return rs.Field(QLatin1String(nombre)); };
-    return {campo("Apellidos"),
-            campo("Nombre"),
-            campo("Genero"),
-            campo("FNac"),
-            campo("Fotografia"),
-            campo("Registro"),
-            campo("Ciudad"),
-            campo("FCitaControl"),
-            campo("PContacto"),
-            campo("TipoPaciente"),
-            campo("Telefono"),
-            campo("Historial"),
-            {campo("ConductaBlanco"), campo("PlanTrabajo1"), campo("TerapiaIntrafamiliar"), campo("Evolucion1"),
-             campo("ConductaOperativa")}};
+    const DbRead<RecordSet::Row> fila = rs.CurrentRow();
+    if (!fila)
+        return fila.status();
+    const auto campo = [&fila](const char *nombre) { return fila->field(QLatin1String(nombre)); };
+    return Ficha{campo("Apellidos"),
+                 campo("Nombre"),
+                 campo("Genero"),
+                 campo("FNac"),
+                 campo("Fotografia"),
+                 campo("Registro"),
+                 campo("Ciudad"),
+                 campo("FCitaControl"),
+                 campo("PContacto"),
+                 campo("TipoPaciente"),
+                 campo("Telefono"),
+                 campo("Historial"),
+                 {campo("ConductaBlanco"), campo("PlanTrabajo1"), campo("TerapiaIntrafamiliar"), campo("Evolucion1"),
+                  campo("ConductaOperativa")}};
 }
 
 QString nombreEnEtiqueta(const QString &apellidos, const QString &nombre)

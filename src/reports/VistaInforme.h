@@ -4,8 +4,13 @@
 // from the window when the report is saved or printed (TextoInforme.h,
 // ImpresionInforme.h), which take whatever the user typed into the boxes.
 //
-//   const informe::Contenido c = informe::contenidoDe(informe::leerFicha(rs), app.fechaInicio(), hoy);
-//   // c.valores[i] goes to LblDatos(i), c.textos[i] to TxtDatos(i)
+//   const DbRead<informe::Ficha> ficha = informe::leerFicha(rs);
+//   if (ficha) {
+//       const informe::Contenido c = informe::contenidoDe(*ficha, app.fechaInicio(), hoy);
+//       // c.valores[i] goes to LblDatos(i), c.textos[i] to TxtDatos(i)
+//   }
+#include "platform/db/DbRead.h"
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -50,8 +55,9 @@ struct Ficha {
     std::array<QString, 5>
         conducta; // ConductaBlanco, PlanTrabajo1, TerapiaIntrafamiliar, Evolucion1, ConductaOperativa
 };
-// The current record's fields; every field empty with no current record.
-Ficha leerFicha(RecordSet &rs);
+// The current record's fields, read in one go; the failure of a record that cannot
+// be read, or of no current record.
+DbRead<Ficha> leerFicha(RecordSet &rs);
 
 // Everything the report shows in text: what the save and the print commands take.
 struct Contenido {

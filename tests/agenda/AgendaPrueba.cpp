@@ -47,7 +47,7 @@ QString AgendaPrueba::citaControl(qint64 paciente)
 {
     RecordSet &rs = *app().RsPacientes;
     const BackToRow vuelta(rs);
-    return must(rs.SetBookmark(paciente)) ? rs.Field("FCitaControl") : QString();
+    return must(rs.SetBookmark(paciente)) ? *rs.Field("FCitaControl") : QString();
 }
 
 QStringList AgendaPrueba::tabla()
@@ -56,8 +56,8 @@ QStringList AgendaPrueba::tabla()
     auto rs = RecordSet::open(app().BdPrincipal, "TblAgenda", status);
     QStringList filas;
     for (bool hay = rs->MoveFirst(); hay; hay = rs->MoveNext())
-        filas << QStringList{rs->Field("FCita"), rs->Field("Paciente"), rs->Field("Contacto"), rs->Field("Telefono"),
-                             rs->Field("Observaciones")}
+        filas << QStringList{*rs->Field("FCita"), *rs->Field("Paciente"), *rs->Field("Contacto"),
+                             *rs->Field("Telefono"), *rs->Field("Observaciones")}
                      .join('|');
     return filas;
 }
@@ -65,7 +65,7 @@ QStringList AgendaPrueba::tabla()
 QString AgendaPrueba::pacienteActual()
 {
     RecordSet &rs = *app().RsPacientes;
-    return rs.Field("Nombre") + ' ' + rs.Field("Apellidos");
+    return *rs.Field("Nombre") + ' ' + *rs.Field("Apellidos");
 }
 
 FrmAgenda &AgendaPrueba::abrir()

@@ -39,7 +39,7 @@ inline QStringList pacientes(const QString &archivo)
     auto rs = RecordSet::open(db, "TblPacientes", status);
     QStringList out;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        out << rs->Field("Nombre");
+        out << *rs->Field("Nombre");
     return out;
 }
 
@@ -48,7 +48,7 @@ inline QStringList pacientes(AppState &app)
 {
     QStringList out;
     for (app.RsPacientes->MoveFirst(); !app.RsPacientes->Eof(); app.RsPacientes->MoveNext())
-        out << app.RsPacientes->Field("Nombre");
+        out << *app.RsPacientes->Field("Nombre");
     app.RsPacientes->MoveFirst();
     return out;
 }
@@ -80,7 +80,7 @@ inline QStringList facturas(const QString &archivo)
     auto rs = RecordSet::open(db, "TblDatos", status);
     QStringList out;
     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
-        out << rs->Field("NomFact");
+        out << *rs->Field("NomFact");
     return out;
 }
 

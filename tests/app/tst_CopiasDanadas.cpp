@@ -136,8 +136,7 @@ private slots:
         } else {
             if (copia == "tras una lectura fallida") {
                 app.RsPacientes->MoveLast();
-                QCOMPARE(app.RsPacientes->Field("Historial"), QString());
-                QVERIFY(app.RsPacientes->RowReadFailed());
+                QCOMPARE(app.RsPacientes->Field("Historial").status().error, DbError::Damaged);
                 QCOMPARE(app.LecturaFallida.error, DbError::Damaged);
             }
             t.dialogs().expectMessage(kDanada);

@@ -88,7 +88,7 @@ struct Catalogo {
     {
         QStringList out;
         for (bool hay = rs().MoveFirst(); hay; hay = rs().MoveNext())
-            out << rs().Field(d.campos[0].columna);
+            out << *rs().Field(d.campos[0].columna);
         return out;
     }
 };
@@ -122,12 +122,12 @@ private slots:
         QTest::mouseClick(w.CmdMenos, Qt::LeftButton);
         QCOMPARE(c.total(), QString("3 de 3"));
         QCOMPARE(c.nombre(), QString("Asma"));
-        QCOMPARE(c.rs().Field("Enfermedad"), QString("Asma")); // the program's current record
+        QCOMPARE(*c.rs().Field("Enfermedad"), QString("Asma")); // the program's current record
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
         QCOMPARE(c.total(), QString("1 de 3"));
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
         QCOMPARE(c.total(), QString("2 de 3"));
-        QCOMPARE(c.rs().Field("Enfermedad"), QString("Bronquitis"));
+        QCOMPARE(*c.rs().Field("Enfermedad"), QString("Bronquitis"));
     }
 
     // An empty table: only the new-entry command acts.
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(boxColor(w.LstTodas), QColor(255, 224, 192));
         // The entry shown stays the current record; the next button goes on from it.
         QCOMPARE(c.total(), QString("2 de 6"));
-        QCOMPARE(c.rs().Field("Enfermedad"), QString("Bronquitis"));
+        QCOMPARE(*c.rs().Field("Enfermedad"), QString("Bronquitis"));
         QTest::mouseClick(w.CmdMas, Qt::LeftButton);
         QCOMPARE(c.nombre(), QString("Gripe"));
     }
@@ -197,7 +197,7 @@ private slots:
         c.buscar("xyz");
         QVERIFY(!w.LstTodas->isVisible());
         QCOMPARE(c.total(), QString("2 de 2"));
-        QCOMPARE(c.rs().Field("Medicamento"), QString("Amoxicilina"));
+        QCOMPARE(*c.rs().Field("Medicamento"), QString("Amoxicilina"));
         c.t.dialogs().expectMessage("No se puede buscar", "Escriba el nombre del medicamento que desea buscar.");
         c.buscar("");
     }
@@ -249,8 +249,8 @@ private slots:
         QVERIFY(!w.enEdicion());
         QCOMPARE(c.total(), QString("3 de 3"));
         QCOMPARE(c.nombre(), QString("Ileítis de Crohn's"));
-        QCOMPARE(c.rs().Field(c.d.campos[1].columna), QString("Dolor abdominal\r\nDiarrea"));
-        QCOMPARE(c.rs().Field(c.d.campos[ultima].columna), QString()); // never null
+        QCOMPARE(*c.rs().Field(c.d.campos[1].columna), QString("Dolor abdominal\r\nDiarrea"));
+        QCOMPARE(*c.rs().Field(c.d.campos[ultima].columna), QString()); // never null
 
         // Taken names, in any letter case, quotes included.
         c.clic(catalogo::kNuevo);
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(c.total(), QString("3 de 3"));
         QCOMPARE(c.nombresGuardados(), QStringList({"Gripe", "O'Brien", "ILEÍTIS DE CROHN'S"}));
         c.rs().MoveLast();
-        QCOMPARE(c.rs().Field(c.d.campos[ultima].columna), QString("Nota"));
+        QCOMPARE(*c.rs().Field(c.d.campos[ultima].columna), QString("Nota"));
 
         // Deleting: No keeps the entry; Yes shows the first entry; the last leaves "Total: 0".
         c.t.dialogs()
@@ -383,8 +383,8 @@ private slots:
         c.dobleClic(catalogo::kGuardar);
         QVERIFY(w.enEdicion());
         QCOMPARE(w.texto(1), QString("Tos"));
-        QCOMPARE(c.rs().Field("SignosSintomas"), QString());
-        QCOMPARE(c.rs().Field("Enfermedad"), QString("Asma"));
+        QCOMPARE(*c.rs().Field("SignosSintomas"), QString());
+        QCOMPARE(*c.rs().Field("Enfermedad"), QString("Asma"));
 
         // A delete that fails keeps the entry, shown and current.
         c.dobleClic(catalogo::kCancelar);
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(c.t.dialogs().last().text.startsWith("No se ha eliminado la enfermedad.\r"));
         QCOMPARE(c.rs().RecordCount(), 2);
         QCOMPARE(c.total(), QString("2 de 2"));
-        QCOMPARE(c.rs().Field("Enfermedad"), QString("Asma"));
+        QCOMPARE(*c.rs().Field("Enfermedad"), QString("Asma"));
     }
 
     void selectModeHandsTheEntryBack_data()
@@ -514,7 +514,7 @@ private slots:
             QStringList out;
             for (bool hay = c.rs().MoveFirst(); hay; hay = c.rs().MoveNext())
                 for (const auto &campo : c.d.campos)
-                    out << c.rs().Field(campo.columna);
+                    out << *c.rs().Field(campo.columna);
             return out;
         };
         const QStringList antes = filas();

@@ -51,7 +51,7 @@ QList<Factura> FacturasPrueba::guardadas()
     must(s);
     QList<Factura> todas;
     for (bool hay = mes.rs().MoveFirst(); hay; hay = mes.rs().MoveNext())
-        todas << leerFactura(mes.rs());
+        todas << *leerFactura(mes.rs());
     return todas;
 }
 

@@ -48,7 +48,7 @@ Factura leida(testsupport::TempApp &t, Mes m, const QString &nfact)
     testsupport::must(s);
     if (!mes.rs().FindFirst(Criteria::eq(QStringLiteral("NFact"), nfact)))
         testsupport::failTest(QStringLiteral("no invoice %1").arg(nfact));
-    return leerFactura(mes.rs());
+    return *leerFactura(mes.rs());
 }
 
 } // namespace prueba

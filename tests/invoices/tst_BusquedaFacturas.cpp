@@ -203,7 +203,7 @@ private slots:
         QVERIFY(marcarAnulada(t.app(), luis, true));
         QVERIFY(ventana.abierto() && prueba::abierto(t, {2013, 2}));
         QVERIFY(ventana.rs().SetBookmark(luis.id));
-        QCOMPARE(ventana.rs().Field("Anulada"), QString("Si"));
+        QCOMPARE(*ventana.rs().Field("Anulada"), QString("Si"));
         ventana.cerrar();
         QVERIFY(!prueba::abierto(t, {2013, 2}));
     }

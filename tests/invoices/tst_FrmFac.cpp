@@ -9,10 +9,14 @@
 #include "support/Archivos.h"
 #include "support/Diseno.h"
 #include "support/FallosArchivos.h"
+#include "support/FallosDisco.h"
+#include "support/Filas.h"
+#include "support/Listas.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QtTest>
 
@@ -125,6 +129,61 @@ private slots:
         QVERIFY(f.dialogos().last().text.contains("DbfActividad_2012-03.mdb"));
         QCOMPARE(testsupport::bytesDe(mes), QByteArray(4096, '\x5a'));
         QVERIFY(!QFile::exists(f.t.ruta("Encabezado.nvl")));
+    }
+
+    void unreadablePatient_data()
+    {
+        QTest::addColumn<bool>("elegido");
+        QTest::newRow("opened for the patient") << false;
+        QTest::newRow("picked in the list") << true;
+    }
+
+    // A patient whose record cannot be read (the disk fails the read) is never billed
+    // with blank data: opened for that patient, the window says that the database is
+    // damaged and does not open; picked in the list, the patient is not taken, and the
+    // invoice without a name is not stored.
+    void unreadablePatient()
+    {
+        QFETCH(bool, elegido);
+        FacturasPrueba f;
+        const qint64 blas = testsupport::anadirFila(*f.app().RsPacientes,
+                                                    {{"Nombre", "Blas"},
+                                                     {"Apellidos", "Ruiz"},
+                                                     {"Registro", "7"},
+                                                     {"Telefono", "600 000 001"},
+                                                     {"Historial", QString("Disnea de esfuerzo. ").repeated(1000)}});
+        testsupport::LecturaQueFalla lectura(f.t);
+        const QString danada = QStringLiteral("Base de datos dañada");
+        if (!elegido) {
+            QVERIFY(f.app().RsPacientes->SetBookmark(blas));
+            f.app().Operacion = "Facturas";
+            lectura.fallarLaProxima();
+            f.dialogos().expectMessage(danada);
+            FrmFac w(f.app());
+            QVERIFY(!w.cargada());
+            QCOMPARE(w.exec(), int(QDialog::Rejected));
+            QCOMPARE(f.app().Operacion, QString());
+        } else {
+            f.abrir();
+            f.clic(kBuscarPaciente);
+            lectura.fallarLaProxima();
+            f.dialogos().expectMessage(danada);
+            QVERIFY(testsupport::dobleClicEnLinea(f.control<QAbstractItemView>("LstPacientes"), "Ruiz, Blas"));
+            QVERIFY(!f.visible("PicBuscar"));
+            QVERIFY(f.visible("TxtPaciente"));
+            QCOMPARE(f.linea("TxtPaciente")->text(), QString());
+            QCOMPARE(f.texto("LblPaciente"), QString());
+            QCOMPARE(f.linea("TxtTelefono")->text(), QString());
+        }
+        QVERIFY(lectura.fallo());
+        QVERIFY(f.dialogos().allUsed());
+        QVERIFY(f.dialogos().last().text.startsWith("No se pueden leer los datos de este paciente.\r"));
+        if (elegido) {
+            f.dialogos().expectMessage("Imposible imprimir", "Por favor introduzca el nombre del paciente.");
+            f.clic(kGuardar);
+        }
+        QCOMPARE(f.t.printer().documents(), 0);
+        QCOMPARE(f.guardadas(), QList<Factura>());
     }
 
     // The close box and Esc close an open panel instead of the window (the settings are

@@ -239,7 +239,7 @@ private slots:
         c.clic(kAnularFactura);
         QVERIFY(ventana.abierto());
         QVERIFY(ventana.rs().MoveFirst());
-        QCOMPARE(ventana.rs().Field("Anulada"), QString("Si"));
+        QCOMPARE(*ventana.rs().Field("Anulada"), QString("Si"));
         QVERIFY(!prueba::abierto(c.t, {2012, 3}) && !prueba::abierto(c.t, {2012, 5}));
     }
 

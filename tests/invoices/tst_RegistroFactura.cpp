@@ -69,28 +69,28 @@ private slots:
         QCOMPARE(mes.rs().Bookmark(), id);
         Factura esperada = factura("00000001");
         esperada.id = id;
-        QCOMPARE(leerFactura(mes.rs()), esperada);
-        QCOMPARE(mes.rs().Field("Anulada"), QString("No"));
+        QCOMPARE(*leerFactura(mes.rs()), esperada);
+        QCOMPARE(*mes.rs().Field("Anulada"), QString("No"));
     }
 
     void nextNumber()
     {
         TempApp t;
         MesFacturas mes = mesCon(t, {2012, 3}, {});
-        QCOMPARE(siguienteNumero(mes.rs()), QString("00000001"));
+        QCOMPARE(*siguienteNumero(mes.rs()), QString("00000001"));
         for (const QString &n : numeros(1, 41))
             QVERIFY(guardarFactura(mes, factura(n)));
-        QCOMPARE(siguienteNumero(mes.rs()), QString("00000042"));
+        QCOMPARE(*siguienteNumero(mes.rs()), QString("00000042"));
 
         // The highest number counts, not the last row nor the row count: a gap and a
         // number stored out of order; a number that is not one is passed over.
         MesFacturas abril = mesCon(t, {2012, 4}, {"00000003", "00000009", "00000005", "sin número"});
-        QCOMPARE(siguienteNumero(abril.rs()), QString("00000010"));
+        QCOMPARE(*siguienteNumero(abril.rs()), QString("00000010"));
         QCOMPARE(abril.rs().AbsolutePosition(), abril.rs().RecordCount() - 1); // nothing moved
 
         // Each month numbers on its own.
         MesFacturas mayo = mesCon(t, {2012, 5}, {});
-        QCOMPARE(siguienteNumero(mayo.rs()), QString("00000001"));
+        QCOMPARE(*siguienteNumero(mayo.rs()), QString("00000001"));
     }
 
     // A number already stored goes out as the next free one; a free one stays; storing a
@@ -99,10 +99,10 @@ private slots:
     {
         TempApp t;
         MesFacturas mes = mesCon(t, {2012, 3}, {"00000001", "00000002", "00000004"});
-        QVERIFY(numeroOcupado(mes.rs(), "00000002"));
-        QVERIFY(!numeroOcupado(mes.rs(), "00000003"));
-        QCOMPARE(numeroLibre(mes.rs(), "00000003"), QString("00000003"));
-        QCOMPARE(numeroLibre(mes.rs(), "00000002"), QString("00000005"));
+        QVERIFY(*numeroOcupado(mes.rs(), "00000002"));
+        QVERIFY(!*numeroOcupado(mes.rs(), "00000003"));
+        QCOMPARE(*numeroLibre(mes.rs(), "00000003"), QString("00000003"));
+        QCOMPARE(*numeroLibre(mes.rs(), "00000002"), QString("00000005"));
 
         const DbStatus s = guardarFactura(mes, factura("00000004", "Otra"));
         QVERIFY(!s);

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(r.control("PicBuscar")->isHidden());
         QCOMPARE(r.cuerpo().toUtf8(), QByteArray("\r\nParacetamol 500 mg\r\n\xc2\xab"
                                                  "1 cada 8 horas\xc2\xbb\r\n------------------------------"));
-        QCOMPARE(r.app().RsVademecum->Field("Medicamento"), QString("Paracetamol 500 mg"));
+        QCOMPARE(*r.app().RsVademecum->Field("Medicamento"), QString("Paracetamol 500 mg"));
     }
 
     // Ticked medicines come in the list's alphabetical order; one whose name stands in

@@ -7,7 +7,9 @@
 #include "support/Dibujos.h"
 #include "support/Diseno.h"
 #include "support/FallosArchivos.h"
+#include "support/FallosDisco.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -86,6 +88,35 @@ private slots:
         QCOMPARE(r.cuerpo(), QString("\r\nAmoxicilina\r\n«1 cada 8 h»\r\n------------------------------\r\n"));
         QCOMPARE(r.caja(0)->toPlainText(), QString("Dr. Luis Gil\nPediatría"));
         QCOMPARE(r.caja(2)->toPlainText(), QString());
+    }
+
+    // From the patient window on a patient whose record cannot be read (the disk fails
+    // the read): the window says that the database is damaged and does not open, so no
+    // prescription can be shown or printed without the patient.
+    void unreadablePatient()
+    {
+        RecetasPrueba r;
+        r.paciente({{"Nombre", "Ana"},
+                    {"Apellidos", "García López"},
+                    {"Tratamiento", QStringLiteral("Amoxicilina 500 mg\r\n").repeated(500)}});
+        testsupport::LecturaQueFalla lectura(r.t);
+        QVERIFY(r.app().RsPacientes->MoveFirst());
+        r.app().Operacion = "Recetas";
+        lectura.fallarLaProxima();
+        r.t.dialogs().expectMessage("Base de datos dañada");
+        // Were it to open, a prescription would be written and printed in it.
+        testsupport::EnVentanaModal<FrmRecetas> abierta([&](FrmRecetas &w) {
+            r.t.dialogs().expectPrint(1);
+            testsupport::control<QPlainTextEdit>(&w, "TxtDatos", 1)->setPlainText("Paracetamol");
+            QTest::mouseClick(testsupport::control(&w, "ImgSel", kImprimir), Qt::LeftButton);
+        });
+        QCOMPARE(FrmRecetas(r.app()).exec(), int(QDialog::Rejected));
+        QVERIFY(!abierta.abierta());
+        QVERIFY(lectura.fallo());
+        QVERIFY(r.t.dialogs().allUsed());
+        QVERIFY(r.t.dialogs().last().text.startsWith("No se pueden leer los datos de este paciente.\r"));
+        QCOMPARE(r.app().Operacion, QString());
+        QCOMPARE(r.t.printer().documents(), 0);
     }
 
     // The close (close box or Esc) is refused while the pictures panel shows; after its

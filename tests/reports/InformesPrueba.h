@@ -106,7 +106,7 @@ struct InformesPrueba {
     void clic(const QString &nombre) { QTest::mouseClick(control(nombre), Qt::LeftButton); }
     void comando(int indice) { QTest::mouseClick(control(QStringLiteral("ImgSel(%1)").arg(indice)), Qt::LeftButton); }
     // The patient that RsPacientes holds as current: its surnames.
-    QString actual() { return rs().Field(QStringLiteral("Apellidos")); }
+    QString actual() { return *rs().Field(QStringLiteral("Apellidos")); }
 
 private:
     std::unique_ptr<FrmInformes> ventana_;

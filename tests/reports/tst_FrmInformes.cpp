@@ -4,8 +4,10 @@
 #include "platform/ui/PicturePanel.h"
 #include "reports/ComandosInformes.h"
 #include "support/Diseno.h"
+#include "support/FallosDisco.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QDir>
 #include <QtTest>
@@ -141,6 +143,62 @@ private slots:
 
         p.clic("CmdMas");
         QCOMPARE(p.caja(2)->toPlainText(), QString("c1")); // the typed text went with the view
+    }
+
+    void unreadablePatient_data()
+    {
+        QTest::addColumn<bool>("soloEse");
+        QTest::newRow("stepped to") << false;
+        QTest::newRow("opened for that patient") << true;
+    }
+
+    // A patient whose record cannot be read (the disk fails the read) is not shown,
+    // saved or printed as an empty report: the window says that the database is
+    // damaged and shows nothing of it; opened for that patient alone, it does not open.
+    void unreadablePatient()
+    {
+        QFETCH(bool, soloEse);
+        InformesPrueba p;
+        p.anadir(InformesPrueba::anaGil());
+        const qint64 blas = p.anadir({{"Registro", "7"},
+                                      {"Nombre", "Blas"},
+                                      {"Apellidos", "Ruiz"},
+                                      {"TipoPaciente", "Cardiología"},
+                                      {"Historial", QStringLiteral("Disnea de esfuerzo. ").repeated(1000)}});
+        testsupport::LecturaQueFalla lectura(p.t);
+        const QString danada = QStringLiteral("Base de datos dañada");
+
+        if (soloEse) {
+            QVERIFY(p.rs().SetBookmark(blas));
+            p.app().Operacion = "Informe";
+            lectura.fallarLaProxima();
+            p.dialogos().expectMessage(danada);
+            testsupport::EnVentanaModal<FrmInformes> abierta([](FrmInformes &) {});
+            QCOMPARE(FrmInformes(p.app()).exec(), int(QDialog::Rejected));
+            QVERIFY(!abierta.abierta());
+            QCOMPARE(p.app().Operacion, QString());
+        } else {
+            p.abrir();
+            QCOMPARE(p.valor(informe::kPaciente), QString("Gil Núñez, Ana"));
+            lectura.fallarLaProxima();
+            p.dialogos().expectMessage(danada);
+            p.clic("CmdMas");
+            QVERIFY(p.dialogos().allUsed());
+            QVERIFY(p.w().ilegible());
+            QCOMPARE(p.total(), QString("2 de 2"));
+            for (int i = 0; i < informe::kValores; ++i)
+                QVERIFY2(p.valor(i).isEmpty(), qPrintable(p.valor(i)));
+            QVERIFY(p.caja(0)->toPlainText().isEmpty());
+            // Neither saved nor printed: the message again, no dialog, no page.
+            p.dialogos().expectMessage(danada).expectMessage(danada);
+            p.comando(informe::kGuardar);
+            p.comando(informe::kImprimir);
+        }
+        QVERIFY(lectura.fallo());
+        QVERIFY(p.dialogos().allUsed());
+        QVERIFY(p.dialogos().last().text.startsWith("No se pueden leer los datos de este paciente.\r"));
+        QCOMPARE(p.t.printer().documents(), 0);
+        QCOMPARE(QDir(p.t.ruta("Informes")).entryList(QDir::Files), QStringList());
     }
 
     // A linked photo is shown only from a readable picture under "Fotografias"; a

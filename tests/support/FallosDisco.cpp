@@ -303,6 +303,18 @@ void EnCadaPaso(const std::function<void(FallosDisco &disco, int paso)> &escenar
     RecorrerPasos(disco, escenario, QStringLiteral("La operación no ha usado el disco"));
 }
 
+LecturaQueFalla::LecturaQueFalla(TempApp &t)
+{
+    CerrarBaseDatos(t.app());
+    if (const DbStatus abierta = AbrirBaseDatos(t.app()); !abierta)
+        failTest(abierta.message);
+}
+
+void LecturaQueFalla::fallarLaProxima()
+{
+    disco_.fallarEn(1);
+}
+
 void VolverAEmpezar(TempApp &t, const ArchivosGuardados &inicio)
 {
     CerrarBaseDatos(t.app());

@@ -63,6 +63,26 @@ public:
 // took no step at all.
 void EnCadaPaso(const std::function<void(FallosDisco &disco, int paso)> &escenario);
 
+// A read of a program's main database that fails: the database is opened again through
+// the failing disk, so that none of its pages is in memory, and fallarLaProxima()
+// makes the next read of the disk fail (a record not read since, or the long text of
+// one, is read from the disk then).
+//
+//   LecturaQueFalla lectura(t);       // once the patients are stored
+//   lectura.fallarLaProxima();
+//   ... open the window on a patient ...
+//   QVERIFY(lectura.fallo());
+class LecturaQueFalla {
+public:
+    explicit LecturaQueFalla(TempApp &t);
+    void fallarLaProxima();
+    // True once that read has failed.
+    bool fallo() const { return disco_.fallado(); }
+
+private:
+    FallosDisco disco_;
+};
+
 // What a scenario on a program does before each run: the main database closed, the
 // files put back as they were, the database opened again, and the dialogs forgotten
 // and answering whatever comes (what a run showed is checked afterwards).

@@ -145,8 +145,13 @@ void FrmPacientes::Form_Activate()
             return;
         // The record shown keeps its specialty in the rebuilt list (in the empty state
         // the current record is not the one shown, and the box keeps its placeholder).
-        if (hayPacientes && !esVisible(ImgNoDatos))
-            setListText(CmbDatos[0], rs->Field(QStringLiteral("TipoPaciente")));
+        if (hayPacientes && !esVisible(ImgNoDatos) && FilaMostrada != 0) {
+            const DbRead<QString> tipo = rs->Field(QStringLiteral("TipoPaciente"));
+            if (tipo)
+                setListText(CmbDatos[0], *tipo);
+            else
+                NoMostrarIlegible();
+        }
         if (esVisible(TxtDatos[0]) && esVisible(PicPaciente) && isVisible())
             TxtDatos[0]->setFocus();
     }

@@ -138,6 +138,9 @@ public:
     // ===== The record (FrmPacientesFicha.cpp) =================================================
     void LimpiarFicha();
     void CargarPaciente();
+    // The patient to show cannot be read: the sheet stays clear, no patient counts as
+    // shown, and the window says that the database is damaged.
+    void NoMostrarIlegible();
     void CargarVacunasPorDefecto();
     // True while the photo frame shows the camera placeholder.
     bool FotoEsCamara() const;
@@ -146,8 +149,12 @@ public:
     void CargarEspecialidades();
     void mnuTipoPaciente_Click(int Index);
     void mnuEspecialidad_Click();
-    // TotalPacientes and the counter for the patients matching `criterio`.
-    void ContarPacientes(const Criteria &criterio);
+    // TotalPacientes and the counter for the patients matching `criterio`; false, said,
+    // when they cannot be counted.
+    bool ContarPacientes(const Criteria &criterio);
+    // PosicionPaciente and the counter for the place of row `fila` among them.
+    void PonerPosicion(const Criteria &criterio, qint64 fila);
+    void AvisarCuentaIlegible();
     void CmdMas_Click();
     void CmdMenos_Click();
     // Shows the patient on which RsPacientes stands (found by name, number...): browsing

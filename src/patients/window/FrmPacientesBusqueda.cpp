@@ -8,6 +8,7 @@
 #include "patients/window/FrmPacientes.h"
 
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "patients/record/DerivadosPaciente.h"
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/PanelBuscar.h"
@@ -98,9 +99,17 @@ void FrmPacientes::Buscar()
     const Criteria contiene = Criteria::instr(QLatin1String(kCamposBuscados[caja]), PicBuscar->TxtBuscar[caja]->text());
 
     IdList *lista = PicBuscar->LstBuscar;
+    const auto filas = app_.RsPacientes->List(
+        contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")});
+    if (!filas) {
+        // Not "not found": the list stays empty, and says why.
+        lista->setLines({});
+        AvisarLecturaFallida(app_, QStringLiteral("los pacientes buscados"));
+        return;
+    }
     std::vector<IdList::Line> lineas;
-    for (const RecordSet::ListedRow &fila : app_.RsPacientes->List(
-             contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")}))
+    lineas.reserve(filas->size());
+    for (const RecordSet::ListedRow &fila : *filas)
         lineas.push_back({ficha::RegistroMostrado(fila.values[0]) % QLatin1String(" | ") % fila.values[1]
                               % QLatin1String(", ") % fila.values[2],
                           fila.id});
@@ -122,11 +131,17 @@ void FrmPacientes::ListarTodos()
     }
 
     SortedList *lista = PicBuscar->LstTodos;
+    // Read in the list's order from the index on the lines: nothing sorts them here.
+    auto filas = app_.RsPacientes->ListSorted(schema::LineaPaciente());
+    if (!filas) {
+        AvisarLecturaFallida(app_, QStringLiteral("los nombres de los pacientes"));
+        return;
+    }
     lista->show();
     lista->raise();
-    // Read in the list's order from the index on the lines: nothing sorts them here.
     std::vector<IdList::Line> lineas;
-    for (RecordSet::SortedRow &fila : app_.RsPacientes->ListSorted(schema::LineaPaciente()))
+    lineas.reserve(filas->size());
+    for (RecordSet::SortedRow &fila : *filas)
         lineas.push_back({std::move(fila.line), fila.id});
     lista->setInOrder(std::move(lineas));
     lista->setFocus();
@@ -169,10 +184,15 @@ void FrmPacientes::AbrirPacienteBuscado(qint64 fila)
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || !rs->SetBookmark(fila))
         return;
-    const QString tipo = rs->Field(QStringLiteral("TipoPaciente"));
+    const DbRead<QString> tipo = rs->Field(QStringLiteral("TipoPaciente"));
+    if (!tipo) {
+        // The panel stays open; the window still shows the patient it showed.
+        AvisarLecturaFallida(app_, QStringLiteral("los datos de este paciente"));
+        return;
+    }
     bool activa = false;
     for (const QAction *item : mnuTipoPaciente)
-        activa = activa || (item->isVisible() && item->text() == tipo);
+        activa = activa || (item->isVisible() && item->text() == *tipo);
     if (!activa) {
         app_.dialogs().message(QStringLiteral("No se puede seleccionar ese paciente"),
                                QStringLiteral("La especialidad (tipo de paciente) a la que pertenecía esta persona\r"
@@ -183,7 +203,7 @@ void FrmPacientes::AbrirPacienteBuscado(qint64 fila)
                                               "Gestión de especialidades (clic en el botón -Tipo-) la siguiente:\r"
                                               "\r"
                                               "«")
-                                   + tipo + QStringLiteral("»"));
+                                   + *tipo + QStringLiteral("»"));
         return;
     }
     if (esVisible(PicBuscar->LstTodos))

@@ -3,6 +3,7 @@
 // command makes its checks here and stores through GuardarPaciente
 // (FrmPacientesGuardar.cpp). The invoice button (18) bills the patient shown.
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "invoices/FrmFac.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/CartillaVacunas.h"
@@ -79,9 +80,13 @@ void FrmPacientes::NuevoPaciente()
         PosicionGuardada = rs->AbsolutePosition();
     ImgSel_Click(kPaciente);
 
-    // The next record number: the last record's plus one (RecordSet::NextNumber).
-    const qint64 siguiente = rs ? rs->NextNumber(QStringLiteral("Registro"), kRegistroMaximo) : 1;
-    const ValoresNuevo v = ValoresPacienteNuevo(app_.NombreDoctor, TextoRegistro(siguiente), app_.fechaInicio(),
+    // The next record number: the last record's plus one (RecordSet::NextNumber). When
+    // the numbers cannot be read the box stays empty, for the user to type one.
+    const DbRead<qint64> siguiente = rs ? rs->NextNumber(QStringLiteral("Registro"), kRegistroMaximo) : qint64(1);
+    if (!siguiente)
+        AvisarLecturaFallida(app_, QStringLiteral("los números de registro de los pacientes"));
+    const ValoresNuevo v = ValoresPacienteNuevo(app_.NombreDoctor, siguiente ? TextoRegistro(*siguiente) : QString(),
+                                                app_.fechaInicio(),
                                                 app_.LeerIni(kSeccionPaciente, kClaveCiudad, kClaveCiudad),
                                                 app_.LeerIni(kSeccionPaciente, kClaveEstado, kClaveEstado));
 

@@ -10,6 +10,7 @@
 #include "catalogues/AlmacenEspecialidades.h"
 #include "catalogues/FrmEspecialidad.h"
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
@@ -108,7 +109,12 @@ void FrmPacientes::mnuTipoPaciente_Click(int Index)
     ImgSel_Click(menu::kPaciente);
 
     PosicionPaciente = 0;
-    ContarPacientes(criterioEspecialidad(CmbDatos[ficha::caja::Especialidad]->currentText()));
+    if (!ContarPacientes(criterioEspecialidad(CmbDatos[ficha::caja::Especialidad]->currentText()))) {
+        // Not the empty state: the patients are there but cannot be counted.
+        LimpiarFicha();
+        FilaMostrada = 0;
+        return;
+    }
     if (TotalPacientes == 0) {
         PicPaciente->hide();
         ImgNoDatos->show();
@@ -136,14 +142,20 @@ void FrmPacientes::EscribirTotal()
 }
 
 // The patients matching `criterio`, counted in one query. The record set is left on
-// the last of them, as a walk through them would leave it.
-void FrmPacientes::ContarPacientes(const Criteria &criterio)
+// the last of them, as a walk through them would leave it. A count that cannot be read
+// is said, counts none and leaves the counter empty (false).
+bool FrmPacientes::ContarPacientes(const Criteria &criterio)
 {
     TotalPacientes = 0;
     RecordSet *rs = app_.RsPacientes.get();
     if (rs && rs->RecordCount() > 0) {
         rs->MoveFirst();
-        TotalPacientes = rs->Count(criterio);
+        const DbRead<int> total = rs->Count(criterio);
+        if (!total) {
+            AvisarCuentaIlegible();
+            return false;
+        }
+        TotalPacientes = *total;
         if (TotalPacientes > 0)
             rs->FindLast(criterio);
     }
@@ -151,6 +163,26 @@ void FrmPacientes::ContarPacientes(const Criteria &criterio)
         EscribirTotal();
     else
         LblTotal->setText(QStringLiteral("Total: 0"));
+    return true;
+}
+
+// The counter on the place of row `fila` among the patients matching `criterio`.
+void FrmPacientes::PonerPosicion(const Criteria &criterio, qint64 fila)
+{
+    const DbRead<int> posicion = app_.RsPacientes->Count(criterio, fila);
+    if (!posicion) {
+        PosicionPaciente = 0;
+        AvisarCuentaIlegible();
+        return;
+    }
+    PosicionPaciente = *posicion;
+    EscribirTotal();
+}
+
+void FrmPacientes::AvisarCuentaIlegible()
+{
+    LblTotal->clear();
+    AvisarLecturaFallida(app_, QStringLiteral("los pacientes de esta especialidad"));
 }
 
 // --- Browsing ------------------------------------------------------------------------------------
@@ -224,13 +256,16 @@ void FrmPacientes::MostrarPacienteEncontrado()
         return;
     const qint64 fila = rs->Bookmark();
     PosicionGuardada = rs->AbsolutePosition();
-    const QString tipo = rs->Field(QStringLiteral("TipoPaciente"));
+    const DbRead<QString> tipo = rs->Field(QStringLiteral("TipoPaciente"));
+    if (!tipo) {
+        NoMostrarIlegible();
+        return;
+    }
     {
         const BackToRow vuelta(*rs); // counting moves to the specialty's last patient
-        const Criteria especialidad = criterioEspecialidad(tipo);
-        ContarPacientes(especialidad);
-        PosicionPaciente = rs->Count(especialidad, fila);
-        EscribirTotal();
+        const Criteria especialidad = criterioEspecialidad(*tipo);
+        if (ContarPacientes(especialidad))
+            PonerPosicion(especialidad, fila);
     }
     // Coming from the empty state of another specialty, the personal sheet comes back
     // in place of the no-data picture.
@@ -239,7 +274,7 @@ void FrmPacientes::MostrarPacienteEncontrado()
         ImgSel_Click(menu::kPaciente);
     }
     CargarPaciente();
-    MarcarEspecialidad(tipo);
+    MarcarEspecialidad(*tipo);
 }
 
 // Ticks exactly the menu items named as the specialty.

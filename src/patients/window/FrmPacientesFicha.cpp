@@ -58,33 +58,38 @@ void FrmPacientes::LimpiarFicha()
     LblEdad->setText(QStringLiteral("?"));
 }
 
+void FrmPacientes::NoMostrarIlegible()
+{
+    LimpiarFicha();
+    FilaMostrada = 0; // no patient shown, so nothing can be saved over this one
+    AvisarLecturaFallida(app_, QStringLiteral("los datos de este paciente"));
+}
+
 void FrmPacientes::CargarPaciente()
 {
     LimpiarFicha();
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || rs->Bookmark() == 0)
         return;
+    const DbRead<RecordSet::Row> ficha = rs->CurrentRow();
+    if (!ficha) {
+        NoMostrarIlegible();
+        return;
+    }
     FilaMostrada = rs->Bookmark();
 
     // The fields, each into its control.
     for (const CampoPaciente &campo : camposPaciente()) {
-        const QString valor = rs->Field(campo.campo());
+        const QString valor = ficha->field(campo.campo());
         if (campo.control == Control::TxtDatos)
             setBoxText(TxtDatos[campo.indice], campo.indice == caja::Registro ? RegistroMostrado(valor) : valor);
         else if (campo.control == Control::CmbDatos)
             setBoxText(CmbDatos[campo.indice], valor); // a list keeps its placeholder for a value not listed
     }
-    PicVacunas->mostrar(DesempaquetarVacunas(rs->Field(QStringLiteral("Campo6")), PicVacunas->titulos()));
-
-    if (rs->RowReadFailed()) {
-        LimpiarFicha();
-        FilaMostrada = 0;
-        AvisarLecturaFallida(app_, QStringLiteral("los datos de este paciente"));
-        return;
-    }
+    PicVacunas->mostrar(DesempaquetarVacunas(ficha->field(QStringLiteral("Campo6")), PicVacunas->titulos()));
 
     // Header and age, from what the boxes now show.
-    const QString genero = rs->Field(QStringLiteral("Genero"));
+    const QString genero = ficha->field(QStringLiteral("Genero"));
     GeneroMostrado = genero;
     const QString edad = TextoEdad(boxText(TxtDatos[caja::FNac]), app_.fechaInicio());
     const auto cabeceras = CabecerasPaciente({boxText(CmbDatos[caja::Especialidad]), boxText(TxtDatos[caja::Nombre]),
@@ -105,7 +110,7 @@ void FrmPacientes::CargarPaciente()
 
     // The photo, or the default picture for the age and sex; the camera when neither
     // can be shown.
-    const QString fotografia = rs->Field(QStringLiteral("Fotografia"));
+    const QString fotografia = ficha->field(QStringLiteral("Fotografia"));
     RutaFoto = TieneFotoPropia(fotografia, app_.RutaApp) ? fotografia : app_.RutaApp + ImagenPorDefecto(edad, mujer);
     const QImage foto = fotos_.load(RutaFoto);
     if (!foto.isNull())

@@ -94,9 +94,17 @@ bool FrmPacientes::BuscarDuplicados(const ClavesPaciente &claves)
         dialogs.message(kErrorAlGuardar.titulo, kErrorAlGuardar.texto + QStringLiteral("\r\r") + estado.message);
         return false;
     }
-    const QString registro = rs.Field(QStringLiteral("Registro"));
-    const QString nombre = rs.Field(QStringLiteral("Nombre"));
-    const QString apellidos = rs.Field(QStringLiteral("Apellidos"));
+    // What is stored, to compare with what was typed: a record that cannot be read is
+    // not saved over.
+    const DbRead<RecordSet::Row> guardado = rs.CurrentRow();
+    if (!guardado) {
+        dialogs.message(kErrorAlGuardar.titulo,
+                        kErrorAlGuardar.texto + QStringLiteral("\r\r") + guardado.status().message);
+        return false;
+    }
+    const QString registro = guardado->field(QStringLiteral("Registro"));
+    const QString nombre = guardado->field(QStringLiteral("Nombre"));
+    const QString apellidos = guardado->field(QStringLiteral("Apellidos"));
 
     if (RegistroCambiado(registro, claves.registro)) {
         const bool duplicado = otroPacienteQueElActual(rs, porNumero);
@@ -192,13 +200,11 @@ void FrmPacientes::MostrarGuardado(qint64 fila)
             mnuTipoPaciente_Click(i); // counts the specialty; browsing waits while editing
     }
     const Criteria deLaEspecialidad = Criteria::eq(QStringLiteral("TipoPaciente"), especialidad);
-    if (!elegida)
-        ContarPacientes(deLaEspecialidad);
-    PosicionPaciente = rs.Count(deLaEspecialidad, fila);
+    if (elegida || ContarPacientes(deLaEspecialidad))
+        PonerPosicion(deLaEspecialidad, fila);
     // Deliberately unchecked: the row was stored just now, so it is there to stand on.
     (void)rs.SetBookmark(fila);
     PosicionGuardada = rs.AbsolutePosition();
-    EscribirTotal();
 
     ImgSel_Click(menu::kPaciente);
     CancelarEdicion();

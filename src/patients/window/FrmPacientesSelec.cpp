@@ -8,6 +8,7 @@
 #include "catalogues/FrmPatologias.h"
 #include "catalogues/FrmVademecum.h"
 #include "core/AppState.h"
+#include "core/BaseDatosDanada.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/EntradasHistoria.h"
@@ -91,10 +92,18 @@ void FrmPacientes::AbrirSelec(bool enfermedades)
     } else {
         // Every name of the catalogue, with the row id of its entry, read in one query
         // in the list's order; the catalogue is left past its last entry.
+        auto filas = rs->ListSorted(enfermedades ? schema::LineaEnfermedad() : schema::LineaMedicamento());
+        if (!filas) {
+            // Not an empty catalogue: the panel closes, and says why.
+            setTimerEnabled(PicSelec->TmrCargando, false);
+            PicSelec->hide();
+            AvisarLecturaFallida(app_, enfermedades ? QStringLiteral("las enfermedades del catálogo")
+                                                    : QStringLiteral("los medicamentos del catálogo"));
+            return;
+        }
         std::vector<IdList::Line> lineas;
-        lineas.reserve(total);
-        for (RecordSet::SortedRow &fila :
-             rs->ListSorted(enfermedades ? schema::LineaEnfermedad() : schema::LineaMedicamento()))
+        lineas.reserve(filas->size());
+        for (RecordSet::SortedRow &fila : *filas)
             lineas.push_back({std::move(fila.line), fila.id});
         lista->setInOrder(std::move(lineas));
         rs->MoveLast();
@@ -119,20 +128,29 @@ void FrmPacientes::CmdAceptar_Click()
     RecordSet *rs = CatalogoSelec();
     const bool enfermedades = PicSelec->modo() == PanelSelec::Modo::Enfermedades;
     QWidget *destino = TxtDatos[enfermedades ? ficha::caja::Enfermedad : ficha::caja::Tratamiento];
+    bool ilegibles = false;
     for (const int i : lista->selectedRows()) {
         // The entry of the line, by its row id; it becomes the catalogue's current entry.
         if (!rs || !rs->SetBookmark(lista->id(i)))
             continue;
+        // An entry that cannot be read is left out, and said.
+        const DbRead<RecordSet::Row> entrada = rs->CurrentRow();
+        if (!entrada) {
+            ilegibles = true;
+            continue;
+        }
         if (enfermedades)
-            AnadirEnfermedad(rs->Field(kEnfermedad), rs->Field(kDiagnostico));
+            AnadirEnfermedad(entrada->field(kEnfermedad), entrada->field(kDiagnostico));
         else
-            AnadirMedicina(rs->Field(kMedicamento), rs->Field(kPosologia));
+            AnadirMedicina(entrada->field(kMedicamento), entrada->field(kPosologia));
         if (!hasEditColor(destino)) {
             ActivarEdicion();
             VolverAPosicionGuardada();
         }
     }
     CmdCancelar_Click();
+    if (ilegibles)
+        AvisarLecturaFallida(app_, QStringLiteral("algunas de las entradas elegidas del catálogo"));
 }
 
 void FrmPacientes::CmdCancelar_Click()

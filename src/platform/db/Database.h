@@ -12,6 +12,7 @@
 // second open() of a file this program already holds (the same file under any path).
 // close() lets go of this handle; the file closes when no handle and no record set
 // holds it any more.
+#include "platform/db/DbStatus.h"
 #include "platform/db/Schema.h"
 
 #include <QString>
@@ -24,32 +25,6 @@ struct sqlite3;
 namespace dbdetail {
 struct Connection;
 }
-
-enum class DbError {
-    None,
-    FileMissing, // the file does not exist
-    WrongPassword, // the password does not open it (or the encrypted file is damaged)
-    NotADatabase, // not a database of this program (foreign or damaged file, a table missing)
-    InUse, // another program holds the file
-    ReadOnly, // the file cannot be written
-    Closed, // the database or the record set is closed
-    NoCurrentRecord, // no current row: before the first, after the last, deleted or gone
-    OutOfRange, // a position outside the record set
-    UnknownField, // a field the table does not have, or one that cannot be written
-    BadCriteria, // empty criteria, or criteria naming a field the table does not have
-    NotEditing, // Update or SetField without AddNew or Edit
-    WriteFailed, // the database refused or failed a write: nothing was stored
-    Damaged, // a page cannot be read or does not pass its check, or the file's structure is wrong
-};
-
-struct [[nodiscard]] DbStatus {
-    DbError error = DbError::None;
-    QString message; // in Spanish, for the user; empty when all went well
-
-    bool ok() const { return error == DbError::None; }
-    explicit operator bool() const { return ok(); }
-    static DbStatus fail(DbError error, QString message) { return {error, std::move(message)}; }
-};
 
 class Database {
 public:
@@ -89,10 +64,10 @@ public:
     bool inTransaction() const;
 
     // Reads that failed: a page of the file that could not be read, or whose
-    // authentication code did not match, makes a record set read nothing. The first
-    // such failure is kept for the rest of the connection's life (a Damaged status
-    // naming the file; OK while every read succeeded), and the handler, when one is
-    // set, is called with it at once.
+    // authentication code did not match, makes the read that met it fail (RecordSet,
+    // DbRead), handing back nothing. The first such failure is kept for the rest of
+    // the connection's life (a Damaged status naming the file; OK while every read
+    // succeeded), and the handler, when one is set, is called with it at once.
     DbStatus readFailure() const;
     void onReadFailure(std::function<void(const DbStatus &)> handler);
 

@@ -40,6 +40,23 @@ std::optional<SqlCriteria> sqlOf(const Criteria &criteria, const schema::Table &
     return sql;
 }
 
+DbStatus badCriteria()
+{
+    return DbStatus::fail(DbError::BadCriteria, QStringLiteral("La búsqueda nombra un campo que la tabla no tiene."));
+}
+
+// Tells whether a read failed while it lives: the connection counts every read that the
+// file failed (a page that could not be read, or that read as zeros; Query).
+class ReadWatch {
+public:
+    explicit ReadWatch(const Connection &c) : c_(c), before_(c.readFailures) { }
+    bool failed() const { return c_.readFailures != before_; }
+
+private:
+    const Connection &c_;
+    quint64 before_;
+};
+
 DbStatus writeFailed(const Connection &c)
 {
     return DbStatus::fail(DbError::WriteFailed,
@@ -300,67 +317,77 @@ bool RecordSet::find(const Criteria &criteria, bool forward, qint64 from)
     return true;
 }
 
-int RecordSet::Count(const Criteria &criteria, qint64 upToRowId)
+DbRead<int> RecordSet::Count(const Criteria &criteria, qint64 upToRowId)
 {
     sync();
     if (!conn_)
-        return 0;
+        return closed();
     const auto sql = sqlOf(criteria, table_);
     if (!sql)
-        return 0;
+        return badCriteria();
+    const ReadWatch watch(*conn_);
     Query q(*conn_, "SELECT COUNT(*) FROM " + tableSql_ + " WHERE (" + sql->where + ") AND " + idSql_ + " <= ?");
     if (!q.ok()) {
         qWarning("%s", qPrintable(conn_->errorText()));
-        return 0;
+        return unreadable();
     }
     int i = 1;
     for (const auto &value : sql->binds)
         std::visit([&](const auto &v) { q.bind(i++, v); }, value);
     q.bind(i, upToRowId);
-    return q.step() == SQLITE_ROW ? int(q.int64(0)) : 0;
+    if (q.step() != SQLITE_ROW || watch.failed())
+        return unreadable();
+    return int(q.int64(0));
 }
 
-std::vector<RecordSet::ListedRow> RecordSet::List(const Criteria &criteria, const QStringList &fields)
+DbRead<std::vector<RecordSet::ListedRow>> RecordSet::List(const Criteria &criteria, const QStringList &fields)
 {
     const auto sql = sqlOf(criteria, table_);
-    return sql ? list(&*sql, fields) : std::vector<ListedRow>();
+    if (!sql)
+        return badCriteria();
+    return list(&*sql, fields);
 }
 
-std::vector<RecordSet::ListedRow> RecordSet::ListAll(const QStringList &fields)
+DbRead<std::vector<RecordSet::ListedRow>> RecordSet::ListAll(const QStringList &fields)
 {
     return list(nullptr, fields);
 }
 
-std::vector<RecordSet::SortedRow> RecordSet::ListSorted(const schema::Line &line, const QStringList &fields)
+DbRead<std::vector<RecordSet::SortedRow>> RecordSet::ListSorted(const schema::Line &line, const QStringList &fields)
 {
     return listSorted(nullptr, fields, line);
 }
 
-std::vector<RecordSet::SortedRow> RecordSet::ListSorted(const schema::Line &line, const Criteria &criteria,
-                                                        const QStringList &fields)
+DbRead<std::vector<RecordSet::SortedRow>> RecordSet::ListSorted(const schema::Line &line, const Criteria &criteria,
+                                                                const QStringList &fields)
 {
     const auto sql = sqlOf(criteria, table_);
-    return sql ? listSorted(&*sql, fields, line) : std::vector<SortedRow>();
+    if (!sql)
+        return badCriteria();
+    return listSorted(&*sql, fields, line);
 }
 
-std::vector<RecordSet::ListedRow> RecordSet::list(const SqlCriteria *where, const QStringList &fields)
+// The rows are read straight into the vector handed back: a failure drops them.
+DbRead<std::vector<RecordSet::ListedRow>> RecordSet::list(const SqlCriteria *where, const QStringList &fields)
 {
     std::vector<ListedRow> rows;
-    runList(where, fields, nullptr, [&](Query &q) {
+    const DbStatus read = runList(where, fields, nullptr, [&](Query &q) {
         ListedRow row{q.int64(0), {}};
         row.values.reserve(fields.size());
         for (int c = 0; c < fields.size(); ++c)
             row.values << q.text(c + 1);
         rows.push_back(std::move(row));
     });
+    if (!read)
+        return read;
     return rows;
 }
 
-std::vector<RecordSet::SortedRow> RecordSet::listSorted(const SqlCriteria *where, const QStringList &fields,
-                                                        const schema::Line &line)
+DbRead<std::vector<RecordSet::SortedRow>> RecordSet::listSorted(const SqlCriteria *where, const QStringList &fields,
+                                                                const schema::Line &line)
 {
     std::vector<SortedRow> rows;
-    runList(where, fields, &line, [&](Query &q) {
+    const DbStatus read = runList(where, fields, &line, [&](Query &q) {
         SortedRow row{q.int64(0), q.text(1), {}};
         if (!fields.isEmpty()) {
             row.values.reserve(fields.size());
@@ -369,28 +396,22 @@ std::vector<RecordSet::SortedRow> RecordSet::listSorted(const SqlCriteria *where
         }
         rows.push_back(std::move(row));
     });
+    if (!read)
+        return read;
     return rows;
 }
 
 // SELECT row id[, line][, fields] FROM the table [WHERE ...] ORDER BY [the line's sort
 // key,] row id.
-bool RecordSet::runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
-                        const std::function<void(Query &)> &row)
+DbStatus RecordSet::runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
+                            const std::function<void(Query &)> &row)
 {
     sync();
     if (!conn_)
-        return false;
-    const auto known = [&](const QStringList &names) {
-        for (const QString &name : names) {
-            if (table_.fieldIndex(name) < 0) {
-                qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
-                return false;
-            }
-        }
-        return true;
-    };
-    if (!known(fields) || (line && !known(line->fields)))
-        return false;
+        return closed();
+    for (const QString &name : line ? fields + line->fields : fields)
+        if (table_.fieldIndex(name) < 0)
+            return unknownField(name);
     QByteArray columns = idSql_;
     if (line)
         columns += ", " + schema::lineSql(*line);
@@ -400,27 +421,33 @@ bool RecordSet::runList(const SqlCriteria *where, const QStringList &fields, con
     if (where)
         text += " WHERE " + where->where;
     text += " ORDER BY " + (line ? schema::sortKeySql(*line) + ", " : QByteArray()) + idSql_;
+    const ReadWatch watch(*conn_);
     Query q(*conn_, text);
     if (!q.ok()) {
         qWarning("%s", qPrintable(conn_->errorText()));
-        return false;
+        return unreadable();
     }
     if (where) {
         int i = 1;
         for (const auto &value : where->binds)
             std::visit([&](const auto &v) { q.bind(i++, v); }, value);
     }
-    while (q.step() == SQLITE_ROW)
+    int rc;
+    while ((rc = q.step()) == SQLITE_ROW)
         row(q);
-    return true;
+    if (rc != SQLITE_DONE || watch.failed())
+        return unreadable();
+    return {};
 }
 
-qint64 RecordSet::NextNumber(const QString &field, qint64 maximum)
+DbRead<qint64> RecordSet::NextNumber(const QString &field, qint64 maximum)
 {
     sync();
+    if (!conn_)
+        return closed();
     const int index = table_.fieldIndex(field);
-    if (!conn_ || index < 0)
-        return 0;
+    if (index < 0)
+        return unknownField(field);
     const QByteArray number = QByteArray(collation::kDigits) + '(' + schema::quoted(table_.fields.at(index)) + ')';
     // SQLite runs a subquery only when its branch of the CASE is reached: the usual
     // case reads the last row alone.
@@ -434,10 +461,13 @@ qint64 RecordSet::NextNumber(const QString &field, qint64 maximum)
                         + "WHERE c NOT IN (SELECT n FROM numbers)) END");
     if (!q.ok()) {
         qWarning("%s", qPrintable(conn_->errorText()));
-        return 0;
+        return unreadable();
     }
     q.bind(1, maximum);
-    return q.step() == SQLITE_ROW ? q.int64(0) : 0;
+    const ReadWatch watch(*conn_);
+    if (q.step() != SQLITE_ROW || watch.failed())
+        return unreadable();
+    return q.int64(0);
 }
 
 bool RecordSet::FindFirst(const Criteria &criteria)
@@ -474,94 +504,116 @@ bool RecordSet::FindPrevious(const Criteria &criteria)
 
 // --- Fields -------------------------------------------------------------------------------------
 
-const std::vector<QString> *RecordSet::currentRow()
+// A row read whole is kept until the record set moves or the connection writes; a read
+// that failed keeps nothing, so the next read goes to the file again.
+DbStatus RecordSet::loadRow()
 {
     const qint64 id = currentId();
     if (!id)
-        return nullptr;
+        return noCurrentRecord();
     if (rowId_ == id && std::find(loaded_.begin(), loaded_.end(), false) == loaded_.end())
-        return &row_;
-    const quint64 before = conn_->readFailures;
+        return {};
+    const ReadWatch watch(*conn_);
     Query q(*conn_, selectRow_);
     q.bind(1, id);
-    if (q.step() != SQLITE_ROW) {
-        noteRowRead(id, before, false);
-        return nullptr;
-    }
     const int n = int(table_.fields.size());
-    row_.resize(n);
-    for (int i = 0; i < n; ++i)
-        row_[i] = q.text(i);
+    std::vector<QString> row(n);
+    if (q.step() == SQLITE_ROW)
+        for (int i = 0; i < n; ++i)
+            row[i] = q.text(i);
+    else if (!watch.failed())
+        return noCurrentRecord(); // deleted behind the record sets' back
+    if (watch.failed()) {
+        rowId_ = 0;
+        return unreadable();
+    }
+    row_ = std::move(row);
     loaded_.assign(n, true);
     rowId_ = id;
-    noteRowRead(id, before, true);
-    return &row_;
+    return {};
 }
 
-void RecordSet::noteRowRead(qint64 id, quint64 failuresBefore, bool wholeRow)
-{
-    if (conn_->readFailures != failuresBefore)
-        failedRowId_ = id;
-    else if (wholeRow && failedRowId_ == id)
-        failedRowId_ = 0; // the row reads whole again
-}
-
-bool RecordSet::RowReadFailed()
-{
-    sync();
-    return failedRowId_ != 0 && failedRowId_ == currentId();
-}
-
-const QString *RecordSet::currentField(int index)
+// The first few fields of a row are read one by one (a list of found rows needs only
+// those), then the whole row at once.
+DbRead<QString> RecordSet::currentField(int index)
 {
     const qint64 id = currentId();
     if (!id)
-        return nullptr;
+        return noCurrentRecord();
     if (rowId_ != id) {
         rowId_ = id;
         row_.assign(table_.fields.size(), QString());
         loaded_.assign(table_.fields.size(), false);
         fieldLoads_ = 0;
-        if (failedRowId_ == id)
-            failedRowId_ = 0; // read again from the file
     }
     if (loaded_[index])
-        return &row_[index];
+        return row_[index];
     if (++fieldLoads_ > 3) {
-        const auto *row = currentRow();
-        return row ? &row->at(index) : nullptr;
+        if (const DbStatus read = loadRow(); !read)
+            return read;
+        return row_[index];
     }
-    const quint64 before = conn_->readFailures;
+    const ReadWatch watch(*conn_);
     Query q(*conn_,
             "SELECT " + schema::quoted(table_.fields.at(index)) + " FROM " + tableSql_ + " WHERE " + idSql_ + " = ?");
     q.bind(1, id);
-    if (q.step() != SQLITE_ROW) {
-        noteRowRead(id, before, false);
-        return nullptr;
-    }
-    row_[index] = q.text(0);
+    if (q.step() != SQLITE_ROW)
+        return watch.failed() ? unreadable() : noCurrentRecord();
+    QString value = q.text(0);
+    if (watch.failed())
+        return unreadable();
+    row_[index] = value;
     loaded_[index] = true;
-    noteRowRead(id, before, false);
-    return &row_[index];
+    return value;
 }
 
-QString RecordSet::Field(const QString &name)
+DbRead<QString> RecordSet::Field(const QString &name)
 {
     sync();
     const int i = table_.fieldIndex(name);
-    if (i < 0) {
-        qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
-        return QString();
-    }
+    if (i < 0)
+        return unknownField(name);
     if (mode_ != EditMode::None)
         return buffer_[i];
-    const QString *value = currentField(i);
-    return value ? *value : QString();
+    if (!conn_)
+        return closed();
+    return currentField(i);
 }
 
-DbStatus RecordSet::ReadFailure() const
+DbRead<RecordSet::Row> RecordSet::CurrentRow()
 {
-    return conn_ ? conn_->readFailure : DbStatus();
+    sync();
+    Row row;
+    row.table_ = &table_;
+    if (mode_ != EditMode::None) {
+        row.values_ = buffer_;
+        return row;
+    }
+    if (!conn_)
+        return closed();
+    if (const DbStatus read = loadRow(); !read)
+        return read;
+    row.values_ = row_;
+    return row;
+}
+
+QString RecordSet::Row::field(const QString &name) const
+{
+    const int i = table_ ? table_->fieldIndex(name) : -1;
+    Q_ASSERT_X(i >= 0, "RecordSet::Row::field", qPrintable(name));
+    return i >= 0 ? values_[i] : QString();
+}
+
+DbStatus RecordSet::unreadable() const
+{
+    return dbdetail::openFailure(DbError::Damaged, conn_->path);
+}
+
+DbStatus RecordSet::unknownField(const QString &name) const
+{
+    qWarning("La tabla %s no tiene el campo %s.", qPrintable(table_.name), qPrintable(name));
+    return DbStatus::fail(DbError::UnknownField,
+                          QStringLiteral("La tabla %1 no tiene el campo %2.").arg(table_.name, name));
 }
 
 DbStatus RecordSet::SetField(const QString &name, const QString &value)
@@ -599,12 +651,12 @@ DbStatus RecordSet::Edit()
     if (!conn_)
         return closed();
     CancelUpdate();
-    const auto *row = currentRow();
-    if (!row)
-        return noCurrentRecord();
+    // A row that cannot be read is not edited: what is stored rests on what was read.
+    if (const DbStatus read = loadRow(); !read)
+        return read;
     mode_ = EditMode::Edit;
     editId_ = rowId_;
-    buffer_ = *row;
+    buffer_ = row_;
     assigned_.assign(table_.fields.size(), false);
     return {};
 }

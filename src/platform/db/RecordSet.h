@@ -7,9 +7,10 @@
 // go row by row from the current one, so memory stays flat however large the table.
 //
 // Positions are 0-based. With no current row (before the first, after the last,
-// after a Delete, on an empty table) AbsolutePosition() is -1, Bookmark() is 0 and
-// Field() is empty. After Delete there is no current row until a move: MoveNext goes
-// to the row that followed the deleted one, MovePrevious to the one before it.
+// after a Delete, on an empty table) AbsolutePosition() is -1, Bookmark() is 0 and a
+// read of a field fails (NoCurrentRecord). After Delete there is no current row until
+// a move: MoveNext goes to the row that followed the deleted one, MovePrevious to the
+// one before it.
 // A find that finds nothing sets NoMatch() and leaves the current row where it was.
 // After Update of a new row the current row is still the one before AddNew;
 // SetBookmark(LastModified()) makes the new row current.
@@ -19,8 +20,14 @@
 // through the connection (or a transaction rolled back) since it last looked, and if
 // so reloads its row ids, keeping its current row, or, when that row is gone,
 // standing where it was with no current row. A changed row is read again.
+//
+// Every read that hands back data (a field, a row, a list, a count, a number) carries
+// its own failure (DbRead): a page of the file that could not be read or did not pass
+// its check, a closed record set, no current row, a field the table does not have.
+// A read that failed hands back nothing, never empty fields or an empty list.
 #include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbRead.h"
 
 #include <QString>
 #include <QStringList>
@@ -77,9 +84,9 @@ public:
     bool NoMatch() const { return noMatch_; }
     // The number of rows matching the criteria, in one query that reads no field into
     // memory; with `upToRowId`, only the rows up to that row id (the 1-based place of
-    // that row among the matches, when it matches). Moves nothing; 0 when closed or
-    // for criteria that find nothing.
-    int Count(const Criteria &criteria, qint64 upToRowId = std::numeric_limits<qint64>::max());
+    // that row among the matches, when it matches). Moves nothing; 0 for criteria that
+    // find nothing.
+    DbRead<int> Count(const Criteria &criteria, qint64 upToRowId = std::numeric_limits<qint64>::max());
 
     // --- Lists ----------------------------------------------------------------------------
     // A row of a list: its row id (its bookmark) and the values of the fields asked for.
@@ -90,10 +97,9 @@ public:
     // The rows matching the criteria (List) or every row (ListAll), in table order, with
     // the values of `fields` in their order, read in one query: what a walk with
     // FindFirst/FindNext (or MoveFirst/MoveNext) reading those fields would give, without
-    // moving. Empty when closed, for criteria that find nothing or for a field the table
-    // does not have.
-    std::vector<ListedRow> List(const Criteria &criteria, const QStringList &fields);
-    std::vector<ListedRow> ListAll(const QStringList &fields);
+    // moving. Empty for criteria that find nothing.
+    DbRead<std::vector<ListedRow>> List(const Criteria &criteria, const QStringList &fields);
+    DbRead<std::vector<ListedRow>> ListAll(const QStringList &fields);
     // A row of a sorted list: its row id, its line and the values of the fields asked
     // for besides.
     struct SortedRow {
@@ -106,9 +112,9 @@ public:
     // a SortedList gives them. The schema's index on a line (schema::LineaPaciente...)
     // hands them without sorting; any other line of the table's fields is sorted by
     // SQLite.
-    std::vector<SortedRow> ListSorted(const schema::Line &line, const QStringList &fields = {});
-    std::vector<SortedRow> ListSorted(const schema::Line &line, const Criteria &criteria,
-                                      const QStringList &fields = {});
+    DbRead<std::vector<SortedRow>> ListSorted(const schema::Line &line, const QStringList &fields = {});
+    DbRead<std::vector<SortedRow>> ListSorted(const schema::Line &line, const Criteria &criteria,
+                                              const QStringList &fields = {});
 
     // --- Numbering ------------------------------------------------------------------------
     // The number to give a new row in a field that numbers the rows (a record number):
@@ -116,20 +122,30 @@ public:
     // from 1 to `maximum`. The last row's number plus one; when the last row has none,
     // or has `maximum`, the highest number plus one; when that is `maximum` too, the
     // lowest number from 1 up that no row has; 1 for a table with no number at all.
-    // One query, whatever the stored values look like; moves nothing. 0 when closed or
-    // for a field the table does not have.
-    qint64 NextNumber(const QString &field, qint64 maximum);
+    // One query, whatever the stored values look like; moves nothing.
+    DbRead<qint64> NextNumber(const QString &field, qint64 maximum);
 
     // --- Fields ---------------------------------------------------------------------------
     // The value of a field (letter case of the name ignored) of the current row, or of
-    // the row being added or edited. Empty for an unknown field or with no current row.
-    QString Field(const QString &name);
-    // Reads that fail: a row or list that could not be read, or a page of it that did
-    // not pass its check, reads as empty fields. RowReadFailed() says that the current
-    // row (some field of it) could not be read; ReadFailure() is the first failed read
-    // of the database since it was opened (Database::readFailure), OK while none failed.
-    bool RowReadFailed();
-    DbStatus ReadFailure() const;
+    // the row being added or edited.
+    DbRead<QString> Field(const QString &name);
+
+    // A whole row as it was read: the value of every field of the table, which then
+    // cannot fail. A name the table does not have is a programming error (it asserts in
+    // a debug build and gives an empty value otherwise).
+    class Row {
+    public:
+        QString field(const QString &name) const;
+
+    private:
+        friend class RecordSet;
+        const schema::Table *table_ = nullptr;
+        std::vector<QString> values_;
+    };
+    // Every field of the current row (or of the row being added or edited), read in one
+    // query: for a window that shows many fields of one record.
+    DbRead<Row> CurrentRow();
+
     // Sets a field of the row being added or edited.
     DbStatus SetField(const QString &name, const QString &value);
 
@@ -159,18 +175,21 @@ private:
     bool find(const Criteria &criteria, bool forward, qint64 from);
     // One query over the rows matching `where` (every row for nullptr), in row id
     // order or in the order of a line (then the line is the row's first value).
-    std::vector<ListedRow> list(const SqlCriteria *where, const QStringList &fields);
-    std::vector<SortedRow> listSorted(const SqlCriteria *where, const QStringList &fields, const schema::Line &line);
-    // Runs the query of a list, calling `row` on each row; false when it cannot run.
-    bool runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
-                 const std::function<void(dbdetail::Query &)> &row);
+    DbRead<std::vector<ListedRow>> list(const SqlCriteria *where, const QStringList &fields);
+    DbRead<std::vector<SortedRow>> listSorted(const SqlCriteria *where, const QStringList &fields,
+                                              const schema::Line &line);
+    // Runs the query of a list, calling `row` on each row; a failure when it cannot run
+    // or a row could not be read.
+    DbStatus runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
+                     const std::function<void(dbdetail::Query &)> &row);
     qint64 findFrom() const;
-    const std::vector<QString> *currentRow();
-    const QString *currentField(int index);
-    // Notes whether the reads of row `id` since `failuresBefore` (the connection's
-    // count) failed; a whole row read without failure clears an earlier failure.
-    void noteRowRead(qint64 id, quint64 failuresBefore, bool wholeRow);
+    // The current row read whole into row_; its failure, or the reason there is none.
+    DbStatus loadRow();
+    DbRead<QString> currentField(int index);
+    // The status of a read that the file failed.
+    DbStatus unreadable() const;
     DbStatus closed() const;
+    DbStatus unknownField(const QString &name) const;
 
     std::shared_ptr<dbdetail::Connection> conn_;
     const schema::Table &table_;
@@ -189,7 +208,6 @@ private:
     std::vector<QString> row_;
     std::vector<bool> loaded_;
     int fieldLoads_ = 0;
-    qint64 failedRowId_ = 0; // the row a read of which failed (0: none)
 
     EditMode mode_ = EditMode::None;
     qint64 editId_ = 0;

@@ -44,7 +44,7 @@ inline QString campoGuardado(PacientesFixture &f, qint64 fila, const QString &ca
 {
     if (!f.rs().SetBookmark(fila))
         return QStringLiteral("<ninguno>");
-    return f.rs().Field(campo);
+    return *f.rs().Field(campo);
 }
 
 // The window closed and opened again: the first patient of the default specialty is

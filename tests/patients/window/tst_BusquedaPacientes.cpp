@@ -208,7 +208,7 @@ private slots:
         // Closing goes back to the patient shown before.
         pulsar(*w, menu::kCerrarBusqueda);
         QVERIFY(!esVisible(w->PicBuscar));
-        QCOMPARE(f.rs().Field("Registro"), QString("12"));
+        QCOMPARE(*f.rs().Field("Registro"), QString("12"));
     }
 
     void everyPatientInAlphabeticalOrder()

@@ -54,8 +54,8 @@ QStringList citas(AppState &app)
     if (rs.RecordCount() == 0)
         return filas;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        filas << QStringList{rs.Field("FCita"), rs.Field("Paciente"), rs.Field("Contacto"), rs.Field("Telefono")}.join(
-            '|');
+        filas << QStringList{*rs.Field("FCita"), *rs.Field("Paciente"), *rs.Field("Contacto"), *rs.Field("Telefono")}
+                     .join('|');
     }
     return filas;
 }
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(f.app().ResultadoCita.isEmpty());
         QVERIFY(esVisible(w->PicGuardar));
         // The record's date is the save's to store.
-        QCOMPARE(f.rs().Field("FCitaControl"), QString("20/04/2012"));
+        QCOMPARE(*f.rs().Field("FCitaControl"), QString("20/04/2012"));
     }
 
     void bookingNeedsBothNames_data()

@@ -340,7 +340,7 @@ private slots:
         QTest::keyClick(w->TxtDatos[caja::Nombre], Qt::Key_X);
         QVERIFY(w->PicGuardar->isHidden());
         QVERIFY(f.rs().SetBookmark(fila));
-        QCOMPARE(f.rs().Field("Nombre"), QString("Ana"));
+        QCOMPARE(*f.rs().Field("Nombre"), QString("Ana"));
     }
 };
 

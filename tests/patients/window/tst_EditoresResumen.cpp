@@ -222,7 +222,7 @@ private slots:
                                  "Otras: ver (nota)}\r\n\r\n"
                                  "Alergias:\r\n- polen";
         QCOMPARE(edicion::campoGuardado(f, ana, "Perinatal"), perinatal);
-        QCOMPARE(f.rs().Field("Personal"), personal);
+        QCOMPARE(*f.rs().Field("Personal"), personal);
         edicion::reabrir(f, w);
         QCOMPARE(boxText(w->TxtDatos[33]), perinatal);
         QCOMPARE(boxText(w->TxtDatos[34]), personal);

@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(w->EspecialidadMarcada(), 1);
         QVERIFY(!w->mnuTipoPaciente[0]->isChecked());
         QVERIFY(esVisible(w->ImgOrientIco));
-        QCOMPARE(f.rs().Field("Apellidos"), QString("O'Brien"));
+        QCOMPARE(*f.rs().Field("Apellidos"), QString("O'Brien"));
         QCOMPARE(w->PosicionGuardada, 3);
         // Browsing goes on within his specialty.
         w->CmdMas_Click();
@@ -468,7 +468,7 @@ private slots:
         auto w = f.abrir();
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(w->LblTotal->text() + " " + registroMostrado(*w), QString("1 de 3 0000000001"));
-        QCOMPARE(f.rs().Field("Registro"), QString("1"));
+        QCOMPARE(*f.rs().Field("Registro"), QString("1"));
         QCOMPARE(w->EspecialidadMarcada(), 0);
     }
 
@@ -535,7 +535,7 @@ private slots:
         f.rs().MoveFirst();
         QVERIFY(!w->close());
         QVERIFY(w->isVisible() && !esVisible(w->PicBuscar));
-        QCOMPARE(f.rs().Field("Registro"), QString("3"));
+        QCOMPARE(*f.rs().Field("Registro"), QString("3"));
         QCOMPARE(cerrada.size(), 0);
 
         QVERIFY(w->close());

@@ -53,7 +53,7 @@ QString guardado(PacientesFixture &f, const QString &registro, const QString &ca
 {
     if (!f.rs().FindFirst(Criteria::eq(QStringLiteral("Registro"), registro)))
         return QStringLiteral("<ninguno>");
-    return f.rs().Field(campo);
+    return *f.rs().Field(campo);
 }
 
 // A new patient of the ticked specialty typed in: names, a gender picked.
@@ -201,14 +201,14 @@ private slots:
         QVERIFY(!editando(*w) && !w->PacienteNuevo);
         QCOMPARE(f.rs().RecordCount(), 4);
         QCOMPARE(guardado(f, "42", "Nombre"), QString("Ana"));
-        QCOMPARE(f.rs().Field("Apellidos"), QString("Pérez"));
-        QCOMPARE(f.rs().Field("Genero"), QString("Mujer"));
-        QCOMPARE(f.rs().Field("TipoPaciente"), QString("Orientación"));
-        QCOMPARE(f.rs().Field("TipoContacto"), QString("Madre"));
-        QCOMPARE(f.rs().Field("FIngreso"), QString("15/03/2012"));
-        QCOMPARE(f.rs().Field("MotivoConsulta"), QString("Dolor\r\nde cabeza"));
-        QCOMPARE(f.rs().Field("Fotografia"), QString());
-        QCOMPARE(f.rs().Field("Campo6"), EmpaquetarVacunas(cartillaPorDefecto()));
+        QCOMPARE(*f.rs().Field("Apellidos"), QString("Pérez"));
+        QCOMPARE(*f.rs().Field("Genero"), QString("Mujer"));
+        QCOMPARE(*f.rs().Field("TipoPaciente"), QString("Orientación"));
+        QCOMPARE(*f.rs().Field("TipoContacto"), QString("Madre"));
+        QCOMPARE(*f.rs().Field("FIngreso"), QString("15/03/2012"));
+        QCOMPARE(*f.rs().Field("MotivoConsulta"), QString("Dolor\r\nde cabeza"));
+        QCOMPARE(*f.rs().Field("Fotografia"), QString());
+        QCOMPARE(*f.rs().Field("Campo6"), EmpaquetarVacunas(cartillaPorDefecto()));
 
         // Shown as stored, last of its specialty, which the menu now ticks.
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("0000000042"));
@@ -239,8 +239,8 @@ private slots:
         dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(!editando(*w));
         QCOMPARE(guardado(f, "3", "Nombre"), QString("Nombre3 Bis"));
-        QCOMPARE(f.rs().Field("TipoPaciente"), QString("Orientación"));
-        QCOMPARE(f.rs().Field("Genero"), QString("Mujer")); // no gender picked: the stored one
+        QCOMPARE(*f.rs().Field("TipoPaciente"), QString("Orientación"));
+        QCOMPARE(*f.rs().Field("Genero"), QString("Mujer")); // no gender picked: the stored one
         QCOMPARE(guardado(f, "1", "Nombre"), QString("Nombre1"));
         QCOMPARE(w->LblTotal->text(), QString("2 de 3"));
         QCOMPARE(boxText(w->TxtDatos[caja::Registro]), QString("0000000003"));
@@ -282,8 +282,8 @@ private slots:
                                     + "Talla (m. ej.1,84): 1,84\r\nPeso (Kg ej.74,3): 74,3\r\nSistólica: 120\r\n"
                                     + QString(44, '-') + "\r\n\r\nCrece\r\n";
         QCOMPARE(guardado(f, "5", "Historial"), historial);
-        QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
-        QCOMPARE(f.rs().Field("CrecimientoIMC"), QString("21,95")); // the save works out the index
+        QCOMPARE(*f.rs().Field("CrecimientoAcumulativo"), crecimiento);
+        QCOMPARE(*f.rs().Field("CrecimientoIMC"), QString("21,95")); // the save works out the index
         QCOMPARE(boxText(w->TxtDatos[caja::Historial]), historial);
 
         // Saved again unchanged, a day later: nothing is added.
@@ -292,7 +292,7 @@ private slots:
         QVERIFY(editando(*w));
         dobleClic(w->ImgSel[menu::kGuardar]);
         QCOMPARE(guardado(f, "5", "Historial"), historial);
-        QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
+        QCOMPARE(*f.rs().Field("CrecimientoAcumulativo"), crecimiento);
 
         // Only the symptoms changed: a block with that section alone.
         teclear(w->TxtDatos[5], "y", Foco::Dar);
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(guardado(f, "5", "Historial"),
                  "Modificado el: martes, 3 de abril de 2012\r\n\r\nSÍNTOMAS: \r\nTos seca\r\n\r\n" + QString(115, '-')
                      + "\r\n\r\n" + historial);
-        QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), crecimiento);
+        QCOMPARE(*f.rs().Field("CrecimientoAcumulativo"), crecimiento);
     }
 
     // A height typed as 0 (or anything not a number) leaves no index of the old measures:
@@ -339,7 +339,7 @@ private slots:
         dobleClic(w->ImgSel[menu::kGuardar]);
         QVERIFY(!editando(*w));
         QCOMPARE(guardado(f, "5", "CrecimientoTalla"), talla);
-        QCOMPARE(f.rs().Field("CrecimientoIMC"), QString("0,00"));
+        QCOMPARE(*f.rs().Field("CrecimientoIMC"), QString("0,00"));
         QCOMPARE(boxText(w->TxtDatos[caja::IMC]), QString("0,00"));
     }
 
@@ -351,7 +351,7 @@ private slots:
         dobleClic(w->ImgSel[menu::kGuardar]);
         QCOMPARE(guardado(f, "1", "Historial"),
                  "Modificado el: jueves, 15 de marzo de 2012\r\n\r\n" + QString(115, '-') + "\r\n\r\n");
-        QCOMPARE(f.rs().Field("CrecimientoAcumulativo"), QString());
+        QCOMPARE(*f.rs().Field("CrecimientoAcumulativo"), QString());
         QCOMPARE(w->LblTotal->text(), QString("1 de 1"));
         QVERIFY(!esVisible(w->ImgNoDatos) && esVisible(w->PicPaciente));
     }
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(guardado(f, "1", "FNac"), QString());
         CartillaVacunas esperada = cartillaPorDefecto();
         esperada.dosis[0] = "01/01/2011";
-        QCOMPARE(f.rs().Field("Campo6"), EmpaquetarVacunas(esperada));
+        QCOMPARE(*f.rs().Field("Campo6"), EmpaquetarVacunas(esperada));
     }
 
     void duplicatesOfANewPatient()

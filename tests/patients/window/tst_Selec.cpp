@@ -141,7 +141,7 @@ private slots:
         QVERIFY(editando(*w));
         QCOMPARE(f.rs().AbsolutePosition(), posicion);
         QCOMPARE(w->PosicionGuardada, posicion);
-        QCOMPARE(f.app().RsVademecum->Field("Medicamento"), QString("Paracetamol"));
+        QCOMPARE(*f.app().RsVademecum->Field("Medicamento"), QString("Paracetamol"));
         QVERIFY(w->windowTitle().endsWith("jueves, 15 de marzo de 2012"));
 
         // A second pick the same day, in edit mode: no second date line, and the edit in
@@ -408,9 +408,9 @@ private slots:
         QCOMPARE(caja(*w, Tratamiento), tratamiento);
         QCOMPARE(caja(*w, ficha::caja::Historial), historial);
         QCOMPARE(edicion::campoGuardado(f, ana, "Enfermedad"), enfermedad);
-        QCOMPARE(f.rs().Field("Diagnostico"), diagnostico);
-        QCOMPARE(f.rs().Field("Tratamiento"), tratamiento);
-        QCOMPARE(f.rs().Field("Historial"), historial);
+        QCOMPARE(*f.rs().Field("Diagnostico"), diagnostico);
+        QCOMPARE(*f.rs().Field("Tratamiento"), tratamiento);
+        QCOMPARE(*f.rs().Field("Historial"), historial);
     }
 
     void managingSpecialtiesRebuildsTheMenu()

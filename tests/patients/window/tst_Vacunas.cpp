@@ -476,7 +476,7 @@ private slots:
         QVERIFY(h.f.rs().Edit());
         QVERIFY(h.f.rs().SetField("Campo6", EmpaquetarVacunas(h.panel().cartilla())));
         QVERIFY(h.f.rs().Update());
-        PanelAbierto otra(h.f.rs().Field("Campo6"));
+        PanelAbierto otra(*h.f.rs().Field("Campo6"));
         QCOMPARE(otra.panel().cartilla(), esperada);
     }
 
@@ -533,7 +533,7 @@ private slots:
         edicion::guardar(*w);
         QCOMPARE(w->LblTotal->text(), QString("3 de 3"));
         QCOMPARE(w->PicVacunas->cartilla(), cartillaPorDefecto());
-        QCOMPARE(f.rs().Field("Campo6"), EmpaquetarVacunas(cartillaPorDefecto()));
+        QCOMPARE(*f.rs().Field("Campo6"), EmpaquetarVacunas(cartillaPorDefecto()));
         w->CmdMas_Click();
         QCOMPARE(w->PicVacunas->cartilla(), esperada);
 
@@ -610,7 +610,7 @@ private slots:
         edicion::guardar(*w);
         QVERIFY(!esVisible(w->PicGuardar));
         QCOMPARE(edicion::campoGuardado(f, ana, "Campo6"), EmpaquetarVacunas(guardada));
-        QCOMPARE(f.rs().Field("Apellidos"), QString("Pérez Gil"));
+        QCOMPARE(*f.rs().Field("Apellidos"), QString("Pérez Gil"));
     }
 
     // --- Closing -----------------------------------------------------------------------------

@@ -11,7 +11,7 @@ QString where(RecordSet &rs)
 {
     if (rs.AbsolutePosition() < 0)
         return QStringLiteral("-1");
-    return QString::number(rs.AbsolutePosition()) + ' ' + rs.Field("Enfermedad");
+    return QString::number(rs.AbsolutePosition()) + ' ' + *rs.Field("Enfermedad");
 }
 
 } // namespace

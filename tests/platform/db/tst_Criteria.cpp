@@ -11,7 +11,7 @@ QStringList found(RecordSet &rs, const Criteria &c, const QString &field)
 {
     QStringList out;
     for (bool ok = rs.FindFirst(c); ok; ok = rs.FindNext(c))
-        out << rs.Field(field);
+        out << *rs.Field(field);
     return out;
 }
 

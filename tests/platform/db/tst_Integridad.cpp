@@ -63,6 +63,50 @@ struct Archivo {
     }
 };
 
+// A read of the record set standing on Blas, whose history is `historial`: the status
+// of the read, and, when it is OK, whether it gave what was written.
+struct Lectura {
+    const char *nombre;
+    DbStatus (*leer)(RecordSet &rs, const QString &historial);
+};
+
+// The status of a read; a read that gave something else than `esperado` fails the test.
+template <typename T>
+DbStatus comprobada(const DbRead<T> &leido, const T &esperado)
+{
+    if (leido.ok() && !(*leido == esperado))
+        QTest::qFail("una lectura sin fallo que no da lo escrito", __FILE__, __LINE__);
+    return leido.status();
+}
+
+const Lectura kLecturas[] = {
+    {"a field", [](RecordSet &rs, const QString &h) { return comprobada(rs.Field("Historial"), h); }},
+    {"a whole row",
+     [](RecordSet &rs, const QString &h) {
+         const DbRead<RecordSet::Row> fila = rs.CurrentRow();
+         return comprobada(fila.ok() ? DbRead<QString>(fila->field("Historial")) : fila.status(), h);
+     }},
+    {"a list",
+     [](RecordSet &rs, const QString &h) {
+         const auto filas = rs.ListAll({"Historial"});
+         return comprobada(filas.ok() ? DbRead<QString>(filas->back().values.at(0)) : filas.status(), h);
+     }},
+    {"a list of the rows found",
+     [](RecordSet &rs, const QString &h) {
+         const auto filas = rs.List(Criteria::instr("Historial", "esfuerzo"), {"Historial"});
+         return comprobada(filas.ok() ? DbRead<QString>(filas->at(0).values.at(0)) : filas.status(), h);
+     }},
+    {"a sorted list",
+     [](RecordSet &rs, const QString &h) {
+         const auto filas = rs.ListSorted(schema::LineaPaciente(), {"Historial"});
+         return comprobada(filas.ok() ? DbRead<QString>(filas->back().values.at(0)) : filas.status(), h);
+     }},
+    {"a count",
+     [](RecordSet &rs, const QString &) { return comprobada(rs.Count(Criteria::instr("Historial", "esfuerzo")), 1); }},
+    {"the next number",
+     [](RecordSet &rs, const QString &) { return comprobada(rs.NextNumber("Registro", 9999999999), qint64(1)); }},
+};
+
 int contarLibres(const QString &ruta)
 {
     DbStatus status;
@@ -207,11 +251,13 @@ private slots:
     }
 
     // While a database is open, a read that fails is never taken for empty fields: for
-    // each damaged page in turn, every row reads either as it was written or as a failed
-    // read (the record set and the database say so, the handler is told once).
+    // each damaged page in turn, every read of a field, of a whole row and of a list
+    // gives either what was written or its own failure (Damaged); the database keeps
+    // the first failure and tells its handler once.
     void failedReadsAreReportedNeverEmpty()
     {
         Archivo a;
+        const QStringList nombres{"Ana", "Blas"};
         int fallidas = 0;
         for (int pagina = 2; pagina <= a.paginas(); ++pagina) {
             DbStatus status;
@@ -226,22 +272,38 @@ private slots:
             auto rs = RecordSet::open(db, "TblPacientes", status);
             if (!status)
                 continue;
-            for (int fila = 0; fila < a.historiales.size() && rs->SetAbsolutePosition(fila); ++fila) {
-                const QString historial = rs->Field("Historial");
-                const QString nombre = rs->Field("Nombre");
-                if (rs->RowReadFailed()) {
-                    ++fallidas;
-                    QCOMPARE(rs->ReadFailure().error, DbError::Damaged);
-                    QCOMPARE(db.readFailure().error, DbError::Damaged);
-                    continue;
+            // A read either failed, saying so, or gave what was written.
+            const auto comprobar = [&](const DbStatus &leido, bool comoSeEscribio, const QString &que) {
+                if (leido.ok()) {
+                    QVERIFY2(comoSeEscribio, qPrintable(QStringLiteral("página %1: %2").arg(pagina).arg(que)));
+                    return;
                 }
-                QVERIFY2(historial == a.historiales[fila] && nombre == (fila == 0 ? "Ana" : "Blas"),
-                         qPrintable(QStringLiteral("página %1, fila %2").arg(pagina).arg(fila)));
+                ++fallidas;
+                QCOMPARE(leido.error, DbError::Damaged);
+                QCOMPARE(db.readFailure().error, DbError::Damaged);
+            };
+            for (int fila = 0; fila < a.historiales.size() && rs->SetAbsolutePosition(fila); ++fila) {
+                const QString donde = QStringLiteral(" de la fila %1").arg(fila);
+                const DbRead<QString> historial = rs->Field("Historial");
+                comprobar(historial.status(), historial.ok() && *historial == a.historiales[fila],
+                          "el historial" + donde);
+                const DbRead<QString> nombre = rs->Field("Nombre");
+                comprobar(nombre.status(), nombre.ok() && *nombre == nombres[fila], "el nombre" + donde);
+                const DbRead<RecordSet::Row> entera = rs->CurrentRow();
+                comprobar(entera.status(),
+                          entera.ok() && entera->field("Historial") == a.historiales[fila]
+                              && entera->field("nombre") == nombres[fila],
+                          "la fila" + donde);
             }
+            const auto lista = rs->ListAll({"Nombre", "Historial"});
+            bool igual = lista.ok() && lista->size() == 2;
+            for (int fila = 0; igual && fila < 2; ++fila)
+                igual = lista->at(fila).values == QStringList{nombres[fila], a.historiales[fila]};
+            comprobar(lista.status(), igual, "la lista");
             QVERIFY(avisos <= 1);
             QCOMPARE(avisos > 0, !db.readFailure().ok());
         }
-        QVERIFY(fallidas >= 5); // the overflow pages of Blas's history at least
+        QVERIFY(fallidas >= 15); // the overflow pages of Blas's history at least
     }
 
     // A NUL character is never stored: read back it would mean a damaged page.
@@ -253,9 +315,39 @@ private slots:
         must(rs->SetField("Nombre", QStringLiteral("An") + QChar(0) + QStringLiteral("a")));
         must(rs->Update());
         rs->MoveFirst();
-        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
-        QVERIFY(!rs->RowReadFailed());
-        QVERIFY(rs->ReadFailure());
+        QCOMPARE(*rs->Field("Nombre"), QString("Ana"));
+        QVERIFY(f.db.readFailure());
+    }
+
+    void everyReadCarriesItsFailure_data()
+    {
+        QTest::addColumn<int>("lectura");
+        for (int i = 0; i < int(std::size(kLecturas)); ++i)
+            QTest::newRow(kLecturas[i].nombre) << i;
+    }
+
+    // Every read that hands back data, made when the disk fails to read the file, hands
+    // back its failure (Damaged, naming the file) instead of empty values; made again,
+    // it reads what was written.
+    void everyReadCarriesItsFailure()
+    {
+        QFETCH(int, lectura);
+        const Lectura &l = kLecturas[lectura];
+        Archivo a;
+        testsupport::FallosDisco fallos;
+        DbStatus s;
+        Database db = Database::open(a.f.path, kClavePrueba, s);
+        QVERIFY(s);
+        auto rs = RecordSet::open(db, "TblPacientes", s);
+        QVERIFY(s);
+        must(rs->SetAbsolutePosition(1));
+        fallos.fallarEn(1);
+        const DbStatus fallida = l.leer(*rs, a.historiales[1]);
+        fallos.parar();
+        QVERIFY(fallos.fallado());
+        QCOMPARE(fallida.error, DbError::Damaged);
+        QVERIFY2(fallida.message.endsWith(a.f.path), qPrintable(fallida.message));
+        QCOMPARE(l.leer(*rs, a.historiales[1]).error, DbError::None);
     }
 
     void transactionsAfterAFailedReadStoreNothing_data()
@@ -279,7 +371,7 @@ private slots:
                 DbStatus s;
                 Database db = Database::open(copia, kClavePrueba, s);
                 auto rs = s ? RecordSet::open(db, "TblPacientes", s) : nullptr;
-                if (rs && rs->SetAbsolutePosition(1) && (rs->Field("Historial"), rs->RowReadFailed()))
+                if (rs && rs->SetAbsolutePosition(1) && !rs->Field("Historial").ok())
                     archivo = copia;
             }
             QVERIFY(archivo != a.f.path);
@@ -296,9 +388,9 @@ private slots:
             must(rs->Update());
             must(rs->SetAbsolutePosition(1));
             fallos.fallarEn(disco ? 1 : 0);
-            rs->Field("Historial");
+            const DbRead<QString> historial = rs->Field("Historial");
             fallos.parar();
-            QVERIFY(rs->RowReadFailed());
+            QCOMPARE(historial.status().error, DbError::Damaged);
             if (disco) {
                 must(rs->AddNew());
                 must(rs->SetField("Nombre", "Otro"));
@@ -312,7 +404,7 @@ private slots:
         Database db = Database::open(archivo, kClavePrueba, s);
         auto rs = RecordSet::open(db, "TblPacientes", s);
         QCOMPARE(rs->RecordCount(), 2);
-        QCOMPARE(rs->Field("Nombre"), QString("Ana"));
+        QCOMPARE(*rs->Field("Nombre"), QString("Ana"));
     }
 };
 

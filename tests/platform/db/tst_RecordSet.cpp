@@ -34,12 +34,34 @@ struct Catalogue : DbFixture {
 const Criteria grupoA = Criteria::eq("Diagnostico", "A");
 const Criteria grupoB = Criteria::eq("Diagnostico", "b");
 
+QString status(const DbStatus &s)
+{
+    static const char *const names[] = {"ok",          "FileMissing", "WrongPassword",   "NotADatabase", "InUse",
+                                        "ReadOnly",    "Closed",      "NoCurrentRecord", "OutOfRange",   "UnknownField",
+                                        "BadCriteria", "NotEditing",  "WriteFailed",     "Damaged"};
+    return QString::fromLatin1(names[int(s.error)]);
+}
+
+// A read as text: its value, or its failure in brackets.
+template <typename T>
+QString read(const DbRead<T> &r)
+{
+    if (!r)
+        return '[' + status(r.status()) + ']';
+    if constexpr (std::is_same_v<T, QString>)
+        return *r;
+    else if constexpr (std::is_arithmetic_v<T>)
+        return QString::number(*r);
+    else
+        return QString::number(r->size()) + " rows";
+}
+
 // "position name", with " nomatch" after a failed find, "eof"/"bof" where they hold.
 QString state(RecordSet &rs)
 {
     QString s = QString::number(rs.AbsolutePosition());
-    if (!rs.Field("Enfermedad").isEmpty())
-        s += ' ' + rs.Field("Enfermedad");
+    if (const DbRead<QString> name = rs.Field("Enfermedad"); name && !name->isEmpty())
+        s += ' ' + *name;
     if (rs.NoMatch())
         s += " nomatch";
     if (rs.Eof())
@@ -47,14 +69,6 @@ QString state(RecordSet &rs)
     if (rs.Bof())
         s += " bof";
     return s;
-}
-
-QString status(const DbStatus &s)
-{
-    static const char *const names[] = {"ok",          "FileMissing", "WrongPassword",   "NotADatabase", "InUse",
-                                        "ReadOnly",    "Closed",      "NoCurrentRecord", "OutOfRange",   "UnknownField",
-                                        "BadCriteria", "NotEditing",  "WriteFailed"};
-    return QString::fromLatin1(names[int(s.error)]);
 }
 
 struct Case {
@@ -134,29 +148,30 @@ const Case cases[] = {
          must(rs.SetAbsolutePosition(2));
          const qint64 catarro = rs.Bookmark();
          must(rs.SetAbsolutePosition(1));
-         return QString::number(rs.Count(grupoA)) + ' ' + QString::number(rs.Count(grupoA, catarro)) + ' '
-                + QString::number(rs.Count(grupoB, catarro)) + ' '
-                + QString::number(rs.Count(Criteria::eq("Enfermedad", "Zika"))) + ' ' + state(rs);
+         return read(rs.Count(grupoA)) + ' ' + read(rs.Count(grupoA, catarro)) + ' ' + read(rs.Count(grupoB, catarro))
+                + ' ' + read(rs.Count(Criteria::eq("Enfermedad", "Zika"))) + ' '
+                + read(rs.Count(Criteria::eq("Nombre", "Ana"))) + ' ' + state(rs);
      },
-     "3 2 1 0 1 Bronquitis"},
+     "3 2 1 0 [BadCriteria] 1 Bronquitis"},
     {"list the matches in table order with their row ids, without moving",
      [](RecordSet &rs) {
          must(rs.SetAbsolutePosition(3));
          QStringList lines;
-         for (const auto &row : rs.List(Criteria::instr("Enfermedad", "C"), {"Diagnostico", "Enfermedad"}))
+         for (const auto &row : *rs.List(Criteria::instr("Enfermedad", "C"), {"Diagnostico", "Enfermedad"}))
              lines << QString::number(row.id) + ':' + row.values.join('/');
          return lines.join(' ') + " | " + state(rs);
      },
      "3:A/Catarro 5:A/Eccema | 3 Dengue"},
-    {"list every row, or none",
+    {"list every row, or none; a field the table does not have fails",
      [](RecordSet &rs) {
          QStringList names;
-         for (const auto &row : rs.ListAll({"Enfermedad"}))
+         for (const auto &row : *rs.ListAll({"Enfermedad"}))
              names << row.values.value(0);
-         return names.join(' ') + " | " + QString::number(rs.List(Criteria::eq("Enfermedad", "Zika"), {}).size()) + ' '
-                + QString::number(rs.ListAll({"Nombre"}).size());
+         return names.join(' ') + " | " + read(rs.List(Criteria::eq("Enfermedad", "Zika"), {})) + ' '
+                + read(rs.ListAll({"Nombre"})) + ' ' + read(rs.List(Criteria::eq("Nombre", "Ana"), {"Enfermedad"}))
+                + ' ' + read(rs.ListSorted(schema::LineaPaciente()));
      },
-     "Asma Bronquitis Catarro Dengue Eccema | 0 0"},
+     "Asma Bronquitis Catarro Dengue Eccema | 0 rows [UnknownField] [BadCriteria] [UnknownField]"},
     {"find next from bof starts at the first",
      [](RecordSet &rs) {
          rs.MovePrevious();
@@ -250,7 +265,7 @@ const Case cases[] = {
      [](RecordSet &rs) {
          must(rs.AddNew());
          must(rs.SetField("Enfermedad", "Gripe"));
-         return rs.Field("enfermedad") + ' ' + rs.Field("Diagnostico") + '.';
+         return *rs.Field("enfermedad") + ' ' + *rs.Field("Diagnostico") + '.';
      },
      "Gripe ."},
     {"cancel update of a new row",
@@ -267,7 +282,7 @@ const Case cases[] = {
          must(rs.Edit());
          must(rs.SetField("Diagnostico", "C"));
          const QString s = status(rs.Update());
-         return s + ' ' + state(rs) + ' ' + rs.Field("Diagnostico") + ' ' + QString::number(rs.LastModified());
+         return s + ' ' + state(rs) + ' ' + *rs.Field("Diagnostico") + ' ' + QString::number(rs.LastModified());
      },
      "ok 3 Dengue C 4"},
     {"moving drops an edit",
@@ -343,7 +358,8 @@ private slots:
         QVERIFY(!rs->FindFirst(Criteria::eq("FCita", "15/03/2012")) && rs->NoMatch());
         QCOMPARE(rs->Edit().error, DbError::NoCurrentRecord);
         QCOMPARE(rs->Delete().error, DbError::NoCurrentRecord);
-        QCOMPARE(rs->Field("Paciente"), QString());
+        QCOMPARE(rs->Field("Paciente").status().error, DbError::NoCurrentRecord);
+        QCOMPARE(rs->CurrentRow().status().error, DbError::NoCurrentRecord);
     }
 
     // Sorted lists come from the schema's index on their lines in the order a sorted
@@ -374,9 +390,9 @@ private slots:
                            + (fila.values.isEmpty() ? "" : '/' + fila.values.join('/'));
             return out;
         };
-        QCOMPARE(lineas(pacientes->ListSorted(schema::LineaPaciente())), conIds);
+        QCOMPARE(lineas(*pacientes->ListSorted(schema::LineaPaciente())), conIds);
 
-        QCOMPARE(lineas(pacientes->ListSorted(schema::LineaPaciente(), Criteria::instr("Apellidos", "ñ"), {"Nombre"})),
+        QCOMPARE(lineas(*pacientes->ListSorted(schema::LineaPaciente(), Criteria::instr("Apellidos", "ñ"), {"Nombre"})),
                  (QStringList{"Núñez, Eva#5/Eva", "Nuñez, Luis#4/Luis", "Ñandú, Zoe#11/Zoe", "Oñate, Íñigo#9/Íñigo"}));
 
         // No statement of the connection that lists in that order ever sorted.
@@ -406,7 +422,7 @@ private slots:
         c.rs = c.open("TblEnfermedades");
         QStringList order;
         for (bool ok = c.rs->MoveFirst(); ok; ok = c.rs->MoveNext())
-            order << c.rs->Field("Enfermedad");
+            order << *c.rs->Field("Enfermedad");
         QCOMPARE(order, (QStringList{"Asma", "Bronquitis", "Catarro", "Dengue", "Zoster", "Angina"}));
         QCOMPARE(c.rs->AbsolutePosition(), -1);
     }
@@ -429,7 +445,7 @@ private slots:
         QVERIFY(c.rs->Edit());
         QVERIFY(c.rs->SetField("Diagnostico", "Z"));
         QVERIFY(c.rs->Update());
-        QCOMPARE(other->Field("Diagnostico"), QString("Z"));
+        QCOMPARE(*other->Field("Diagnostico"), QString("Z"));
         QVERIFY(c.rs->Delete());
         QCOMPARE(other->AbsolutePosition(), -1);
         other->MoveNext();
@@ -473,7 +489,7 @@ private slots:
         QCOMPARE(s.error, DbError::WriteFailed);
         QVERIFY(s.message.contains("disco lleno"));
         QCOMPARE(c.rs->editMode(), RecordSet::EditMode::AddNew); // the caller may retry or cancel
-        QCOMPARE(c.rs->Field("Enfermedad"), QString("Fiebre"));
+        QCOMPARE(*c.rs->Field("Enfermedad"), QString("Fiebre"));
         c.rs->CancelUpdate();
         QCOMPARE(c.rs->RecordCount(), 5);
         QCOMPARE(state(*c.rs), QString("1 Bronquitis"));
@@ -489,12 +505,12 @@ private slots:
         auto rs = f.open("TblDatos");
         DbFixture::add(*rs, "NFact", {"00000001", "00000002"});
         rs->MoveLast();
-        QCOMPARE(rs->Field("Id"), QString("2"));
-        QCOMPARE(rs->Field("NFact"), QString("00000002"));
+        QCOMPARE(*rs->Field("Id"), QString("2"));
+        QCOMPARE(*rs->Field("NFact"), QString("00000002"));
         QVERIFY(rs->Edit());
         QCOMPARE(rs->SetField("Id", "7").error, DbError::UnknownField);
         QVERIFY(rs->FindFirst(Criteria::eq("Id", 1)));
-        QCOMPARE(rs->Field("NFact"), QString("00000001"));
+        QCOMPARE(*rs->Field("NFact"), QString("00000001"));
     }
 
     // Record numbers: the last row's plus one; else the highest plus one; else the
@@ -525,9 +541,9 @@ private slots:
         auto rs = f.open("TblPacientes");
         DbFixture::add(*rs, "Registro", registros);
         rs->MoveFirst();
-        QCOMPARE(rs->NextNumber("Registro", 9999999999), siguiente);
+        QCOMPARE(*rs->NextNumber("Registro", 9999999999), siguiente);
         QCOMPARE(rs->AbsolutePosition(), registros.isEmpty() ? -1 : 0); // nothing moved
-        QCOMPARE(rs->NextNumber("NoExiste", 9999999999), qint64(0));
+        QCOMPARE(rs->NextNumber("NoExiste", 9999999999).status().error, DbError::UnknownField);
     }
 };
 
