@@ -25,6 +25,20 @@ bool NoGuardado::avisar(Dialogs &dialogs) const
     return false;
 }
 
+void avisarNoLeidos(Dialogs &dialogs, const QStringList &archivos)
+{
+    if (archivos.isEmpty())
+        return;
+    QStringList nombres;
+    for (const QString &a : archivos)
+        nombres << QStringLiteral("«") + a + QStringLiteral("»");
+    dialogs.message(QStringLiteral("No se puede leer"),
+                    QStringLiteral("No se ha podido leer %1.\r"
+                                   "Se muestra el texto predeterminado. El archivo se conserva como está:\r"
+                                   "lo que se escriba en su lugar no se guardará.")
+                        .arg(nombres.join(QStringLiteral(", "))));
+}
+
 bool NoGuardado::cerrarSinGuardar(Dialogs &dialogs) const
 {
     return vacio() || dialogs.question(Titulo, texto() + QStringLiteral("\r\r¿Desea cerrar sin guardar lo escrito?"));

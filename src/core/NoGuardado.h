@@ -46,5 +46,10 @@ private:
     QStringList archivos_;
 };
 
+// Files that are there but could not be read, each named as the user knows it: says
+// so ("No se puede leer") when there is any. The window shows its default text in their
+// place and never writes over them.
+void avisarNoLeidos(Dialogs &dialogs, const QStringList &archivos);
+
 // Writes one key of the settings file; when it cannot, says so and gives false.
 bool escribirIniAvisando(AppState &app, const QString &seccion, const QString &clave, const QString &valor);

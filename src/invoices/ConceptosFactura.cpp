@@ -2,15 +2,27 @@
 
 #include "platform/text/TextFile.h"
 
+#include <QFileInfo>
+
 namespace facturas {
 
 namespace {
 const QChar Separador('|');
 } // namespace
 
+QString nombreConcepto(int i)
+{
+    return QStringLiteral("Concepto%1.nvl").arg(i);
+}
+
 QString archivoConcepto(const QString &rutaApp, int i)
 {
-    return rutaApp + QStringLiteral("Datos/Concepto%1.nvl").arg(i);
+    return rutaApp + QStringLiteral("Datos/") + nombreConcepto(i);
+}
+
+ConceptoPredef conceptoPorDefecto()
+{
+    return {ConceptoPorDefecto, PrecioPorDefecto};
 }
 
 ConceptoPredef conceptoDeTexto(const QString &contenido)
@@ -26,20 +38,14 @@ QString textoDeConcepto(const ConceptoPredef &c)
     return c.TextoConcepto + Separador + c.PrecioConcepto;
 }
 
-ConceptoPredef leerConcepto(const QString &rutaApp, int i)
+std::optional<ConceptoPredef> leerConcepto(const QString &rutaApp, int i)
 {
-    const std::optional<QString> contenido = textfile::leer(archivoConcepto(rutaApp, i));
-    if (!contenido)
-        return {ConceptoPorDefecto, PrecioPorDefecto};
-    return conceptoDeTexto(*contenido);
-}
-
-Conceptos leerConceptos(const QString &rutaApp)
-{
-    Conceptos c;
-    for (int i = 0; i < NumConceptos; ++i)
-        c[i] = leerConcepto(rutaApp, i);
-    return c;
+    const QString archivo = archivoConcepto(rutaApp, i);
+    if (const std::optional<QString> contenido = textfile::leer(archivo))
+        return conceptoDeTexto(*contenido);
+    if (QFileInfo::exists(archivo))
+        return std::nullopt;
+    return conceptoPorDefecto();
 }
 
 bool escribirConcepto(const QString &rutaApp, int i, const ConceptoPredef &c)

@@ -8,6 +8,7 @@
 // Since "|" ends the text, the concept editor does not take one (quitarSeparador).
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace facturas {
 
@@ -31,11 +32,13 @@ ConceptoPredef conceptoDeTexto(const QString &contenido);
 // The content of a concept's file: text, "|", price.
 QString textoDeConcepto(const ConceptoPredef &c);
 
-// Concept i from its file; a missing or unreadable file gives the default text and the
-// price "0", and writes nothing.
-ConceptoPredef leerConcepto(const QString &rutaApp, int i);
-// All five.
-Conceptos leerConceptos(const QString &rutaApp);
+// The default concept: ConceptoPorDefecto, price "0".
+ConceptoPredef conceptoPorDefecto();
+// "Concepto" + i + ".nvl", the file's name as the user knows it.
+QString nombreConcepto(int i);
+// Concept i from its file; a missing file gives the default concept. Nothing when the
+// file is there but cannot be read: it must then not be written over. Writes nothing.
+std::optional<ConceptoPredef> leerConcepto(const QString &rutaApp, int i);
 // Writes concept i whole; false when it could not be written (the old file stays).
 [[nodiscard]] bool escribirConcepto(const QString &rutaApp, int i, const ConceptoPredef &c);
 

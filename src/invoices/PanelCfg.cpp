@@ -159,7 +159,15 @@ void PanelCfg::CargarConfiguracion()
     moneda_ = app_.LeerIni(Seccion, QStringLiteral("Moneda"), MonedaPorDefecto);
     TxtMoneda->setText(moneda_);
     emit monedaCambiada(moneda_);
-    Conceptos_ = leerConceptos(app_.RutaApp);
+    QStringList ilegibles;
+    for (int i = 0; i < NumConceptos; ++i) {
+        const std::optional<ConceptoPredef> leido = leerConcepto(app_.RutaApp, i);
+        Ilegible_[i] = !leido;
+        Conceptos_[i] = leido.value_or(conceptoPorDefecto());
+        if (!leido)
+            ilegibles << nombreConcepto(i);
+    }
+    avisarNoLeidos(app_.dialogs(), ilegibles);
 }
 
 void PanelCfg::abrir()
@@ -182,8 +190,10 @@ void PanelCfg::OptConcepto_Click(int Index)
 void PanelCfg::CmdCfgOk_Click()
 {
     NoGuardado fallos;
-    for (int i = 0; i < NumConceptos; ++i)
-        fallos.anotar(escribirConcepto(app_.RutaApp, i, Conceptos_[i]), QStringLiteral("Concepto%1.nvl").arg(i));
+    for (int i = 0; i < NumConceptos; ++i) {
+        if (!Ilegible_[i]) // a file that could not be read is never written over
+            fallos.anotar(escribirConcepto(app_.RutaApp, i, Conceptos_[i]), nombreConcepto(i));
+    }
     moneda_ = TxtMoneda->text().trimmed();
     fallos.anotar(app_.EscribirIni(Seccion, QStringLiteral("Moneda"), moneda_), NoGuardado::Ini);
     emit monedaCambiada(moneda_);

@@ -83,6 +83,7 @@ private:
 
     AppState &app_;
     Conceptos Conceptos_;
+    std::array<bool, NumConceptos> Ilegible_{}; // its file is there but could not be read
     int ConceptoActual = 0;
     QString moneda_;
     QImage membrete_; // the letterhead picture in use

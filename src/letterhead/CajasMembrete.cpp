@@ -27,16 +27,11 @@ void CajasMembrete::cargar(const QString &rutaApp, const TextosPorDefecto &porDe
         ilegible = !leido;
         setBoxText(caja, leido.value_or(defecto));
         if (ilegible)
-            ilegibles << QStringLiteral("«") + nombreArchivo(texto) + QStringLiteral("»");
+            ilegibles << nombreArchivo(texto);
     };
     cargarUno(Texto::Encabezado, encabezado_, porDefecto.encabezado, encabezadoIlegible_);
     cargarUno(Texto::Pie, pie_, porDefecto.pie, pieIlegible_);
-    if (!ilegibles.isEmpty())
-        dialogs.message(QStringLiteral("No se puede leer"),
-                        QStringLiteral("No se ha podido leer %1.\r"
-                                       "Se muestra el texto predeterminado. El archivo se conserva como está:\r"
-                                       "lo que se escriba en su lugar no se guardará.")
-                            .arg(ilegibles.join(QStringLiteral(", "))));
+    avisarNoLeidos(dialogs, ilegibles);
 }
 
 void CajasMembrete::recortar()

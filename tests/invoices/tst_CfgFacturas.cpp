@@ -217,6 +217,37 @@ private slots:
         testsupport::EnCadaPasoDeArchivo(f.t.ruta(), aceptar, testsupport::Lleno::ConDiscoLleno);
     }
 
+    // A concept file that is there but cannot be read is said at the window's opening
+    // and the panel's, shows the default concept, and is never written over by the
+    // panel's accept; the other concepts are written.
+    void unreadableConceptIsLeftAlone()
+    {
+        FacturasPrueba f;
+        QVERIFY(QDir().mkpath(f.t.ruta("Datos")));
+        const QString ilegible = f.t.ruta("Datos/Concepto2.nvl");
+        QVERIFY(testsupport::escribirBytes(ilegible, "Revisión anual|60"));
+        testsupport::FallosArchivos disco(f.t.ruta());
+        disco.noSeLee(ilegible);
+        const QString aviso = "No se ha podido leer «Concepto2.nvl».\r"
+                              "Se muestra el texto predeterminado. El archivo se conserva como está:\r"
+                              "lo que se escriba en su lugar no se guardará.";
+        f.dialogos().expectMessage("No se puede leer", aviso);
+        f.abrir();
+        f.dialogos().expectMessage("No se puede leer", aviso);
+        f.clic(kConfiguracion);
+        f.opcion(2);
+        QCOMPARE(f.control<QPlainTextEdit>("TxtDatos", 3)->toPlainText(),
+                 QString("Configure los conceptos predefinidos..."));
+        f.control<QPlainTextEdit>("TxtDatos", 3)->setPlainText("Otro texto");
+        f.clicControl("CmdCfgOk");
+        disco.parar();
+        QVERIFY(f.dialogos().allUsed());
+        QVERIFY(!f.visible("PicCfg"));
+        QCOMPARE(testsupport::bytesDe(ilegible), QByteArray("Revisión anual|60"));
+        QCOMPARE(testsupport::bytesDe(f.t.ruta("Datos/Concepto0.nvl")),
+                 QByteArray("Configure los conceptos predefinidos...|0"));
+    }
+
     // A switch or a picture chosen on a full disk is said not to be stored, and the
     // settings file stays as it was; the panel uses it all the same.
     void switchAndPictureOnAFullDisk()

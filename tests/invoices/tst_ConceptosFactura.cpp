@@ -56,24 +56,25 @@ private slots:
         TempApp t;
         QVERIFY(QDir().mkpath(t.ruta("Datos")));
         const ConceptoPredef defecto{"Configure los conceptos predefinidos...", "0"};
-        const Conceptos leidos = leerConceptos(t.ruta());
-        for (const ConceptoPredef &c : leidos)
-            QCOMPARE(c, defecto);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(leerConcepto(t.ruta(), i), std::optional(defecto));
         QVERIFY(!QFile::exists(t.ruta("Datos/Concepto0.nvl")));
 
         QVERIFY(escribirConcepto(t.ruta(), 0, {"Consulta\r\nRevisión «anual»", "35,50"}));
         QVERIFY(escribirConcepto(t.ruta(), 4, defecto));
         QCOMPARE(bytesDe(t.ruta("Datos/Concepto0.nvl")), QString("Consulta\r\nRevisión «anual»|35,50").toUtf8());
         QCOMPARE(bytesDe(t.ruta("Datos/Concepto4.nvl")), QByteArray("Configure los conceptos predefinidos...|0"));
-        QCOMPARE(leerConcepto(t.ruta(), 0), (ConceptoPredef{"Consulta\r\nRevisión «anual»", "35,50"}));
+        QCOMPARE(leerConcepto(t.ruta(), 0), std::optional(ConceptoPredef{"Consulta\r\nRevisión «anual»", "35,50"}));
 
         // A file of an older program, in Windows-1252.
         QVERIFY(testsupport::escribirBytes(t.ruta("Datos/Concepto2.nvl"), "Revisi\xf3n|20"));
-        QCOMPARE(leerConcepto(t.ruta(), 2), (ConceptoPredef{"Revisión", "20"}));
+        QCOMPARE(leerConcepto(t.ruta(), 2), std::optional(ConceptoPredef{"Revisión", "20"}));
 
-        // A concept that cannot be written says so.
+        // A concept that cannot be written says so; one that is there but cannot be
+        // read is nothing, never the default.
         QVERIFY(QDir().mkpath(t.ruta("Datos/Concepto3.nvl")));
         QVERIFY(!escribirConcepto(t.ruta(), 3, defecto));
+        QCOMPARE(leerConcepto(t.ruta(), 3), std::nullopt);
     }
 
     void barTakenOut()
