@@ -32,7 +32,6 @@ void abrirAgendaCruda(sqlite3 *db)
 void BM_AbrirAgenda(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     medida::medir(
         state, [&] { FrmAgenda w(p.app); }, [&] { abrirAgendaCruda(p.app.BdPrincipal.handle()); });
 }
@@ -43,7 +42,6 @@ void BM_AbrirAgenda(benchmark::State &state)
 void BM_AbrirBorrar(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     FrmAgenda w(p.app);
     int lineas = 0;
     medida::medir(
@@ -65,7 +63,6 @@ void BM_AbrirBorrar(benchmark::State &state)
 void seleccionar(benchmark::State &state, int comando)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     FrmAgenda w(p.app);
     w.ImgSel_Click(agenda::kBorrarAntiguas);
     panelBorrar(w)->CmdSeleccionar_Click(1 - comando);

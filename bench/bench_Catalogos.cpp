@@ -25,9 +25,9 @@ struct Catalogo {
 };
 
 const Catalogo kEnfermedades{"TblEnfermedades", "Enfermedad", QStringLiteral("asma"),
-                             [](AppState &a) { return std::make_unique<FrmPatologias>(a); }};
+                             [](AppState &a) { return std::make_unique<FrmPatologias>(a, catalogo::Modo::General); }};
 const Catalogo kMedicamentos{"TblVademecum", "Medicamento", QStringLiteral("amoxi"),
-                             [](AppState &a) { return std::make_unique<FrmVademecum>(a); }};
+                             [](AppState &a) { return std::make_unique<FrmVademecum>(a, catalogo::Modo::General); }};
 
 // The statement with TABLA and NOMBRE put in.
 QByteArray sql(const Catalogo &c, const char *plantilla)
@@ -48,7 +48,6 @@ void nombresCrudos(sqlite3 *db, const Catalogo &c, const char *donde = "", std::
 void BM_AbrirCatalogo(benchmark::State &state, const Catalogo &c)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     medida::medir(
         state, [&] { c.ventana(p.app); },
         [&] {
@@ -61,7 +60,6 @@ void BM_AbrirCatalogo(benchmark::State &state, const Catalogo &c)
 void BM_VerTodos(benchmark::State &state, const Catalogo &c)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     const auto w = c.ventana(p.app);
     medida::medir(
         state, [&] { w->ImgSel_Click(catalogo::kVerTodos); }, [&] { nombresCrudos(p.app.BdPrincipal.handle(), c); });
@@ -71,7 +69,6 @@ void BM_VerTodos(benchmark::State &state, const Catalogo &c)
 void BM_BuscarCatalogo(benchmark::State &state, const Catalogo &c)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     const auto w = c.ventana(p.app);
     w->TxtBuscar->setText(c.buscado);
     medida::medir(

@@ -160,7 +160,7 @@ void BM_FacturasAbrir(benchmark::State &state)
     medida::medir(
         state,
         [&] {
-            FrmFac w(p.app);
+            FrmFac w(p.app, ModoPaciente::general());
             w.close();
         },
         [&] { mesCrudo(p.app, inicio, [](sqlite3 *db) { consulta(db, "SELECT \"NFact\" FROM \"TblDatos\""); }); });
@@ -177,7 +177,7 @@ void BM_FacturasEmitir(benchmark::State &state)
         state,
         [&] {
             p.dialogos->expectQuestion(QStringLiteral("Emisión de factura nueva."), false);
-            FrmFac w(p.app);
+            FrmFac w(p.app, ModoPaciente::general());
             w.findChild<QLineEdit *>(QStringLiteral("TxtPaciente"))->setText(QStringLiteral("Pérez O'Neill, Ana"));
             comando(w, facturas::kGuardar);
         },
@@ -204,7 +204,7 @@ void BM_FacturasEmitir(benchmark::State &state)
 void BM_BuscarNumeroFacturas(benchmark::State &state)
 {
     ProgramaFacturas &p = programaFacturas();
-    FrmFac w(p.app);
+    FrmFac w(p.app, ModoPaciente::general());
     facturas::MesFacturas retenido = mesRetenido(p.app);
     comando(w, facturas::kBuscarFactura);
     w.findChild<QLineEdit *>(QStringLiteral("TxtBuscar(0)"))->setText(kNumeroBuscado);
@@ -227,7 +227,7 @@ void BM_BuscarNumeroFacturas(benchmark::State &state)
 void BM_ResumenAnualFacturas(benchmark::State &state)
 {
     ProgramaFacturas &p = programaFacturas();
-    FrmFac w(p.app);
+    FrmFac w(p.app, ModoPaciente::general());
     comando(w, facturas::kResumen);
     w.findChild<QRadioButton *>(QStringLiteral("OptTResumen(1)"))->setChecked(true);
     w.findChild<QComboBox *>(QStringLiteral("CmbAnho"))->setCurrentText(QStringLiteral("2012"));

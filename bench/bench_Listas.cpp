@@ -69,7 +69,6 @@ void BM_AnadirALista(benchmark::State &state)
 void BM_TodasLasListas(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     std::unique_ptr<FrmPacientes> pacientes, historia;
     std::unique_ptr<FrmVademecum> vademecum;
     std::unique_ptr<FrmAgenda> agenda;
@@ -82,7 +81,7 @@ void BM_TodasLasListas(benchmark::State &state)
         historia = std::make_unique<FrmPacientes>(p.app);
         historia->mnuTipoPaciente_Click(0);
         historia->ImgMedicinas_Click();
-        vademecum = std::make_unique<FrmVademecum>(p.app);
+        vademecum = std::make_unique<FrmVademecum>(p.app, catalogo::Modo::General);
         vademecum->ImgSel_Click(catalogo::kVerTodos);
         agenda = std::make_unique<FrmAgenda>(p.app);
         agenda->ImgSel_Click(agenda::kBorrarAntiguas);

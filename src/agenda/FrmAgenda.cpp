@@ -24,7 +24,6 @@ using namespace agenda;
 
 namespace {
 
-const QString CitaNueva = QStringLiteral("CitaNueva");
 const QColor ColorEnlace(0, 0, 255); // the date leaf's link look
 
 QString total(int n)
@@ -34,10 +33,17 @@ QString total(int n)
 
 } // namespace
 
-FrmAgenda::FrmAgenda(AppState &estado, QWidget *parent) : QDialog(parent), app(estado)
+FrmAgenda::FrmAgenda(AppState &estado, QWidget *parent) : FrmAgenda(estado, std::nullopt, parent)
+{ }
+
+FrmAgenda::FrmAgenda(AppState &estado, const CitaPedida &cita, QWidget *parent)
+        : FrmAgenda(estado, std::optional<CitaPedida>(cita), parent)
+{ }
+
+FrmAgenda::FrmAgenda(AppState &estado, std::optional<CitaPedida> cita, QWidget *parent)
+        : QDialog(parent), app(estado), pedida_(std::move(cita))
 {
     setModal(true);
-    modoCitaNueva_ = app.Operacion == CitaNueva;
     construirControles();
     Form_Load();
 }
@@ -76,16 +82,16 @@ void FrmAgenda::Form_Load()
 
 void FrmAgenda::Form_Activate()
 {
-    if (!modoCitaNueva_)
+    if (!pedida_)
         return;
     ImgSel_Click(kNuevaCita);
     LblFecha[0]->setText(SeleccioneFecha);
-    ponerTexto(0, app.Parametro1);
-    ponerTexto(1, app.Parametro2);
+    ponerTexto(0, pedida_->nombre);
+    ponerTexto(1, pedida_->apellidos);
     TxtDatos[0]->setEnabled(false);
     TxtDatos[1]->setEnabled(false);
-    ponerTexto(2, app.Parametro3);
-    ponerTexto(3, app.Parametro4);
+    ponerTexto(2, pedida_->contacto);
+    ponerTexto(3, pedida_->telefono);
 }
 
 bool FrmAgenda::Form_Unload()
@@ -95,8 +101,6 @@ bool FrmAgenda::Form_Unload()
                               QStringLiteral("Termine la operación de modificar\ro añadir una nueva cita."));
         return false;
     }
-    if (modoCitaNueva_ && app.ResultadoCita != ResultadoCancelar)
-        app.ResultadoCita = FechaSel;
     return true;
 }
 
@@ -166,7 +170,7 @@ void FrmAgenda::DibujarMes()
     mostrarHoja(FechaSel);
     // In new-appointment mode the prompt stays until a day is picked: today is not
     // the appointment's day just because the month changed.
-    if (modoCitaNueva_ && !diaElegido_ && antes == SeleccioneFecha)
+    if (pedida_ && !diaElegido_ && antes == SeleccioneFecha)
         LblFecha[0]->setText(SeleccioneFecha);
     marcarDiaElegido();
 }
@@ -394,7 +398,7 @@ void FrmAgenda::marcarDiaElegido()
 {
     const std::optional<QDate> dia = formats::leerFecha(FechaSel);
     const bool enVista = dia && dia->month() == MesVista && dia->year() == AnhoVista;
-    const int elegida = enVista && (diaElegido_ || !modoCitaNueva_) ? celdaDelDia(dia->day(), MesVista, AnhoVista) : -1;
+    const int elegida = enVista && (diaElegido_ || !pedida_) ? celdaDelDia(dia->day(), MesVista, AnhoVista) : -1;
     for (auto [i, celda] : LblDias)
         celda->setElegida(i == elegida);
 }

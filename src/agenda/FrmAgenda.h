@@ -4,17 +4,13 @@
 // deleted appointments, the purge of old ones and the printout. A modal window:
 //
 //   General mode (the main menu):
-//     app.Operacion = "";
 //     FrmAgenda(app, this).exec();
 //
 //   New-appointment mode (the patient window): the window opens on a new
 //   appointment for the patient, the user picks its day and saves or cancels.
-//     app.Operacion = "CitaNueva";
-//     app.Parametro1 = nombre; app.Parametro2 = apellidos;
-//     app.Parametro3 = personaContacto; app.Parametro4 = telefono;
-//     app.ResultadoCita.clear();
-//     FrmAgenda(app, this).exec();
-//     // app.ResultadoCita: the stored appointment's day "dd/mm/yyyy", or "Cancelar"
+//     FrmAgenda agenda(app, CitaPedida{nombre, apellidos, personaContacto, telefono}, this);
+//     agenda.exec();
+//     agenda.citaGuardada(); // the stored appointment's day "dd/mm/yyyy"; none: cancelled
 //
 // The window works on the shared RsAgenda and, to keep the patients' next check-up
 // dates in step (FCitaControl), on RsPacientes, whose current patient may change.
@@ -28,21 +24,38 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
+#include <optional>
 
 class AppState;
 class QLineEdit;
 class QPlainTextEdit;
 
+// The patient of a new appointment: both names (not empty), the contact person and the
+// telephone. The names cannot be changed in the agenda; the other two can.
+struct CitaPedida {
+    QString nombre;
+    QString apellidos;
+    QString contacto;
+    QString telefono;
+};
+
 class FrmAgenda : public QDialog {
     Q_OBJECT
 public:
+    // General mode.
     explicit FrmAgenda(AppState &app, QWidget *parent = nullptr);
+    // New-appointment mode, for this patient.
+    FrmAgenda(AppState &app, const CitaPedida &cita, QWidget *parent = nullptr);
+
+    // New-appointment mode, after exec(): the day of the appointment stored,
+    // "dd/mm/yyyy"; none when it was cancelled.
+    const std::optional<QString> &citaGuardada() const { return citaGuardada_; }
 
     // --- Event handlers ---------------------------------------------------------
     void Form_Load();
     void Form_Activate();
     // The closing checks: false while an appointment is being edited or entered
-    // (the window stays open). Leaves ResultadoCita in new-appointment mode.
+    // (the window stays open).
     bool Form_Unload();
     void CmdMas_Click();
     void CmdMenos_Click();
@@ -82,6 +95,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    FrmAgenda(AppState &app, std::optional<CitaPedida> cita, QWidget *parent);
     void construirControles(); // FrmAgendaControles.cpp
 
     // Commands of the image buttons.
@@ -141,7 +155,8 @@ private:
     bool ModoNueva = false; // a new appointment is being entered
     qint64 CitaGuardada = 0; // the row being edited, or the one shown before a new appointment
     qint64 CitaMostrada = 0; // the row whose fields the boxes show; 0 for none
-    bool modoCitaNueva_ = false; // opened with "CitaNueva"
+    const std::optional<CitaPedida> pedida_; // new-appointment mode: its patient
+    std::optional<QString> citaGuardada_;
     bool diaElegido_ = false; // a day was picked in the grid
     bool activado_ = false;
     bool descargado_ = false;

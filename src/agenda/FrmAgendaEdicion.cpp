@@ -80,7 +80,7 @@ void FrmAgenda::Form_MouseMove()
 
 void FrmAgenda::NuevaCita()
 {
-    if (!modoCitaNueva_ && avisarLimiteAlcanzado(LstCitas->count(), CitasDiarias)) {
+    if (!pedida_ && avisarLimiteAlcanzado(LstCitas->count(), CitasDiarias)) {
         app.dialogs().message(QStringLiteral("Va a sobre pasar el número de citas diaria"),
                               QStringLiteral("Aunque puede crear el número de citas que desee para cada\r"
                                              "día, el que ha seleccionado ya ha alcanzado el número\r"
@@ -113,7 +113,7 @@ void FrmAgenda::Guardar()
         TxtDatos[nombre.isEmpty() ? 0 : 1]->setFocus();
         return;
     }
-    if (modoCitaNueva_ && !diaElegido_) {
+    if (pedida_ && !diaElegido_) {
         app.dialogs().message(QStringLiteral("No se puede crear la cita"),
                               QStringLiteral("Seleccione una fecha para la cita."));
         return;
@@ -131,8 +131,9 @@ void FrmAgenda::Guardar()
         }
         if (!GuardarCita(0, escrita))
             return;
-        if (modoCitaNueva_) {
+        if (pedida_) {
             setEditColor(TxtDatos[0], false);
+            citaGuardada_ = FechaSel;
             Descargar();
             return;
         }
@@ -189,9 +190,8 @@ bool FrmAgenda::GuardarCita(qint64 fila, qint64 &escrita)
 
 void FrmAgenda::Cancelar()
 {
-    if (modoCitaNueva_) {
+    if (pedida_) {
         setEditColor(TxtDatos[0], false);
-        app.ResultadoCita = ResultadoCancelar;
         Descargar();
         return;
     }

@@ -6,6 +6,5 @@ namespace agenda {
 
 inline const QString SeleccioneFecha = QStringLiteral("Seleccione una fecha...");
 inline const QString SeleccioneNuevaFecha = QStringLiteral("Seleccione la nueva fecha...");
-inline const QString ResultadoCancelar = QStringLiteral("Cancelar");
 
 } // namespace agenda

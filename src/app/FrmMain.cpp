@@ -57,7 +57,7 @@ FrmMain::FrmMain(AppState &app, QWidget *parent) : QWidget(parent), app_(app)
 
     Citas = new PanelCitas(app_, PicOpciones->ChkMCitas, this);
     Citas->resize(kDiseno.rect("PicCitas").size());
-    connect(Citas, &PanelCitas::pacientePedido, this, &FrmMain::AbrirPacientes);
+    connect(Citas, &PanelCitas::pacientePedido, this, [this](const Criteria &paciente) { AbrirPacientes(paciente); });
 
     PicReloj = new PictureBox(this);
     PicReloj->setObjectName(QStringLiteral("PicReloj"));

@@ -17,11 +17,13 @@
 // database, makes the automatic backup when it is chosen and ends the program
 // (programaTerminado). Every other program end goes through TerminarPrograma() too.
 #include "core/mcLCD.h"
+#include "platform/db/Criteria.h"
 #include "platform/ui/ImageButtons.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class AppState;
 class PanelAutor;
@@ -69,8 +71,9 @@ public:
     // deleted when it closes; then this window is shown again and its activation step
     // runs.
     void AbrirVentanaNoModal(QWidget *ventana, const std::function<void()> &mostrar = {});
-    // Opens the patient window through AbrirVentanaNoModal.
-    void AbrirPacientes();
+    // Opens the patient window through AbrirVentanaNoModal; with `pacienteCita`, on the
+    // patient of an appointment of the day.
+    void AbrirPacientes(const std::optional<Criteria> &pacienteCita = std::nullopt);
 
     // --- Controls (named as in the window's design) ------------------------------------
     PictureBox *PicReloj = nullptr;
@@ -101,10 +104,11 @@ protected:
 private:
     // The hot areas of the three panels, with their hover frames.
     void CrearBotones();
-    // Opens a catalogue, the agenda or another window modally in its general mode
-    // (Operacion empty); the activation step runs when it closes.
-    template <typename Ventana>
-    void AbrirModal();
+    // Opens a catalogue, the agenda or another window modally in its general mode, given
+    // to its constructor as `modo` where the window has modes; the activation step runs
+    // when it closes.
+    template <typename Ventana, typename... Modo>
+    void AbrirModal(const Modo &...modo);
     void ventanaCerrada();
 
     AppState &app_;

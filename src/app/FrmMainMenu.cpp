@@ -32,12 +32,11 @@ void FrmMain::CrearBotones()
     connect(&ImgSel, &ImageButtons::doubleClicked, this, &FrmMain::ImgSel_DblClick);
 }
 
-template <typename Ventana>
-void FrmMain::AbrirModal()
+template <typename Ventana, typename... Modo>
+void FrmMain::AbrirModal(const Modo &...modo)
 {
-    app_.Operacion.clear();
     {
-        Ventana ventana(app_, this);
+        Ventana ventana(app_, modo..., this);
         ventana.exec();
     }
     Form_Activate();
@@ -53,7 +52,7 @@ void FrmMain::ImgSel_Click(int Index)
             app_.dialogs().message(QStringLiteral("No se puede abrir «Informes»"),
                                    QStringLiteral("No existen datos guardados."));
         else
-            AbrirModal<FrmInformes>();
+            AbrirModal<FrmInformes>(ModoPaciente::general());
         break;
     case kAgenda:
         // The day's appointments panel closes (with its countdown) before the agenda opens.
@@ -61,10 +60,10 @@ void FrmMain::ImgSel_Click(int Index)
             Citas->CmdVolver_Click();
         AbrirModal<FrmAgenda>();
         break;
-    case kRecetas: AbrirModal<FrmRecetas>(); break;
-    case kVademecum: AbrirModal<FrmVademecum>(); break;
-    case kPatologias: AbrirModal<FrmPatologias>(); break;
-    case kFacturas: AbrirModal<FrmFac>(); break;
+    case kRecetas: AbrirModal<FrmRecetas>(ModoPaciente::general()); break;
+    case kVademecum: AbrirModal<FrmVademecum>(catalogo::Modo::General); break;
+    case kPatologias: AbrirModal<FrmPatologias>(catalogo::Modo::General); break;
+    case kFacturas: AbrirModal<FrmFac>(ModoPaciente::general()); break;
     case kAyuda: app_.dialogs().help(); break;
     case kOpciones: PicOpciones->AbrirOpciones(); break;
     case kAcercaDe:
@@ -95,9 +94,9 @@ void FrmMain::ImgSel_DblClick(int Index)
         Bloquear();
 }
 
-void FrmMain::AbrirPacientes()
+void FrmMain::AbrirPacientes(const std::optional<Criteria> &pacienteCita)
 {
-    auto *pacientes = new FrmPacientes(app_);
+    auto *pacientes = new FrmPacientes(app_, pacienteCita);
     // Its load step may have ended the program (no default specialty).
     if (terminado_) {
         delete pacientes;

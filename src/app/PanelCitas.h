@@ -8,18 +8,18 @@
 // count (LblTCitas) and the button that closes it (CmdVolver).
 //
 //   auto *Citas = new PanelCitas(app, PicOpciones->ChkMCitas, this);
-//   connect(Citas, &PanelCitas::pacientePedido, this, &FrmMain::AbrirPacientes);
+//   connect(Citas, &PanelCitas::pacientePedido, this, [this](const Criteria &c) { AbrirPacientes(c); });
 //   Citas->ListarAlActivar();   // in the main window's activation step
 //   Citas->CmdVolver_Click();   // closes the panel (the menu does, before the agenda)
 //
 // A click on a day lists it (Calendario_Click), first offering, while [Ayuda] MCitas
 // is "Si", to list the day at every activation (the tick box ChkMCitas of the options
-// panel, [Doctor] MCitas). A click on a listed appointment leaves Operacion
-// "CitaPaciente" and, in CriterioPaciente, the criteria of the patient's two names for
-// the patient window, and emits pacientePedido(): the main window opens the patient
-// window and hides; the panel stays open on it. A day without appointments shows two
-// placeholder items and closes by itself 8 seconds later, unless another listing
+// panel, [Doctor] MCitas). A click on a listed appointment emits pacientePedido() with
+// the criteria of the patient's two names: the main window opens the patient window on
+// that patient and hides; the panel stays open on it. A day without appointments shows
+// two placeholder items and closes by itself 8 seconds later, unless another listing
 // comes first.
+#include "platform/db/Criteria.h"
 #include "platform/ui/ControlArray.h"
 
 #include <QCalendarWidget>
@@ -74,8 +74,9 @@ public:
     static const QColor kHoyOscuro;
 
 signals:
-    // Operacion and CriterioPaciente are set: the patient window must open on the patient.
-    void pacientePedido();
+    // The patient window must open on the patient named by `paciente` (Nombre and
+    // Apellidos).
+    void pacientePedido(const Criteria &paciente);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

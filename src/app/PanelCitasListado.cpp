@@ -145,11 +145,9 @@ void PanelCitas::LstCitas_Click()
 
     LblFecha->setText(QStringLiteral("Buscando (searching)..."));
     setTimerEnabled(TmrCitas, true);
-    app_.Operacion = QStringLiteral("CitaPaciente");
     // The patient is looked for by the two names as values, blanks around them
     // dropped; a text without a comma is all surnames and finds nobody.
-    app_.CriterioPaciente = agenda::criterioPaciente(agenda::partirPaciente(item->text()).recortados());
-    emit pacientePedido();
+    emit pacientePedido(agenda::criterioPaciente(agenda::partirPaciente(item->text()).recortados()));
 
     setTimerEnabled(TmrCitas, false);
     LblFecha->show();

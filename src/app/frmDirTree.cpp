@@ -126,7 +126,7 @@ void frmDirTree::cmdOK_Click()
                                QStringLiteral("No ha seleccionado ninguna carpeta."));
         return;
     }
-    app_.CarpetaElegida = carpeta;
+    carpetaElegida_ = carpeta;
     accept();
 }
 
@@ -146,6 +146,6 @@ QtDialogs::FolderPicker SelectorCarpetas(AppState &app)
         frmDirTree ventana(app, QApplication::activeWindow());
         if (ventana.exec() != QDialog::Accepted)
             return std::nullopt;
-        return app.CarpetaElegida;
+        return ventana.carpetaElegida();
     };
 }

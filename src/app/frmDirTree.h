@@ -1,9 +1,9 @@
 #pragma once
 // The folder picker window "Seleccione carpeta...": the folder tree (DirTree.h) with the
-// chosen folder under it and the buttons "Aceptar" and "Cancelar". Shown modally; on
-// confirm it writes the chosen folder into CarpetaElegida, a real path with no
-// trailing "/" ("/" itself for the root); it never reads CarpetaElegida, so a caller
-// sets it first to what must remain on Cancel (see ElegirCarpeta.h).
+// chosen folder under it and the buttons "Aceptar" and "Cancelar". Shown modally; after
+// exec(), carpetaElegida() is the folder confirmed, a real path with no trailing "/"
+// ("/" itself for the root), or empty when the window was cancelled (see
+// ElegirCarpeta.h).
 //
 // main() installs it as the program's folder picker:
 //   dialogs->setFolderPicker(SelectorCarpetas(app));
@@ -36,6 +36,8 @@ public:
 
     // The chosen folder as the window holds it (empty while none).
     QString carpetaMostrada() const;
+    // The folder confirmed with "Aceptar"; empty until then.
+    const QString &carpetaElegida() const { return carpetaElegida_; }
     ArbolCarpetas &arbol() { return arbol_; }
 
     QTreeView *tvwDirTree;
@@ -49,6 +51,7 @@ public slots:
 private:
     AppState &app_;
     ArbolCarpetas arbol_;
+    QString carpetaElegida_;
 };
 
 // The program's folder picker for QtDialogs: opens frmDirTree over the active window

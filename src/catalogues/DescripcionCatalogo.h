@@ -1,7 +1,7 @@
 #pragma once
 // What makes a catalogue window the disease catalogue or the medicine catalogue: its
 // table and record set, its columns with their captions and places, its select-mode
-// code and hand-back values, and its words. FrmCatalogo is the one window logic over
+// button and hand-back value, and its words. FrmCatalogo is the one window logic over
 // such a description; FrmPatologias and FrmVademecum each give theirs.
 #include "catalogues/Rechazo.h"
 #include "platform/ui/Layout.h"
@@ -48,13 +48,11 @@ struct DescripcionCatalogo {
     QString siguiente; // CmdMas's tooltip
     QString anterior; // CmdMenos's tooltip
 
-    // Select mode: the code of Operacion that opens it, the select button's tooltip and
-    // picture, and the column handed back beside the name, with its variable.
-    QString codigoSeleccion;
+    // Select mode: the select button's tooltip and picture, and the column handed back
+    // beside the name.
     QString seleccionar;
     QString imagenSeleccionar;
     int campoElegido = 0;
-    QString AppState::*segundoElegido = nullptr;
 
     TextosCatalogo textos;
 };

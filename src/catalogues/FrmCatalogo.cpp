@@ -21,8 +21,8 @@ const QColor kColorTodas(255, 192, 192); // LstTodas showing every name
 
 } // namespace
 
-FrmCatalogo::FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, QWidget *parent)
-        : QDialog(parent), app_(app), d_(descripcion)
+FrmCatalogo::FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, Modo modo, QWidget *parent)
+        : QDialog(parent), app_(app), d_(descripcion), modo_(modo)
 {
     construir();
     Form_Load();
@@ -71,12 +71,10 @@ void FrmCatalogo::Form_Load()
 
 void FrmCatalogo::Form_Activate()
 {
-    if (app_.Operacion != d_.codigoSeleccion)
+    if (modo_ != Modo::Seleccion)
         return;
     ImgSel[kSeleccionar]->show();
     ShapeRojo->show();
-    app_.ElementoElegido.clear();
-    (app_.*d_.segundoElegido).clear();
 }
 
 bool FrmCatalogo::Form_Unload()
@@ -85,11 +83,8 @@ bool FrmCatalogo::Form_Unload()
         mostrarRechazo(d_.textos.edicionEnCurso);
         return false;
     }
-    if (modoSeleccion() && app_.ElementoElegido.isEmpty()) {
-        if (!app_.dialogs().question(d_.textos.cerrarSinElegir.titulo, d_.textos.cerrarSinElegir.texto))
-            return false;
-        app_.Operacion.clear();
-    }
+    if (modoSeleccion() && !elegido_)
+        return app_.dialogs().question(d_.textos.cerrarSinElegir.titulo, d_.textos.cerrarSinElegir.texto);
     return true;
 }
 
@@ -348,8 +343,7 @@ void FrmCatalogo::LstTodas_DblClick(int row)
 
 void FrmCatalogo::seleccionar()
 {
-    app_.ElementoElegido = texto(0);
-    app_.*d_.segundoElegido = texto(d_.campoElegido);
+    elegido_ = Elegido{texto(0), texto(d_.campoElegido)};
     if (Form_Unload())
         QDialog::accept();
 }

@@ -2,14 +2,17 @@
 // A catalogue window: one entry of a catalogue table at a time, with a counter,
 // browsing with wrap-around, the list of all names or of the names holding a search
 // text, and new entries, changes and deletion. It works on the program-wide record
-// set of its table, whose current record is the entry shown. Opened with Operacion
-// equal to its select code it is also a picker: the select button hands the shown
-// entry back (ElementoElegido and a second value) and closes the window.
+// set of its table, whose current record is the entry shown. Opened in select mode it
+// is also a picker: the select button hands the shown entry back (its name and a second
+// value, read with elegido() after exec()) and closes the window.
 //
 // FrmPatologias and FrmVademecum are this window over their own description:
 //
-//   app.Operacion.clear();
-//   FrmVademecum(app, this).exec();
+//   FrmVademecum(app, catalogo::Modo::General, this).exec();
+//
+//   FrmVademecum picker(app, catalogo::Modo::Seleccion, this);
+//   picker.exec();
+//   if (const auto &e = picker.elegido()) ... e->nombre, e->segundo
 //
 // Modal; Esc and the close box both go through Form_Unload, which refuses while an
 // entry is being edited and, in select mode without a choice, asks first.
@@ -19,6 +22,7 @@
 #include "platform/ui/ImageButtons.h"
 
 #include <QDialog>
+#include <optional>
 
 class AppState;
 class QLabel;
@@ -38,12 +42,26 @@ enum Comando : int {
     kSeleccionar = 5, // select mode only: hands the entry shown back
     kVerTodos = 6, // lists every entry
 };
+
+// General mode (the main menu), or select mode (the patient window's picker).
+enum class Modo { General, Seleccion };
+
+// The entry a picker hands back: its name and the value beside it (a disease's
+// diagnosis, a medicine's posology).
+struct Elegido {
+    QString nombre;
+    QString segundo;
+};
 } // namespace catalogo
 
 class FrmCatalogo : public QDialog {
     Q_OBJECT
 public:
-    FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, QWidget *parent = nullptr);
+    FrmCatalogo(AppState &app, const DescripcionCatalogo &descripcion, catalogo::Modo modo, QWidget *parent = nullptr);
+
+    // Select mode, after exec(): the entry chosen; none when the window closed without
+    // a choice.
+    const std::optional<catalogo::Elegido> &elegido() const { return elegido_; }
 
     // --- Controls ---------------------------------------------------------------
     ControlArray<QWidget> TxtDatos{"TxtDatos"}; // 0: a QLineEdit (the name); the others QPlainTextEdit
@@ -59,7 +77,7 @@ public:
 
     // --- Handlers -----------------------------------------------------------------
     void Form_Load();
-    // Select mode when Operacion holds the window's code. Runs at the first showing.
+    // Shows the select button in select mode. Runs at the first showing.
     void Form_Activate();
     // True when the window may close.
     bool Form_Unload();
@@ -117,6 +135,8 @@ private:
 
     AppState &app_;
     const DescripcionCatalogo &d_;
+    const catalogo::Modo modo_;
+    std::optional<catalogo::Elegido> elegido_;
     bool activada_ = false;
     bool mostrando_ = false; // the boxes are being filled by the program, not typed in
     // The row id of the entry shown (0: none). The current record is this entry again

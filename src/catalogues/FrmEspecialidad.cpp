@@ -152,7 +152,6 @@ void FrmEspecialidad::LstEspecialidad_DblClick(int row)
 
 void FrmEspecialidad::Form_Unload()
 {
-    app_.Operacion = QStringLiteral("Especialidad");
     if (!especialidades::guardar(app_, lista_))
         app_.dialogs().message(QStringLiteral("No se puede guardar"),
                                QStringLiteral("No se ha podido guardar la lista de especialidades\r"

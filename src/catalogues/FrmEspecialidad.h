@@ -3,10 +3,9 @@
 // predefined names or typed, removes one into the removed list, restores one from
 // there, and makes one the default with a double click. The list lives only in the
 // window while it is open; closing it, in whatever way, stores all 50 T and 50 E keys
-// and the default, and leaves Operacion = "Especialidad" so that the patient window
-// rebuilds its specialty menu.
+// and the default. The patient window, which opens it, then rebuilds its specialty
+// menu from them.
 //
-//   app.Operacion = "Especialidad";
 //   FrmEspecialidad(app, this).exec();
 #include "catalogues/ListaEspecialidades.h"
 #include "platform/ui/ImageButtons.h"

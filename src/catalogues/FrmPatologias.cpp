@@ -31,11 +31,9 @@ const DescripcionCatalogo &FrmPatologias::descripcion()
         &kDatos,
         QStringLiteral("Enfermedad siguiente"),
         QStringLiteral("Enfermedad anterior"),
-        QStringLiteral("Patologias"),
         QStringLiteral("Seleccionar enfermedad - Select disease"),
         QStringLiteral("selenfermedad.png"),
         2,
-        &AppState::DiagnosticoElegido,
         {
             {QStringLiteral("Imposible continuar"),
              QStringLiteral("Termine la operación de añadir\ro modificar una enfermedad.")},
@@ -64,5 +62,6 @@ const DescripcionCatalogo &FrmPatologias::descripcion()
     return d;
 }
 
-FrmPatologias::FrmPatologias(AppState &app, QWidget *parent) : FrmCatalogo(app, descripcion(), parent)
+FrmPatologias::FrmPatologias(AppState &app, catalogo::Modo modo, QWidget *parent)
+        : FrmCatalogo(app, descripcion(), modo, parent)
 { }

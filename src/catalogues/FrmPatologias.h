@@ -1,16 +1,15 @@
 #pragma once
 // The disease catalogue (TblEnfermedades, RsEnfermedades): the catalogue window over
-// the diseases. With Operacion "Patologias" it is the patient window's picker and
-// hands back ElementoElegido and DiagnosticoElegido.
+// the diseases. In select mode it is the patient window's picker and hands back the
+// disease's name and diagnosis.
 //
-//   app.Operacion.clear();
-//   FrmPatologias(app, this).exec();
+//   FrmPatologias(app, catalogo::Modo::General, this).exec();
 #include "catalogues/FrmCatalogo.h"
 
 class FrmPatologias : public FrmCatalogo {
     Q_OBJECT
 public:
-    explicit FrmPatologias(AppState &app, QWidget *parent = nullptr);
+    FrmPatologias(AppState &app, catalogo::Modo modo, QWidget *parent = nullptr);
 
     static const DescripcionCatalogo &descripcion();
 };

@@ -43,11 +43,9 @@ const DescripcionCatalogo &FrmVademecum::descripcion()
         &kDatos,
         QStringLiteral("Medicamento siguiente"),
         QStringLiteral("Medicamento anterior"),
-        QStringLiteral("Medicinas"),
         QStringLiteral("Seleccionar medicamento - Select medicine"),
         QStringLiteral("selmedicamento.png"),
         4,
-        &AppState::PosologiaElegida,
         {
             {QStringLiteral("Imposible continuar"),
              QStringLiteral("Termine la operación de añadir\ro modificar un medicamento.")},
@@ -77,5 +75,6 @@ const DescripcionCatalogo &FrmVademecum::descripcion()
     return d;
 }
 
-FrmVademecum::FrmVademecum(AppState &app, QWidget *parent) : FrmCatalogo(app, descripcion(), parent)
+FrmVademecum::FrmVademecum(AppState &app, catalogo::Modo modo, QWidget *parent)
+        : FrmCatalogo(app, descripcion(), modo, parent)
 { }

@@ -1,16 +1,15 @@
 #pragma once
 // The medicine catalogue (TblVademecum, RsVademecum): the catalogue window over the
-// medicines. With Operacion "Medicinas" it is the patient window's picker and hands
-// back ElementoElegido and PosologiaElegida.
+// medicines. In select mode it is the patient window's picker and hands back the
+// medicine's name and posology.
 //
-//   app.Operacion.clear();
-//   FrmVademecum(app, this).exec();
+//   FrmVademecum(app, catalogo::Modo::General, this).exec();
 #include "catalogues/FrmCatalogo.h"
 
 class FrmVademecum : public FrmCatalogo {
     Q_OBJECT
 public:
-    explicit FrmVademecum(AppState &app, QWidget *parent = nullptr);
+    FrmVademecum(AppState &app, catalogo::Modo modo, QWidget *parent = nullptr);
 
     static const DescripcionCatalogo &descripcion();
 };

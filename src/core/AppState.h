@@ -1,11 +1,11 @@
 #pragma once
 // The state that the whole program shares: paths, the start-up date, the main
-// database and its four record sets, the cross-window operation code and its
-// parameters and results, and the services every window uses (settings file,
-// per-user store, dialogs, printer, clock). Created once in main() and handed to
-// every window's constructor; there are no other globals, so a test builds any
-// window over a temporary folder.
-#include "platform/db/Criteria.h"
+// database and its four record sets, the doctor's name, and the services every window
+// uses (settings file, per-user store, dialogs, printer, clock). Created once in main()
+// and handed to every window's constructor; there are no other globals, so a test
+// builds any window over a temporary folder. What one window hands another (its mode,
+// its patient, its result) goes through the other window's constructor and accessors,
+// never through here.
 #include "platform/db/Database.h"
 #include "platform/db/RecordSet.h"
 #include "platform/settings/IniFile.h"
@@ -76,21 +76,8 @@ public:
     // replace the last good one; a restore of the main database clears it.
     DbStatus LecturaFallida;
 
-    // --- User, cross-window protocol ------------------------------------------------
+    // --- User ----------------------------------------------------------------------------
     QString NombreDoctor;
-    QString Operacion;
-    QString ResultadoCita;
-    // With Operacion "CitaPaciente": the patient the patient window opens on, as the
-    // main window's appointments of the day name it.
-    Criteria CriterioPaciente;
-    QString Parametro1;
-    QString Parametro2;
-    QString Parametro3;
-    QString Parametro4;
-    QString ElementoElegido;
-    QString PosologiaElegida;
-    QString DiagnosticoElegido;
-    QString CarpetaElegida;
 
 private:
     std::unique_ptr<Clock> clock_;

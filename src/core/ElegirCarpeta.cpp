@@ -5,8 +5,7 @@
 
 QString ElegirCarpeta(AppState &app, const QString &siCancela)
 {
-    app.CarpetaElegida = siCancela;
     if (const std::optional<QString> carpeta = app.dialogs().pickFolder(siCancela); carpeta && !carpeta->isEmpty())
-        app.CarpetaElegida = *carpeta;
-    return app.CarpetaElegida;
+        return *carpeta;
+    return siCancela;
 }

@@ -17,14 +17,9 @@
 
 using namespace facturas;
 
-namespace {
-const QString Facturas = QStringLiteral("Facturas");
-} // namespace
-
-FrmFac::FrmFac(AppState &estado, QWidget *parent) : QDialog(parent), app(estado)
+FrmFac::FrmFac(AppState &estado, ModoPaciente modo, QWidget *parent) : QDialog(parent), app(estado), modo_(modo)
 {
     setModal(true);
-    modoPaciente_ = app.Operacion == Facturas;
     construirControles();
     Form_Load();
 }
@@ -42,12 +37,12 @@ void FrmFac::Form_Load()
 {
     PonerFecha();
 
-    // Patient mode bills the current patient, read whole first: a patient who cannot be
-    // read is said so and the window does not open, so no invoice goes out without
-    // the patient's data.
+    // Patient mode bills the patient, read whole first: a patient who cannot be read is
+    // said so and the window does not open, so no invoice goes out without the
+    // patient's data.
     std::optional<DbRead<RecordSet::Row>> paciente;
-    if (modoPaciente_ && app.RsPacientes && app.RsPacientes->Bookmark() != 0) {
-        paciente = app.RsPacientes->CurrentRow();
+    if (modo_.esPaciente()) {
+        paciente = LeerPaciente(app, modo_);
         if (!paciente->ok()) {
             AvisarLecturaFallida(app, QStringLiteral("los datos de este paciente"));
             return;
@@ -75,19 +70,16 @@ void FrmFac::Form_Load()
     // to "0", its options' colours and its month and year lists when it was built.)
     PicCfg->CargarConfiguracion();
 
-    if (!modoPaciente_) {
+    if (!paciente) {
         TxtPaciente->show();
         NRegistro = QStringLiteral("0");
     } else {
-        // The patient window has made the patient shown the current one.
         ImgFMenu->show();
-        if (paciente) {
-            const RecordSet::Row &ficha = paciente->value();
-            LblPaciente->setText(ficha.field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
-                                 + ficha.field(QStringLiteral("Nombre")));
-            TxtTelefono->setText(ficha.field(QStringLiteral("Telefono")));
-            NRegistro = ficha.field(QStringLiteral("Registro"));
-        }
+        const RecordSet::Row &ficha = paciente->value();
+        LblPaciente->setText(ficha.field(QStringLiteral("Apellidos")) + QStringLiteral(", ")
+                             + ficha.field(QStringLiteral("Nombre")));
+        TxtTelefono->setText(ficha.field(QStringLiteral("Telefono")));
+        NRegistro = ficha.field(QStringLiteral("Registro"));
     }
     OptConcepto[5]->setChecked(true);
     OptConcepto_Click(5);
@@ -95,10 +87,8 @@ void FrmFac::Form_Load()
 
 int FrmFac::exec()
 {
-    if (!cargada_) {
-        app.Operacion.clear();
+    if (!cargada_)
         return QDialog::Rejected;
-    }
     return QDialog::exec();
 }
 
@@ -121,7 +111,6 @@ bool FrmFac::Form_Unload()
     // chooses to close without saving.
     if (cargada_ && !Membrete->guardarAlCerrar(app.RutaApp, app.dialogs()))
         return false;
-    app.Operacion.clear();
     Actividad.cerrar();
     return true;
 }

@@ -5,20 +5,20 @@
 // and the search and summary panels. A modal window:
 //
 //   General mode (the main menu): the billed person typed or picked, every command.
-//     app.Operacion = "";
-//     FrmFac(app, this).exec();
+//     FrmFac(app, ModoPaciente::general(), this).exec();
 //
-//   Patient mode (the patient window): the current patient of RsPacientes billed; the
-//   patient picker, the search and the summary are blocked ("Opciones bloqueadas").
-//     app.Operacion = "Facturas";
-//     FrmFac(app, this).exec();
+//   Patient mode (the patient window): that patient billed, made the current record of
+//   RsPacientes; the patient picker, the search and the summary are blocked
+//   ("Opciones bloqueadas").
+//     FrmFac(app, ModoPaciente::paciente(fila), this).exec();
 //
 // The window holds the start-up month's invoice database (made from the template when
 // missing) from its load to its close; a damaged or foreign file is reported and the
 // window does not open (exec() returns at once). So is, in patient mode, a patient
 // whose record cannot be read: no invoice goes out without the patient's data. It
-// empties Operacion when it closes, and writes the letterhead and footer files, which
-// it shares with the prescriptions.
+// writes the letterhead and footer files, which it shares with the prescriptions, when
+// it closes.
+#include "core/ModoPaciente.h"
 #include "invoices/ImpresionFacturas.h"
 #include "invoices/MesFacturas.h"
 #include "letterhead/CajasMembrete.h"
@@ -44,7 +44,7 @@ class PanelResumen;
 class FrmFac : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmFac(AppState &app, QWidget *parent = nullptr);
+    FrmFac(AppState &app, ModoPaciente modo, QWidget *parent = nullptr);
     ~FrmFac() override;
 
     // False when the start-up month's invoice database could not be opened; the reason
@@ -117,7 +117,7 @@ private:
 
     // --- State ----------------------------------------------------------------------------------
     facturas::MesFacturas Actividad; // DbActividad with RsFacturas: the start-up month
-    bool modoPaciente_ = false; // opened with "Facturas"
+    const ModoPaciente modo_;
     bool guardada_ = false; // patient mode: the invoice shown is stored and locked
     QString FechaAux; // the invoice date, "dd/mm/yyyy"
     QString NRegistro; // the billed patient's record number, "0" for a typed name

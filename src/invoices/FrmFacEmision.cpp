@@ -128,7 +128,7 @@ void FrmFac::GuardarFactura()
                               QStringLiteral("No se pudo guardar la factura.\r\r") + s.message);
         return;
     }
-    if (!modoPaciente_) {
+    if (!modo_.esPaciente()) {
         if (app.dialogs().question(QStringLiteral("Emisión de factura nueva."),
                                    QStringLiteral("Factura guardada en el sistema.\r\r"
                                                   "¿Desea emitir otra factura nueva?")))

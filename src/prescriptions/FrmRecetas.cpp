@@ -21,12 +21,11 @@ using namespace recetas;
 
 namespace {
 
-const QString kRecetas = QStringLiteral("Recetas");
 const QString kSeGuardara = QStringLiteral("Se guardará para las próximas recetas.");
 
 } // namespace
 
-FrmRecetas::FrmRecetas(AppState &estado, QWidget *parent) : QDialog(parent), app(estado)
+FrmRecetas::FrmRecetas(AppState &estado, ModoPaciente modo, QWidget *parent) : QDialog(parent), app(estado), modo_(modo)
 {
     setModal(true);
     construirControles();
@@ -55,7 +54,7 @@ void FrmRecetas::Form_Load()
         app.dialogs());
     PicCfg->CargarConfiguracion();
 
-    if (app.Operacion != kRecetas) {
+    if (!modo_.esPaciente()) {
         for (QWidget *w : {static_cast<QWidget *>(TxtPaciente), static_cast<QWidget *>(ChkAdulto),
                            static_cast<QWidget *>(OptGenero[0]), static_cast<QWidget *>(OptGenero[1])})
             w->show();
@@ -65,10 +64,7 @@ void FrmRecetas::Form_Load()
     // The patient is read once, whole: the name and treatment now, the birth date and
     // gender for the pictures of the print. A patient who cannot be read is said so and
     // the window does not open, so nothing is shown or printed for it.
-    RecordSet &rs = *app.RsPacientes;
-    if (rs.Bookmark() == 0)
-        return;
-    const DbRead<RecordSet::Row> ficha = rs.CurrentRow();
+    const DbRead<RecordSet::Row> ficha = LeerPaciente(app, modo_);
     if (!ficha) {
         AvisarLecturaFallida(app, QStringLiteral("los datos de este paciente"));
         abrible_ = false;
@@ -85,7 +81,6 @@ void FrmRecetas::Form_Load()
 int FrmRecetas::exec()
 {
     if (!abrible_) {
-        app.Operacion.clear();
         descargado_ = true; // nothing was shown, so nothing is saved
         return QDialog::Rejected;
     }
@@ -101,10 +96,7 @@ bool FrmRecetas::Form_Unload()
     }
     // Texts that cannot be saved keep the window open with them, unless the user
     // chooses to close without saving.
-    if (!Membrete->guardarAlCerrar(app.RutaApp, app.dialogs()))
-        return false;
-    app.Operacion.clear();
-    return true;
+    return Membrete->guardarAlCerrar(app.RutaApp, app.dialogs());
 }
 
 void FrmRecetas::reject()

@@ -5,25 +5,23 @@
 //
 //   Typed patient (the main window's menu): the patient's name, "Adulto" and the
 //   gender are typed; the body starts empty.
-//     app.Operacion = "";
-//     FrmRecetas(app, this).exec();
+//     FrmRecetas(app, ModoPaciente::general(), this).exec();
 //
-//   Patient record (the patient window's side menu): the current record of
-//   RsPacientes, its treatment as the body (less today's date line).
-//     app.Operacion = "Recetas";
-//     FrmRecetas(app, this).exec();
+//   Patient record (the patient window's side menu): that patient, made the current
+//   record of RsPacientes, its treatment as the body (less today's date line).
+//     FrmRecetas(app, ModoPaciente::paciente(fila), this).exec();
 //
 // The letterhead and footer are loaded from their files when the window opens and
 // written back when it closes (letterhead/); the body and a typed name are never
-// stored. The window empties Operacion when it closes. Opened for a patient whose
-// record cannot be read (a damaged database), it says so and does not open (exec()
-// returns at once). Its parts:
+// stored. Opened for a patient whose record cannot be read (a damaged database), it
+// says so and does not open (exec() returns at once). Its parts:
 //   FrmRecetas.cpp             load, close, the commands' dispatcher, the typed choices
 //   FrmRecetasControles.cpp    building the controls from DisenoRecetas
 //   FrmRecetasComponer.cpp     the medicine search, the placeholder, the posology toggle
 //   FrmRecetasImprimir.cpp     the print command and the picture choice
 //   PanelMedicinas, PanelImagenes    the search and pictures panels
 //   CuerpoReceta, PaginasReceta, ImagenesReceta, ImpresionReceta    widget-free logic
+#include "core/ModoPaciente.h"
 #include "letterhead/CajasMembrete.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
@@ -48,7 +46,7 @@ class PanelMedicinas;
 class FrmRecetas : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmRecetas(AppState &app, QWidget *parent = nullptr);
+    FrmRecetas(AppState &app, ModoPaciente modo, QWidget *parent = nullptr);
     ~FrmRecetas() override;
     int exec() override;
 
@@ -86,6 +84,7 @@ private:
     void ElegirImagenes();
 
     AppState &app;
+    const ModoPaciente modo_;
 
     // --- Controls ----------------------------------------------------------------------------------
     ImageButtons ImgSel{"ImgSel"};

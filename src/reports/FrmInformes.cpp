@@ -17,10 +17,9 @@
 
 using namespace informe;
 
-FrmInformes::FrmInformes(AppState &app, QWidget *parent) : QDialog(parent), app_(app)
+FrmInformes::FrmInformes(AppState &app, ModoPaciente modo, QWidget *parent) : QDialog(parent), app_(app), modo_(modo)
 {
     setModal(true);
-    modoPaciente_ = !app_.Operacion.isEmpty();
     construirControles();
     Form_Load();
 }
@@ -34,32 +33,31 @@ void FrmInformes::Form_Load()
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || rs->RecordCount() == 0)
         return;
-    if (modoPaciente_) {
+    if (modo_.esPaciente()) {
         for (QWidget *c : {static_cast<QWidget *>(CmdMas), static_cast<QWidget *>(CmdMenos),
                            static_cast<QWidget *>(CmdBuscar), static_cast<QWidget *>(LblTotal)})
             c->hide();
+        // Opened for one patient who is not there or cannot be read, it has nothing to
+        // show: it says so and does not open.
+        if (!rs->SetBookmark(modo_.fila())) {
+            ilegible_ = true;
+            AvisarIlegible();
+            abrible_ = false;
+            return;
+        }
     } else {
         // Browse mode starts at the first patient, whatever patient was current.
         rs->MoveFirst();
     }
     MostrarInforme();
-    // Opened for one patient who cannot be read, it has nothing to show: it says so and
-    // does not open.
-    abrible_ = !(modoPaciente_ && ilegible_);
+    abrible_ = !(modo_.esPaciente() && ilegible_);
 }
 
 int FrmInformes::exec()
 {
-    if (!abrible_) {
-        Form_Unload();
+    if (!abrible_)
         return QDialog::Rejected;
-    }
     return QDialog::exec();
-}
-
-void FrmInformes::Form_Unload()
-{
-    app_.Operacion.clear();
 }
 
 // Esc presses the search's cancel button while it shows; otherwise it closes.
@@ -69,7 +67,6 @@ void FrmInformes::reject()
         CmdCancelar_Click();
         return;
     }
-    Form_Unload();
     QDialog::reject();
 }
 

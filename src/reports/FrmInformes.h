@@ -6,19 +6,19 @@
 //
 //   Browse mode (the main menu): every patient, stepped through with wrap-around or
 //   found by surname; the window starts at the first patient of RsPacientes.
-//     app.Operacion.clear();
-//     FrmInformes(app, this).exec();
+//     FrmInformes(app, ModoPaciente::general(), this).exec();
 //
-//   Single-patient mode (the patient window): the current patient of RsPacientes only.
-//     app.Operacion = "Informe";
-//     FrmInformes(app, this).exec();
+//   Single-patient mode (the patient window): that patient only, made the current
+//   record of RsPacientes.
+//     FrmInformes(app, ModoPaciente::paciente(fila), this).exec();
 //
-// Closing empties Operacion. Stepping and searching move the program-wide current
-// patient; nothing moves it back when the window closes. A patient whose record cannot
+// Stepping and searching move the program-wide current patient; nothing moves it
+// back when the window closes. A patient whose record cannot
 // be read (a damaged database) is not shown: the window says so, shows nothing of it
 // and neither saves nor prints it; opened for that one patient, it does not open
 // (exec() returns at once). The boxes can be typed in:
 // what they show is what is saved and printed, and nothing goes back to the record.
+#include "core/ModoPaciente.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ImageButtons.h"
 #include "reports/VistaInforme.h"
@@ -43,13 +43,12 @@ struct PiezaInforme;
 class FrmInformes : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmInformes(AppState &app, QWidget *parent = nullptr);
+    FrmInformes(AppState &app, ModoPaciente modo, QWidget *parent = nullptr);
     ~FrmInformes() override;
     int exec() override;
 
     // --- Event handlers ---------------------------------------------------------
     void Form_Load();
-    void Form_Unload();
     void CmdMas_Click();
     void CmdMenos_Click();
     // Opens the search, or searches when it is open.
@@ -65,7 +64,7 @@ public:
     void MostrarInforme();
 
     // --- State ---------------------------------------------------------------------
-    bool modoPaciente() const { return modoPaciente_; } // opened for one patient
+    bool modoPaciente() const { return modo_.esPaciente(); } // opened for one patient
     bool ilegible() const { return ilegible_; } // the current patient could not be read
     bool buscando() const; // the search is open
     const QString &rutaFoto() const { return RutaFoto; } // the picture file shown or meant
@@ -119,7 +118,7 @@ private:
     ControlArray<QPlainTextEdit> TxtDatos{"TxtDatos"}; // 0 and 2..6; the treatment box is never shown
 
     // --- State ---------------------------------------------------------------------------
-    bool modoPaciente_ = false;
+    const ModoPaciente modo_;
     bool ilegible_ = false; // the patient on view could not be read: nothing of it shows
     bool abrible_ = true; // false: opened for one patient who cannot be read
     QImage camara_; // shown when no picture can be read

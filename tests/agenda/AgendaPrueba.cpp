@@ -68,9 +68,9 @@ QString AgendaPrueba::pacienteActual()
     return *rs.Field("Nombre") + ' ' + *rs.Field("Apellidos");
 }
 
-FrmAgenda &AgendaPrueba::abrir()
+FrmAgenda &AgendaPrueba::abrir(const std::optional<CitaPedida> &cita)
 {
-    ventana_ = std::make_unique<FrmAgenda>(app());
+    ventana_ = cita ? std::make_unique<FrmAgenda>(app(), *cita) : std::make_unique<FrmAgenda>(app());
     ventana_->show();
     return *ventana_;
 }

@@ -48,8 +48,9 @@ public:
     // The patients record set's current patient, "<first name> <surnames>".
     QString pacienteActual();
 
-    // Creates and shows the window (its activation runs at the first showing).
-    FrmAgenda &abrir();
+    // Creates and shows the window, in general mode or for a new appointment (its
+    // activation runs at the first showing).
+    FrmAgenda &abrir(const std::optional<CitaPedida> &cita = std::nullopt);
     // Destroys the window as it stands, without its close step.
     void cerrarSinMas() { ventana_.reset(); }
     FrmAgenda &w() { return *ventana_; }

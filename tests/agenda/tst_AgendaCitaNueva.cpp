@@ -1,5 +1,5 @@
-// The agenda in new-appointment mode, as the patient window opens it ("CitaNueva"),
-// and how the window closes in either mode.
+// The agenda in new-appointment mode, as the patient window opens it, and how the
+// window closes in either mode.
 #include "AgendaPrueba.h"
 #include "core/AppState.h"
 #include "support/TestRegistry.h"
@@ -12,15 +12,12 @@ namespace {
 const QString SeleccioneFechaTitulo = "No se puede crear la cita";
 const QString SeleccioneFecha = "Seleccione una fecha para la cita.";
 
-void pedirCita(AgendaPrueba &a)
+const CitaPedida kAna{"Ana", "Pérez O'Neill", "Luis Pérez", "600 111 222"};
+
+// The day the window hands back, or "-" for none.
+QString guardada(const FrmAgenda &w)
 {
-    AppState &app = a.app();
-    app.Operacion = "CitaNueva";
-    app.Parametro1 = "Ana";
-    app.Parametro2 = "Pérez O'Neill";
-    app.Parametro3 = "Luis Pérez";
-    app.Parametro4 = "600 111 222";
-    app.ResultadoCita.clear();
+    return w.citaGuardada().value_or("-");
 }
 } // namespace
 
@@ -32,8 +29,7 @@ private slots:
         AgendaPrueba a;
         const qint64 ana = a.paciente("Ana", "Pérez O'Neill", "");
         a.citas("05/03/2012", 6); // a full day: booked without a warning
-        pedirCita(a);
-        FrmAgenda &w = a.abrir();
+        FrmAgenda &w = a.abrir(kAna);
         QVERIFY(w.enEdicion());
         QCOMPARE(a.fecha(0)->text(), QString("Seleccione una fecha..."));
         // No day is marked as chosen until one is picked.
@@ -53,7 +49,7 @@ private slots:
         a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(a.app().ResultadoCita, QString("05/03/2012"));
+        QCOMPARE(guardada(w), QString("05/03/2012"));
         QCOMPARE(a.tabla().last(), QString("05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222|Revisión"));
         QCOMPARE(a.citaControl(ana), QString()); // the patient window stores it
     }
@@ -62,8 +58,7 @@ private slots:
     {
         AgendaPrueba a;
         a.cita({"20/03/2012", "pérez o'neill, ana"});
-        pedirCita(a);
-        FrmAgenda &w = a.abrir();
+        FrmAgenda &w = a.abrir(kAna);
 
         // No day picked yet, even after a month change: today is not the day chosen.
         a.dialogos().expectMessage(SeleccioneFechaTitulo, SeleccioneFecha);
@@ -93,27 +88,26 @@ private slots:
                                    "Ya existe una cita para ese paciente,\rprogramada para el día seleccionado.");
         a.dobleClic(agenda::kGuardar);
         QVERIFY(w.isVisible());
-        QVERIFY(a.app().ResultadoCita.isEmpty());
+        QCOMPARE(guardada(w), QString("-"));
 
         // Another day books it.
         a.clicDia(21);
         a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.isVisible());
-        QCOMPARE(a.app().ResultadoCita, QString("21/03/2012"));
+        QCOMPARE(guardada(w), QString("21/03/2012"));
         QCOMPARE(a.tabla().size(), 2);
     }
 
-    void cancelHandsBackCancelar()
+    void cancelHandsBackNoDay()
     {
         AgendaPrueba a;
         a.cita({"15/03/2012", "Gil, Luis"});
         const QStringList antes = a.tabla();
-        pedirCita(a);
-        FrmAgenda &w = a.abrir();
+        FrmAgenda &w = a.abrir(kAna);
         a.clicDia(16);
         a.dobleClic(agenda::kCancelar);
         QVERIFY(!w.isVisible());
-        QCOMPARE(a.app().ResultadoCita, QString("Cancelar"));
+        QCOMPARE(guardada(w), QString("-"));
         QCOMPARE(a.tabla(), antes);
     }
 
@@ -121,8 +115,7 @@ private slots:
     void firstAppointmentOfTheAgenda()
     {
         AgendaPrueba a;
-        pedirCita(a);
-        FrmAgenda &w = a.abrir();
+        FrmAgenda &w = a.abrir(kAna);
         QVERIFY(!a.visible("ImgNoDatos"));
         a.clicDia(19);
         QVERIFY(a.caja(2)->isVisible());
@@ -130,20 +123,25 @@ private slots:
         QCOMPARE(a.cajas()[2], QString("Luis Pérez"));
         a.dobleClic(agenda::kGuardar);
         QVERIFY(!w.isVisible());
-        QCOMPARE(a.app().ResultadoCita, QString("19/03/2012"));
+        QCOMPARE(guardada(w), QString("19/03/2012"));
     }
 
-    void generalModeLeavesTheResultAlone()
+    // In general mode an appointment stored is no new appointment handed back.
+    void generalModeHandsNothingBack()
     {
         AgendaPrueba a;
         a.cita({"15/03/2012", "Gil, Luis"});
-        a.app().Operacion = "";
-        a.app().ResultadoCita = "sin tocar";
         FrmAgenda &w = a.abrir();
         QVERIFY(!w.enEdicion());
         a.clicDia(20);
+        a.clic(agenda::kNuevaCita);
+        a.escribir(0, "Ana");
+        a.escribir(1, "Ruiz");
+        a.dobleClic(agenda::kGuardar);
+        QVERIFY(!w.enEdicion());
+        QCOMPARE(a.tabla().size(), 2);
         QVERIFY(w.close());
-        QCOMPARE(a.app().ResultadoCita, QString("sin tocar"));
+        QCOMPARE(guardada(w), QString("-"));
     }
 };
 

@@ -151,7 +151,6 @@ private slots:
         QVERIFY(c.PicCitas->isHidden());
         QVERIFY(p.items().isEmpty());
         QVERIFY(!Principal::pacientes());
-        QCOMPARE(p.t.app().Operacion, QString());
 
         // The close button.
         p.clicDia(QDate(2012, 3, 15));
@@ -342,7 +341,6 @@ private slots:
         QCOMPARE(boxText(w->TxtDatos[2]), QString("O'Brien"));
         QCOMPARE(w->LblTotal->text(), QString("3 de 3"));
         QVERIFY(p.m->isHidden());
-        QCOMPARE(p.t.app().Operacion, QString());
         // The panel stays open on the hidden window, its date back and shown.
         QVERIFY(!c.PicCitas->isHidden() && !c.LblFecha->isHidden() && !c.TmrCitas->isActive());
         QCOMPARE(c.LblFecha->text(), QString("15 de marzo de 2012"));
@@ -394,11 +392,14 @@ private slots:
         p.t.dialogs().setOnShown([&](const ScriptedDialogs::Shown &) {
             soloPacientes = p.m->isHidden() && Principal::pacientes() && Principal::pacientes()->isVisible();
         });
+        std::optional<Criteria> pedido;
+        QObject::connect(&p.c(), &PanelCitas::pacientePedido, [&](const Criteria &c) { pedido = c; });
         p.clicItem(fila);
         p.t.dialogs().setOnShown({});
         QVERIFY(soloPacientes);
         QVERIFY(p.t.dialogs().allUsed());
-        QCOMPARE(p.t.app().CriterioPaciente, Criteria::eq("Nombre", nombre) && Criteria::eq("Apellidos", apellidos));
+        QVERIFY(pedido);
+        QCOMPARE(*pedido, Criteria::eq("Nombre", nombre) && Criteria::eq("Apellidos", apellidos));
         QVERIFY(Principal::pacientes());
         QVERIFY(p.m->isHidden());
         Principal::cerrarPacientes();

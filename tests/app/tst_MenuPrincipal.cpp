@@ -13,6 +13,7 @@
 #include "core/AppState.h"
 #include "patients/window/FrmPacientes.h"
 #include "reports/FrmInformes.h"
+#include "support/Controles.h"
 #include "support/Filas.h"
 #include "support/Raton.h"
 #include "support/TestRegistry.h"
@@ -37,6 +38,18 @@ void conUsuario(TempApp &t)
 void clic(FrmMain *m, int indice)
 {
     QTest::mouseClick(m->ImgSel[indice], Qt::LeftButton);
+}
+
+// A window that the menu opens is in its general mode: the agenda not on a new
+// appointment, a catalogue not a picker, the prescription and invoice windows with the
+// box for a typed name.
+bool modoGeneral(QDialog &w)
+{
+    if (const auto *agenda = qobject_cast<FrmAgenda *>(&w))
+        return !agenda->enEdicion();
+    if (const auto *catalogo = qobject_cast<FrmCatalogo *>(&w))
+        return !catalogo->modoSeleccion();
+    return !testsupport::control(&w, "TxtPaciente")->isHidden();
 }
 
 } // namespace
@@ -148,19 +161,18 @@ private slots:
         QVERIFY(a.m);
         a.m->show();
         a.m->Citas->PicCitas->show();
-        a.t.app().Operacion = "CitaNueva";
         QSignalSpy activado(a.m, &FrmMain::activado);
-        // The window's class and the operation code it found; the kit closes it.
+        // The window's class and whether it is in its general mode; the kit closes it.
         QString abierta;
-        QString operacion = "<sin abrir>";
+        bool general = false;
         testsupport::EnVentanaModal<QDialog> ventana([&](QDialog &w) {
             abierta = QString::fromLatin1(w.metaObject()->className());
-            operacion = a.t.app().Operacion;
+            general = modoGeneral(w);
         });
         clic(a.m, indice);
         QVERIFY(ventana.abierta());
         QCOMPARE(abierta, clase);
-        QCOMPARE(operacion, QString());
+        QVERIFY(general);
         QCOMPARE(activado.count(), 1);
         QCOMPARE(a.m->Citas->PicCitas->isHidden(), indice == frmmain::kAgenda);
         QVERIFY(a.m->isVisible());
@@ -184,7 +196,6 @@ private slots:
         }
 
         testsupport::anadirFila(*a.t.app().RsPacientes, {{"Apellidos", "Gil"}, {"Nombre", "Ana"}});
-        a.t.app().Operacion = "CitaNueva";
         bool navegando = false;
         testsupport::EnVentanaModal<FrmInformes> ventana([&](FrmInformes &w) {
             navegando = !w.modoPaciente();
@@ -193,7 +204,6 @@ private slots:
         clic(a.m, frmmain::kInformes);
         QVERIFY(ventana.abierta());
         QVERIFY(navegando);
-        QCOMPARE(a.t.app().Operacion, QString());
         QCOMPARE(activado.count(), 1);
     }
 

@@ -189,7 +189,6 @@ private slots:
         QCOMPARE(o.p->LblCarpeta->text(), carpeta.left(50) + "...");
         QCOMPARE(o.p->LblCarpeta->toolTip(), carpeta);
         QCOMPARE(o.p->CarpetaAutomatica(), carpeta);
-        QCOMPARE(o.t.app().CarpetaElegida, carpeta);
 
         // A short folder shows whole, with no hint.
         o.t.dialogs().expectFolder(base.path());

@@ -183,18 +183,18 @@ private slots:
         QCOMPARE(w.carpetaMostrada(), QString());
     }
 
-    // A click makes a folder the chosen one; confirming hands its real path back in
-    // CarpetaElegida, without the label's leading line break.
+    // A click makes a folder the chosen one; confirming hands its real path back,
+    // without the label's leading line break.
     void confirm()
     {
         Picker p;
-        p.t.app().CarpetaElegida = "antes";
         p.click(p.nodo("Cartas"));
+        QCOMPARE(p.w.carpetaElegida(), QString());
         QCOMPARE(p.w.carpetaMostrada(), p.c.ruta("Cartas"));
         QVERIFY(p.w.lblPath->text().startsWith('\n') || p.w.lblPath->text() == p.c.ruta("Cartas"));
         QTest::mouseClick(p.w.cmdOK, Qt::LeftButton);
         QCOMPARE(p.w.result(), int(QDialog::Accepted));
-        QCOMPARE(p.t.app().CarpetaElegida, p.c.ruta("Cartas"));
+        QCOMPARE(p.w.carpetaElegida(), p.c.ruta("Cartas"));
     }
 
     // Expanding a folder leaves the choice alone; collapsing one chooses it.
@@ -212,27 +212,26 @@ private slots:
     }
 
     // Confirming with nothing chosen says so and keeps the window open; Cancel and the
-    // close box leave CarpetaElegida as the caller set it.
+    // close box hand no folder back, whatever was clicked.
     void confirmWithNothingAndCancel()
     {
         Picker p;
-        p.t.app().CarpetaElegida = "antes";
         p.t.dialogs().expectMessage("Seleccione la carpeta destino", "No ha seleccionado ninguna carpeta.");
         QTest::mouseClick(p.w.cmdOK, Qt::LeftButton);
         QVERIFY(p.w.isVisible());
-        QCOMPARE(p.t.app().CarpetaElegida, QString("antes"));
+        QCOMPARE(p.w.carpetaElegida(), QString());
 
         p.click(p.nodo("Cartas"));
         QTest::mouseClick(p.w.cmdCancel, Qt::LeftButton);
         QCOMPARE(p.w.result(), int(QDialog::Rejected));
         QVERIFY(!p.w.isVisible());
-        QCOMPARE(p.t.app().CarpetaElegida, QString("antes"));
+        QCOMPARE(p.w.carpetaElegida(), QString());
 
         p.w.show();
         p.click(p.nodo("Copias"));
         QTest::keyClick(&p.w, Qt::Key_Escape);
         QVERIFY(!p.w.isVisible());
-        QCOMPARE(p.t.app().CarpetaElegida, QString("antes"));
+        QCOMPARE(p.w.carpetaElegida(), QString());
     }
 
     // The keyboard moves the choice as the mouse does.
@@ -250,15 +249,13 @@ private slots:
         QCOMPARE(p.w.carpetaMostrada(), p.c.ruta("Copias"));
     }
 
-    // How callers ask: CarpetaElegida holds what must remain on a cancel.
+    // How callers ask: they say what must remain on a cancel.
     void elegirCarpeta()
     {
         TempApp t;
         t.dialogs().expectFolder(std::nullopt).expectFolder(QString("/media/ana/USB"));
         QCOMPARE(ElegirCarpeta(t.app(), "Ninguna"), QString("Ninguna"));
-        QCOMPARE(t.app().CarpetaElegida, QString("Ninguna"));
         QCOMPARE(ElegirCarpeta(t.app(), QString()), QString("/media/ana/USB"));
-        QCOMPARE(t.app().CarpetaElegida, QString("/media/ana/USB"));
     }
 };
 

@@ -60,12 +60,12 @@ struct Catalogo {
         rs().MoveFirst();
     }
 
-    FrmCatalogo &abrir()
+    FrmCatalogo &abrir(catalogo::Modo modo = catalogo::Modo::General)
     {
         if (&d == &FrmVademecum::descripcion())
-            w = std::make_unique<FrmVademecum>(t.app());
+            w = std::make_unique<FrmVademecum>(t.app(), modo);
         else
-            w = std::make_unique<FrmPatologias>(t.app());
+            w = std::make_unique<FrmPatologias>(t.app(), modo);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             testsupport::failTest("the window did not show");
@@ -402,19 +402,15 @@ private slots:
     void selectModeHandsTheEntryBack_data()
     {
         QTest::addColumn<QString>("ventana");
-        QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("segundo");
         QTest::newRow("diseases") << "FrmPatologias"
-                                  << "Patologias"
                                   << "Diagnostico";
         QTest::newRow("medicines") << "FrmVademecum"
-                                   << "Medicinas"
                                    << "Posologia";
     }
     void selectModeHandsTheEntryBack()
     {
         QFETCH(QString, ventana);
-        QFETCH(QString, codigo);
         QFETCH(QString, segundo);
         Catalogo c(ventana);
         c.entradas({"Primera", "Segunda"});
@@ -422,13 +418,11 @@ private slots:
         QVERIFY(c.rs().Edit());
         QVERIFY(c.rs().SetField(segundo, "Una línea\r\nOtra línea"));
         QVERIFY(c.rs().Update());
-        c.t.app().Operacion = codigo;
-        c.t.app().ElementoElegido = "de antes";
-        FrmCatalogo &w = c.abrir();
+        FrmCatalogo &w = c.abrir(catalogo::Modo::Seleccion);
         QVERIFY(w.ImgSel[catalogo::kSeleccionar]->isVisible());
         QVERIFY(w.ShapeRojo->isVisible());
         QCOMPARE(w.ShapeRojo->y(), w.ImgSel.frame(catalogo::kSeleccionar)->y());
-        QCOMPARE(c.t.app().ElementoElegido, QString());
+        QVERIFY(!w.elegido());
 
         // Not while editing.
         QTest::keyClick(w.TxtDatos[0], Qt::Key_End);
@@ -440,9 +434,9 @@ private slots:
         c.clic(catalogo::kSeleccionar);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(c.t.app().Operacion, codigo);
-        QCOMPARE(c.t.app().ElementoElegido, QString("Segunda"));
-        QCOMPARE(c.t.app().*c.d.segundoElegido, QString("Una línea\r\nOtra línea"));
+        QVERIFY(w.elegido());
+        QCOMPARE(w.elegido()->nombre, QString("Segunda"));
+        QCOMPARE(w.elegido()->segundo, QString("Una línea\r\nOtra línea"));
     }
 
     void closingWithoutAChoiceAsks_data() { bothWindows(); }
@@ -450,8 +444,7 @@ private slots:
     {
         QFETCH(QString, ventana);
         Catalogo c(ventana);
-        c.t.app().Operacion = c.d.codigoSeleccion;
-        FrmCatalogo &w = c.abrir();
+        FrmCatalogo &w = c.abrir(catalogo::Modo::Seleccion);
         // The select button does nothing on an empty catalogue.
         c.clic(catalogo::kSeleccionar);
         QVERIFY(w.isVisible());
@@ -461,13 +454,11 @@ private slots:
         w.close();
         QVERIFY(w.isVisible());
         QVERIFY(w.modoSeleccion());
-        QCOMPARE(c.t.app().Operacion, c.d.codigoSeleccion);
 
         c.t.dialogs().expectQuestion(p.titulo, true, p.texto);
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
-        QCOMPARE(c.t.app().Operacion, QString());
-        QCOMPARE(c.t.app().ElementoElegido, QString());
+        QVERIFY(!w.elegido());
     }
 
     // Every control inside the window, none over another but where the window puts one
@@ -487,19 +478,18 @@ private slots:
     }
 
     // Opened from the main menu: exec() until closed, general mode, nothing asked or
-    // handed back, and Operacion left alone.
+    // handed back.
     void generalModeFromTheMainMenu()
     {
         Catalogo c("FrmVademecum");
         c.entradas({"Ibuprofeno"});
-        c.t.app().Operacion = "Patologias"; // another window's code is general mode too
-        FrmVademecum w(c.t.app());
+        FrmVademecum w(c.t.app(), catalogo::Modo::General);
         QTimer::singleShot(0, &w, [&w] {
             QVERIFY(w.ImgSel[catalogo::kSeleccionar]->isHidden());
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         QCOMPARE(w.exec(), int(QDialog::Rejected));
-        QCOMPARE(c.t.app().Operacion, QString("Patologias"));
+        QVERIFY(!w.elegido());
         QCOMPARE(w.windowTitle(), QString("Vademécum de medicamentos - Medicines"));
         QCOMPARE(w.LblDatos[5]->text(), QString("Contraindicaciones y reacciones adversas:"));
     }

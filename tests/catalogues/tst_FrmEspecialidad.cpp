@@ -149,7 +149,6 @@ private slots:
         else
             e.w->close();
         QVERIFY(!e.w->isVisible());
-        QCOMPARE(e.t.app().Operacion, QString("Especialidad"));
         QCOMPARE(e.claves('T'), conLibres(activas));
         QCOMPARE(e.claves('E'), conLibres(eliminadas));
         QCOMPARE(e.t.app().LeerIni("Doctor", "Especialidad", "<falta>"), predeterminada);

@@ -55,10 +55,9 @@ QList<Factura> FacturasPrueba::guardadas()
     return todas;
 }
 
-FrmFac &FacturasPrueba::abrir(const QString &operacion)
+FrmFac &FacturasPrueba::abrir(ModoPaciente modo)
 {
-    app().Operacion = operacion;
-    ventana_ = std::make_unique<FrmFac>(app());
+    ventana_ = std::make_unique<FrmFac>(app(), modo);
     ventana_->show();
     // Active, so that the focus moves as the user sees it.
     ventana_->activateWindow();

@@ -33,8 +33,8 @@ public:
     // month the window holds shares its connection).
     QList<facturas::Factura> guardadas();
 
-    // Creates and shows the window with this operation code, active.
-    FrmFac &abrir(const QString &operacion = QString());
+    // Creates and shows the window in this mode, active.
+    FrmFac &abrir(ModoPaciente modo = ModoPaciente::general());
     FrmFac &w() { return *ventana_; }
 
     // --- The window's controls -------------------------------------------------------

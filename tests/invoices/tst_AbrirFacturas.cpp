@@ -32,10 +32,9 @@ private slots:
         w->CargarPaciente(); // Ana shown
         QVERIFY(f.rs().MoveFirst()); // another patient current meanwhile
 
-        QString operacion, paciente, telefono;
+        QString paciente, telefono;
         bool cubierta = false;
         testsupport::EnVentanaModal<FrmFac> facturas([&](FrmFac &v) {
-            operacion = f.app().Operacion;
             paciente = testsupport::control<QLabel>(&v, "LblPaciente")->text();
             telefono = testsupport::control<QLineEdit>(&v, "TxtTelefono")->text();
             cubierta = !testsupport::control(&v, "ImgFMenu")->isHidden();
@@ -44,11 +43,9 @@ private slots:
         });
         QTest::mouseClick(w->ImgSel[menu::kFactura], Qt::LeftButton);
         QVERIFY(facturas.abierta());
-        QCOMPARE(operacion, QString("Facturas"));
         QCOMPARE(paciente, QString("López García, Ana"));
         QCOMPARE(telefono, QString("600 111 222"));
         QVERIFY(cubierta);
-        QCOMPARE(f.app().Operacion, QString());
         QCOMPARE(f.rs().Bookmark(), ana);
     }
 };

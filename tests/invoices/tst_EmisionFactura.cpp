@@ -262,7 +262,6 @@ private slots:
         f.dialogos().expectQuestion("Emisión de factura nueva.", false);
         f.clic(kGuardar);
         QVERIFY(!w.isVisible());
-        QCOMPARE(f.app().Operacion, QString());
         QVERIFY(!abierto(f.t.ruta("Datos/DbfActividad_2012-03.mdb")));
         QCOMPARE(f.guardadas().size(), 7);
         QCOMPARE(f.guardadas().last().total, QString());
@@ -316,8 +315,7 @@ private slots:
     {
         FacturasPrueba f;
         const qint64 ana = f.paciente("Ana", "López García", "12", "600 111 222");
-        QVERIFY(f.app().RsPacientes->SetBookmark(ana));
-        f.abrir("Facturas");
+        f.abrir(ModoPaciente::paciente(ana));
         testsupport::reescribir(f.caja(1), "Consulta", Foco::Dar);
         testsupport::reescribir(f.linea("TxtTotal"), "40", Foco::Dar);
         f.dialogos().expectMessage("Resultado de emitir factura.", "Factura guardada en el sistema.");

@@ -191,8 +191,7 @@ private slots:
     {
         FacturasPrueba f;
         const qint64 ana = f.paciente("Ana", "López García", "12", "600 111 222");
-        QVERIFY(f.app().RsPacientes->SetBookmark(ana));
-        FrmFac &w = f.abrir("Facturas");
+        FrmFac &w = f.abrir(ModoPaciente::paciente(ana));
         for (Comando i : {kBuscarFactura, kResumen}) {
             f.dialogos().expectMessage("Opciones bloqueadas");
             QTest::mouseClick(f.control("ImgFMenu"), Qt::LeftButton, {}, f.control("ImgSel", i)->geometry().center());

@@ -35,7 +35,7 @@ private slots:
         f.t.clock().fijar(QDateTime(QDate(2012, 4, 1), QTime(0, 5))); // the run passed midnight
         const QString mes = f.t.ruta("Datos/DbfActividad_2012-03.mdb");
         QVERIFY(!QFile::exists(mes));
-        FrmFac &w = f.abrir("CitaNueva");
+        FrmFac &w = f.abrir();
         QVERIFY(w.cargada());
         QVERIFY(abierto(mes));
         QCOMPARE(w.windowTitle(), QString("Facturas - Invoices"));
@@ -58,7 +58,6 @@ private slots:
         QCOMPARE(f.texto("LblPaciente"), QString("Pérez"));
 
         QVERIFY(f.cerrar());
-        QCOMPARE(f.app().Operacion, QString());
         QVERIFY(!abierto(mes));
         QCOMPARE(testsupport::bytesDe(f.t.ruta("Pie.nvl")),
                  QByteArray("Escriba aquí el pie de la factura...\r\nSe guardará para las próximas facturas."));
@@ -78,15 +77,15 @@ private slots:
         QCOMPARE(f.texto("LblNumFac"), QString("00000042"));
     }
 
-    // Patient mode: the current patient billed; the cover blocks the picker, the search
-    // and the summary, while print and settings stay above it.
+    // Patient mode: the patient billed, made the current patient; the cover blocks the
+    // picker, the search and the summary, while print and settings stay above it.
     void patientMode()
     {
         FacturasPrueba f;
         f.paciente("Luis", "Abad Ruiz", "7", "600 000 001");
         const qint64 ana = f.paciente("Ana", "López García", "12", "600 111 222");
-        QVERIFY(f.app().RsPacientes->SetBookmark(ana));
-        FrmFac &w = f.abrir("Facturas");
+        QVERIFY(f.app().RsPacientes->MoveFirst());
+        FrmFac &w = f.abrir(ModoPaciente::paciente(ana));
         QCOMPARE(f.texto("LblPaciente"), QString("López García, Ana"));
         QCOMPARE(f.linea("TxtTelefono")->text(), QString("600 111 222"));
         QVERIFY(!f.visible("TxtPaciente"));
@@ -109,7 +108,6 @@ private slots:
         QVERIFY(f.visible("PicCfg"));
         QVERIFY(!f.cerrar()); // the settings panel closes
         QVERIFY(f.cerrar());
-        QCOMPARE(f.app().Operacion, QString());
         QCOMPARE(f.app().RsPacientes->Bookmark(), ana);
     }
 
@@ -120,12 +118,11 @@ private slots:
         QVERIFY(QDir().mkpath(f.t.ruta("Datos")));
         const QString mes = f.t.ruta("Datos/DbfActividad_2012-03.mdb");
         QVERIFY(testsupport::escribirBytes(mes, QByteArray(4096, '\x5a')));
-        f.app().Operacion = "Facturas";
+        const qint64 ana = f.paciente("Ana", "López García", "12");
         f.dialogos().expectMessage("No se puede abrir «Facturas»");
-        FrmFac w(f.app());
+        FrmFac w(f.app(), ModoPaciente::paciente(ana));
         QVERIFY(!w.cargada());
         QCOMPARE(w.exec(), int(QDialog::Rejected));
-        QCOMPARE(f.app().Operacion, QString());
         QVERIFY(f.dialogos().last().text.contains("DbfActividad_2012-03.mdb"));
         QCOMPARE(testsupport::bytesDe(mes), QByteArray(4096, '\x5a'));
         QVERIFY(!QFile::exists(f.t.ruta("Encabezado.nvl")));
@@ -155,14 +152,11 @@ private slots:
         testsupport::LecturaQueFalla lectura(f.t);
         const QString danada = QStringLiteral("Base de datos dañada");
         if (!elegido) {
-            QVERIFY(f.app().RsPacientes->SetBookmark(blas));
-            f.app().Operacion = "Facturas";
             lectura.fallarLaProxima();
             f.dialogos().expectMessage(danada);
-            FrmFac w(f.app());
+            FrmFac w(f.app(), ModoPaciente::paciente(blas));
             QVERIFY(!w.cargada());
             QCOMPARE(w.exec(), int(QDialog::Rejected));
-            QCOMPARE(f.app().Operacion, QString());
         } else {
             f.abrir();
             f.clic(kBuscarPaciente);

@@ -8,6 +8,7 @@
 #include "prescriptions/FrmRecetas.h"
 #include "support/Controles.h"
 #include "support/Fallo.h"
+#include "support/Filas.h"
 #include "support/TempApp.h"
 
 #include <QMap>
@@ -37,22 +38,16 @@ public:
         return rs.LastModified();
     }
 
-    // A patient with these fields, made the current record.
-    void paciente(const QMap<QString, QString> &campos)
+    // A patient with these fields; gives its row id.
+    qint64 paciente(const QMap<QString, QString> &campos)
     {
-        RecordSet &rs = *app().RsPacientes;
-        testsupport::must(rs.AddNew());
-        for (auto it = campos.begin(); it != campos.end(); ++it)
-            testsupport::must(rs.SetField(it.key(), it.value()));
-        testsupport::must(rs.Update());
-        testsupport::must(rs.SetBookmark(rs.LastModified()));
+        return testsupport::anadirFila(*app().RsPacientes, campos);
     }
 
-    // The window made with this operation code, and shown.
-    FrmRecetas &abrir(const QString &operacion = QString())
+    // The window made in this mode, and shown.
+    FrmRecetas &abrir(ModoPaciente modo = ModoPaciente::general())
     {
-        app().Operacion = operacion;
-        ventana_ = std::make_unique<FrmRecetas>(app());
+        ventana_ = std::make_unique<FrmRecetas>(app(), modo);
         ventana_->show();
         return *ventana_;
     }

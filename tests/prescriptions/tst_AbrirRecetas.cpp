@@ -16,7 +16,7 @@ class TestAbrirRecetas : public QObject {
     Q_OBJECT
 private slots:
     // The patient shown, even when another window has moved the current record; the
-    // body from its treatment; Operacion "Recetas" while open, empty afterwards.
+    // body from its treatment.
     void sideMenuOpensForThePatientShown()
     {
         PacientesFixture f;
@@ -29,19 +29,16 @@ private slots:
         f.paciente(13, "Pediatría");
         auto w = f.abrir();
         f.rs().MoveLast();
-        QString paciente, cuerpo, operacion;
+        QString paciente, cuerpo;
         testsupport::EnVentanaModal<FrmRecetas> recetas([&](FrmRecetas &r) {
             paciente = r.findChild<QLabel *>("LblPaciente")->text();
             cuerpo = r.findChild<QPlainTextEdit *>("TxtDatos(1)")->toPlainText();
-            operacion = f.app().Operacion;
             r.close();
         });
         QTest::mouseClick(w->ImgSel[menu::kRecetas], Qt::LeftButton);
         QVERIFY(recetas.abierta());
         QCOMPARE(paciente, QString("Gil, Ana"));
         QCOMPARE(cuerpo, QString("\nAmoxicilina"));
-        QCOMPARE(operacion, QString("Recetas"));
-        QCOMPARE(f.app().Operacion, QString());
         QVERIFY(w->isVisible());
     }
 

@@ -38,7 +38,7 @@ class TestFrmRecetas : public QObject {
     Q_OBJECT
 private slots:
     // From the main window: empty body and name, "H" selected, "Adulto" not ticked, the
-    // default letterhead and footer; closing writes them and empties Operacion.
+    // default letterhead and footer; closing writes them.
     void typedPatientMode()
     {
         RecetasPrueba r;
@@ -55,9 +55,7 @@ private slots:
         QCOMPARE(r.caja(2)->toPlainText(),
                  QString("Escriba aquí el pie de la receta...\nSe guardará para las próximas recetas."));
 
-        r.app().Operacion = "algo";
         QVERIFY(w.close());
-        QCOMPARE(r.app().Operacion, QString());
         QCOMPARE(bytes(r.t.ruta("Encabezado.nvl")), QString("Dra. Ana Ruiz\r\nEscriba aquí el encabezado de la "
                                                             "receta...\r\nSe guardará para las próximas recetas.")
                                                         .toUtf8());
@@ -78,11 +76,11 @@ private slots:
         QFile pie(r.t.ruta("Pie.nvl"));
         QVERIFY(pie.open(QIODevice::WriteOnly));
         pie.close();
-        r.paciente({{"Nombre", "Ana"},
-                    {"Apellidos", "García López"},
-                    {"Tratamiento", "jueves, 15 de marzo de 2012\r\nAmoxicilina\r\n«1 cada 8 h»\r\n"
-                                    "------------------------------\r\n"}});
-        r.abrir("Recetas");
+        const qint64 ana = r.paciente({{"Nombre", "Ana"},
+                                       {"Apellidos", "García López"},
+                                       {"Tratamiento", "jueves, 15 de marzo de 2012\r\nAmoxicilina\r\n«1 cada 8 h»\r\n"
+                                                       "------------------------------\r\n"}});
+        r.abrir(ModoPaciente::paciente(ana));
         QCOMPARE(r.control<QLabel>("LblPaciente")->text(), QString("García López, Ana"));
         QVERIFY(r.control("TxtPaciente")->isHidden() && r.control("ChkAdulto")->isHidden());
         QCOMPARE(r.cuerpo(), QString("\r\nAmoxicilina\r\n«1 cada 8 h»\r\n------------------------------\r\n"));
@@ -96,12 +94,10 @@ private slots:
     void unreadablePatient()
     {
         RecetasPrueba r;
-        r.paciente({{"Nombre", "Ana"},
-                    {"Apellidos", "García López"},
-                    {"Tratamiento", QStringLiteral("Amoxicilina 500 mg\r\n").repeated(500)}});
+        const qint64 ana = r.paciente({{"Nombre", "Ana"},
+                                       {"Apellidos", "García López"},
+                                       {"Tratamiento", QStringLiteral("Amoxicilina 500 mg\r\n").repeated(500)}});
         testsupport::LecturaQueFalla lectura(r.t);
-        QVERIFY(r.app().RsPacientes->MoveFirst());
-        r.app().Operacion = "Recetas";
         lectura.fallarLaProxima();
         r.t.dialogs().expectMessage("Base de datos dañada");
         // Were it to open, a prescription would be written and printed in it.
@@ -110,12 +106,11 @@ private slots:
             testsupport::control<QPlainTextEdit>(&w, "TxtDatos", 1)->setPlainText("Paracetamol");
             QTest::mouseClick(testsupport::control(&w, "ImgSel", kImprimir), Qt::LeftButton);
         });
-        QCOMPARE(FrmRecetas(r.app()).exec(), int(QDialog::Rejected));
+        QCOMPARE(FrmRecetas(r.app(), ModoPaciente::paciente(ana)).exec(), int(QDialog::Rejected));
         QVERIFY(!abierta.abierta());
         QVERIFY(lectura.fallo());
         QVERIFY(r.t.dialogs().allUsed());
         QVERIFY(r.t.dialogs().last().text.startsWith("No se pueden leer los datos de este paciente.\r"));
-        QCOMPARE(r.app().Operacion, QString());
         QCOMPARE(r.t.printer().documents(), 0);
     }
 

@@ -168,12 +168,12 @@ private slots:
         r.t.ini("Recetas", "Marco", "Si");
         r.t.ini("Recetas", "MarcoAuto", "Si");
         r.t.ini("Recetas", "Fondo", "Si");
-        r.paciente({{"Nombre", "Ana"},
-                    {"Apellidos", "Gil"},
-                    {"FNac", "31/12/1995"},
-                    {"Genero", "Mujer"},
-                    {"Tratamiento", "Amoxicilina"}});
-        r.abrir("Recetas");
+        const qint64 ana = r.paciente({{"Nombre", "Ana"},
+                                       {"Apellidos", "Gil"},
+                                       {"FNac", "31/12/1995"},
+                                       {"Genero", "Mujer"},
+                                       {"Tratamiento", "Amoxicilina"}});
+        r.abrir(ModoPaciente::paciente(ana));
         r.t.dialogs().expectPrint(1);
         r.clic(kImprimir);
         RecordingPrinterDevice &p = r.t.printer();
@@ -187,12 +187,12 @@ private slots:
 
         // The background not printed, the frame for a girl.
         r.t.ini("Recetas", "Fondo", "No");
-        r.paciente({{"Nombre", "Eva"},
-                    {"Apellidos", "Gil"},
-                    {"FNac", "01/01/1996"},
-                    {"Genero", "Mujer"},
-                    {"Tratamiento", "Amoxicilina"}});
-        r.abrir("Recetas");
+        const qint64 eva = r.paciente({{"Nombre", "Eva"},
+                                       {"Apellidos", "Gil"},
+                                       {"FNac", "01/01/1996"},
+                                       {"Genero", "Mujer"},
+                                       {"Tratamiento", "Amoxicilina"}});
+        r.abrir(ModoPaciente::paciente(eva));
         p.clear();
         r.t.dialogs().expectPrint(1);
         r.clic(kImprimir);
@@ -204,10 +204,10 @@ private slots:
     void twoPagesAsPdf()
     {
         RecetasPrueba r;
-        r.paciente({{"Nombre", "Ana"},
-                    {"Apellidos", "García López"},
-                    {"Tratamiento", "jueves, 15 de marzo de 2012\r\n" + lineas(30)}});
-        r.abrir("Recetas");
+        const qint64 ana = r.paciente({{"Nombre", "Ana"},
+                                       {"Apellidos", "García López"},
+                                       {"Tratamiento", "jueves, 15 de marzo de 2012\r\n" + lineas(30)}});
+        r.abrir(ModoPaciente::paciente(ana));
         setBoxText(r.caja(0), "Dra. Ana Ruiz\r\nPediatría y Neonatología");
         setBoxText(r.caja(2), "Clínica Sur, calle Mayor 1, Madrid");
 

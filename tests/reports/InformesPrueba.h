@@ -45,6 +45,15 @@ struct InformesPrueba {
                        {"TipoPaciente", tipo}});
     }
 
+    // Patients 1 to n, made by paciente(); gives their row ids, in order.
+    QList<qint64> pacientes(int n)
+    {
+        QList<qint64> filas;
+        for (int i = 1; i <= n; ++i)
+            filas << paciente(i);
+        return filas;
+    }
+
     // A picture file of that size in the program folder ("Fotografias/0000000042/a.png");
     // gives its full path.
     QString imagen(const QString &relativa, QSize size)
@@ -74,12 +83,10 @@ struct InformesPrueba {
                 {"Historial", "Asma\r\nRinitis"}};
     }
 
-    // The window, loaded and shown: browse mode, or single-patient mode on the
-    // current patient when `operacion` is not empty.
-    FrmInformes &abrir(const QString &operacion = QString())
+    // The window, loaded and shown: browse mode, or single-patient mode.
+    FrmInformes &abrir(ModoPaciente modo = ModoPaciente::general())
     {
-        app().Operacion = operacion;
-        ventana_ = std::make_unique<FrmInformes>(app());
+        ventana_ = std::make_unique<FrmInformes>(app(), modo);
         ventana_->show();
         // Active, as a window the user works in: its controls take the focus.
         ventana_->activateWindow();

@@ -16,13 +16,13 @@ class TestFrmInformes : public QObject {
     Q_OBJECT
 private slots:
     // From the main menu the window starts at the first patient, whatever was current,
-    // and shows its step and search buttons and the position.
+    // and shows its step and search buttons and the position: so also right after it was
+    // opened for one patient, whose mode nothing carries over to the next opening.
     void browseMode()
     {
         InformesPrueba p;
-        for (int n = 1; n <= 3; ++n)
-            p.paciente(n);
-        QVERIFY(p.rs().MoveLast());
+        const qint64 segundo = p.pacientes(3)[1];
+        p.abrir(ModoPaciente::paciente(segundo)).reject(); // the second patient current
         FrmInformes &w = p.abrir();
         QVERIFY(!w.modoPaciente());
         QCOMPARE(w.windowTitle(), QString("Informes - Reports"));
@@ -33,24 +33,25 @@ private slots:
             QVERIFY2(p.visible(c), c);
         for (const char *c : {"TxtBuscar", "CmdCancelar", "LstTodos"})
             QVERIFY2(!p.visible(c), c);
+        p.clic("CmdMas");
+        p.clic("CmdMas");
+        QCOMPARE(p.valor(informe::kPaciente), QString("Apellidos3, Nombre3"));
     }
 
-    // From the patient window: that window's patient only, without stepping or search;
-    // the record set stays where it was.
+    // From the patient window: that window's patient only, without stepping or search,
+    // made the current patient wherever the record set stood; it stays so.
     void singlePatientMode()
     {
         InformesPrueba p;
-        for (int n = 1; n <= 3; ++n)
-            p.paciente(n);
-        QVERIFY(p.rs().SetAbsolutePosition(1));
-        FrmInformes &w = p.abrir("Informe");
+        const qint64 segundo = p.pacientes(3)[1];
+        QVERIFY(p.rs().MoveLast());
+        FrmInformes &w = p.abrir(ModoPaciente::paciente(segundo));
         QVERIFY(w.modoPaciente());
         QCOMPARE(p.valor(informe::kPaciente), QString("Apellidos2, Nombre2"));
         for (const char *c : {"CmdMas", "CmdMenos", "CmdBuscar", "LblTotal"})
             QVERIFY2(!p.visible(c), c);
         QCOMPARE(p.total(), QString("2 de 3")); // written all the same
         w.reject();
-        QCOMPARE(p.app().Operacion, QString());
         QCOMPARE(p.actual(), QString("Apellidos2"));
     }
 
@@ -169,14 +170,11 @@ private slots:
         const QString danada = QStringLiteral("Base de datos dañada");
 
         if (soloEse) {
-            QVERIFY(p.rs().SetBookmark(blas));
-            p.app().Operacion = "Informe";
             lectura.fallarLaProxima();
             p.dialogos().expectMessage(danada);
             testsupport::EnVentanaModal<FrmInformes> abierta([](FrmInformes &) {});
-            QCOMPARE(FrmInformes(p.app()).exec(), int(QDialog::Rejected));
+            QCOMPARE(FrmInformes(p.app(), ModoPaciente::paciente(blas)).exec(), int(QDialog::Rejected));
             QVERIFY(!abierta.abierta());
-            QCOMPARE(p.app().Operacion, QString());
         } else {
             p.abrir();
             QCOMPARE(p.valor(informe::kPaciente), QString("Gil Núñez, Ana"));
@@ -221,13 +219,11 @@ private slots:
         QVERIFY(!p.control<QLabel>("ImgFoto")->pixmap().isNull()); // the camera picture
     }
 
-    // The close box and Esc both close the window and empty Operacion.
+    // The close box closes the window.
     void closing()
     {
         InformesPrueba p;
-        p.paciente(1);
-        p.abrir("Informe").close();
-        QCOMPARE(p.app().Operacion, QString());
+        p.abrir(ModoPaciente::paciente(p.paciente(1))).close();
         QVERIFY(!p.w().isVisible());
     }
 

@@ -14,11 +14,6 @@ ResultadoFecha ValidarFecha(const QString &texto, bool silenciarIncompleta)
     return ResultadoFecha::Rechazada;
 }
 
-bool SilenciarFechaIncompleta(bool calendarioVisible, const QString &operacion)
-{
-    return calendarioVisible || operacion == QLatin1String("CitaNueva");
-}
-
 ResultadoFecha ValidarFechaVacuna(const QString &texto)
 {
     return ValidarFecha(texto, false);

@@ -20,10 +20,9 @@ enum class ResultadoFecha {
 inline constexpr std::array<int, 4> kCajasFecha{3, 6, 56, 57};
 
 // ValidarFecha's rule. An incomplete date (1 to 9 characters) is emptied silently
-// when `silenciarIncompleta` (see below), otherwise rejected with the message.
+// when `silenciarIncompleta` (while the calendar pop-up is shown or a new appointment is
+// being booked), otherwise rejected with the message.
 ResultadoFecha ValidarFecha(const QString &texto, bool silenciarIncompleta);
-// True while the calendar pop-up is shown or Operacion is "CitaNueva".
-bool SilenciarFechaIncompleta(bool calendarioVisible, const QString &operacion);
 
 // ValidarFechaVacuna's rule: as above, but an incomplete date always has the message.
 ResultadoFecha ValidarFechaVacuna(const QString &texto);

@@ -44,7 +44,8 @@ const char *const kFondos[] = {"fpaciente.nvl", "ffamilia.nvl", "fhistorial.nvl"
 
 using namespace menu;
 
-FrmPacientes::FrmPacientes(AppState &app, QWidget *parent) : QWidget(parent, Qt::Window), app_(app)
+FrmPacientes::FrmPacientes(AppState &app, std::optional<Criteria> pacienteCita, QWidget *parent)
+        : QWidget(parent, Qt::Window), app_(app), pacienteCita_(std::move(pacienteCita))
 {
     setObjectName(QStringLiteral("FrmPacientes"));
     setWindowTitle(kTituloVentana);
@@ -134,52 +135,19 @@ void FrmPacientes::Form_Activate()
         ColocarPaneles();
         colocado_ = true;
     }
-    RecordSet *rs = app_.RsPacientes.get();
-    const bool hayPacientes = rs && rs->RecordCount() > 0;
-
-    if (app_.Operacion == QLatin1String("Especialidad")) {
-        // Back from the specialty editor: the menu again, on the default specialty.
-        app_.Operacion.clear();
-        CargarEspecialidades();
-        if (terminando_)
-            return;
-        // The record shown keeps its specialty in the rebuilt list (in the empty state
-        // the current record is not the one shown, and the box keeps its placeholder).
-        if (hayPacientes && !esVisible(ImgNoDatos) && FilaMostrada != 0) {
-            const DbRead<QString> tipo = rs->Field(QStringLiteral("TipoPaciente"));
-            if (tipo)
-                setListText(CmbDatos[0], *tipo);
-            else
-                NoMostrarIlegible();
-        }
-        if (esVisible(TxtDatos[0]) && esVisible(PicPaciente) && isVisible())
-            TxtDatos[0]->setFocus();
-    }
-
-    if (app_.Operacion == QLatin1String("Medicinas") || app_.Operacion == QLatin1String("Patologias")) {
-        // Back from a catalogue window with the entry chosen there.
-        RecibirElementoElegido();
-    }
-
-    if (app_.Operacion == QLatin1String("CitaNueva")) {
-        // Back from the agenda: the date of the new appointment, or nothing.
-        app_.Operacion.clear();
-        setBoxText(TxtDatos[ficha::caja::FCitaControl],
-                   app_.ResultadoCita == QLatin1String("Cancelar") ? QString() : app_.ResultadoCita);
-        app_.ResultadoCita.clear();
-    }
-
-    if (app_.Operacion == QLatin1String("CitaPaciente")) {
-        app_.Operacion.clear();
-        EncontrarPacienteCita();
+    // Opened for the patient of an appointment of the day: that patient is looked for
+    // once, at the first activation.
+    if (pacienteCita_) {
+        const Criteria paciente = std::move(*pacienteCita_);
+        pacienteCita_.reset();
+        EncontrarPacienteCita(paciente);
     }
 }
 
-// The patient of an appointment of the day, named in CriterioPaciente by first name
-// and surnames. Empty criteria find nobody.
-void FrmPacientes::EncontrarPacienteCita()
+// The patient of an appointment of the day, named by first name and surnames. Empty
+// criteria find nobody.
+void FrmPacientes::EncontrarPacienteCita(const Criteria &paciente)
 {
-    const Criteria &paciente = app_.CriterioPaciente;
     RecordSet *rs = app_.RsPacientes.get();
     if (!rs || rs->RecordCount() == 0)
         return;
@@ -242,12 +210,11 @@ void FrmPacientes::TerminarPrograma()
 // --- Side menu -----------------------------------------------------------------------------------
 
 template <typename Ventana>
-void FrmPacientes::AbrirVentanaDelPaciente(const QString &operacion)
+void FrmPacientes::AbrirVentanaDelPaciente()
 {
     if (FilaMostrada == 0 || !app_.RsPacientes->SetBookmark(FilaMostrada))
         return;
-    app_.Operacion = operacion;
-    Ventana(app_, this).exec();
+    Ventana(app_, ModoPaciente::paciente(FilaMostrada), this).exec();
     Form_Activate();
 }
 
@@ -301,8 +268,8 @@ void FrmPacientes::ImgSel_Click(int Index)
         break;
     case kBuscar: AbrirBusqueda(); break;
     case kImprimir: AbrirPanelImprimir(); break;
-    case kInforme: AbrirVentanaDelPaciente<FrmInformes>(QStringLiteral("Informe")); break;
-    case kRecetas: AbrirVentanaDelPaciente<FrmRecetas>(QStringLiteral("Recetas")); break;
+    case kInforme: AbrirVentanaDelPaciente<FrmInformes>(); break;
+    case kRecetas: AbrirVentanaDelPaciente<FrmRecetas>(); break;
     case kNuevo:
     case kEliminar:
     case kGuardar:

@@ -3,10 +3,10 @@
 // the header of the shown patient, the browsing counter, the side menu, the specialty
 // menu and the panels that open over the sheets.
 //
-// Opening it (the main window's "Pacientes" entry, or an appointment's patient with
-// Operacion "CitaPaciente" and CriterioPaciente set):
+// Opening it (the main window's "Pacientes" entry, or an appointment's patient):
 //
 //   auto *w = new FrmPacientes(app);               // loads: first patient of the default specialty
+//   auto *w = new FrmPacientes(app, criterios);    // ... and finds this patient at its first activation
 //   w->setAttribute(Qt::WA_DeleteOnClose);
 //   connect(w, &FrmPacientes::cerrada, this, [this] { show(); Form_Activate(); });
 //   w->Mostrar();                                  // shows it and runs its first activation
@@ -42,6 +42,7 @@
 #include "patients/record/ReglasGuardado.h"
 #include "patients/window/ControlesFicha.h"
 #include "patients/window/EditoresResumen.h"
+#include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Pictures.h"
 
@@ -51,7 +52,6 @@
 
 class AppState;
 class BarraGuardar;
-class Criteria;
 class IdList;
 class PanelBuscar;
 class PanelCalendario;
@@ -67,14 +67,21 @@ class QPlainTextEdit;
 class QTimer;
 class QToolButton;
 
+namespace catalogo {
+struct Elegido;
+}
+
 class FrmPacientes : public QWidget, public ControlesFicha {
     Q_OBJECT
 public:
-    explicit FrmPacientes(AppState &app, QWidget *parent = nullptr);
+    // `pacienteCita`: the patient of an appointment of the day, by first name and
+    // surnames, shown at the first activation (or a message that there is none).
+    explicit FrmPacientes(AppState &app, std::optional<Criteria> pacienteCita = std::nullopt,
+                          QWidget *parent = nullptr);
     ~FrmPacientes() override;
 
-    // Shows the window and runs its first activation (placement, then the operation
-    // the opener may have left: "CitaPaciente").
+    // Shows the window and runs its first activation (placement, then the patient of
+    // the appointment it was opened for).
     void Mostrar();
 
     AppState &app() { return app_; }
@@ -232,11 +239,11 @@ public:
     // Closes the catalogue picker; the side menu and the record commands call it.
     void CmdCancelar_Click();
     // Closes the picker and opens its catalogue window in select mode; what is chosen
-    // there comes back through Form_Activate (RecibirElementoElegido).
+    // there is appended (RecibirElementoElegido).
     void CmdNuevo_Click();
-    // Operacion "Medicinas" or "Patologias": appends the entry a catalogue window handed
-    // back, switches edit mode on when it is off, and empties the code and the entry.
-    void RecibirElementoElegido();
+    // Appends the disease (or medicine) a catalogue window handed back and switches
+    // edit mode on when it is off.
+    void RecibirElementoElegido(bool enfermedad, const catalogo::Elegido &elegido);
     // The pickers' own steps: their connections, opening on one catalogue, the record
     // set listed, the dated appends (system date of the moment) and the return to the
     // patient remembered when the picker opened.
@@ -279,7 +286,7 @@ public:
 
     // ===== Calendar pop-up and new appointment (FrmPacientesCalendario.cpp) ====================
     // Date icons 0, 1 and 3 open the calendar for TxtDatos 3, 6 and 57; icon 2 books the
-    // patient's next check-up in the agenda, whose day Form_Activate then writes into
+    // patient's next check-up in the agenda, whose day is then written into
     // TxtDatos(56). The header line LblDatosPaciente(5) is a link to the same booking.
     void ImgFecha_Click(int Index);
     // A day clicked in the calendar: written into the pop-up's target box.
@@ -337,12 +344,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    // A window of the shown patient (report, prescription, invoice), modal: the shown
-    // patient's row is made current first, wherever a list or another window left the
-    // record set, and the window chooses its mode from the operation code. Activation
-    // runs again when it closes.
+    // A window of the shown patient (report, prescription), modal, opened for the shown
+    // patient's row (which it makes current, wherever a list or another window left the
+    // record set) when that row is there. Activation runs again when it closes.
     template <typename Ventana>
-    void AbrirVentanaDelPaciente(const QString &operacion); // FrmPacientes.cpp
+    void AbrirVentanaDelPaciente(); // FrmPacientes.cpp
 
     // Building (FrmPacientesMarco.cpp).
     void ConstruirMarco();
@@ -352,7 +358,7 @@ private:
 
     bool MostrarHoja(int Index);
     void ColocarPaneles();
-    void EncontrarPacienteCita();
+    void EncontrarPacienteCita(const Criteria &paciente);
     RecordSet *PrepararNavegacion(Criteria &especialidad);
     void MarcarEspecialidad(const QString &tipoPaciente);
     void EscribirTotal();
@@ -371,9 +377,11 @@ private:
     void AbrirPacienteBuscado(qint64 fila);
 
     AppState &app_;
+    std::optional<Criteria> pacienteCita_; // until the first activation looks for it
     PictureCache fotos_; // the photos and default pictures shown last
     bool colocado_ = false; // the first activation has placed the panels
     bool terminando_ = false; // the fatal specialty message has ended the program
+    bool pidiendoCita_ = false; // the next check-up is being booked in the agenda
     // The parent of the event filters that run this window's handlers on controls that
     // outlive its members (the vaccination panel's, the enlarged view, the long boxes'
     // viewports): they go with the members, before QWidget's destructor hides and

@@ -6,9 +6,9 @@
 // (FrmPacientesVacunas.cpp). Which box the day goes into is kept in
 // PicCalendario->destino.
 //
-// The booking hands the patient's names, contact person and telephone to the agenda
-// (Operacion "CitaNueva"); when the agenda closes, Form_Activate writes the day it
-// hands back into the next check-up box, or empties the box for "Cancelar".
+// The booking opens the agenda for a new appointment of the patient, with the names,
+// contact person and telephone; when the agenda closes, the day it stored goes into the
+// next check-up box, and a cancel empties the box.
 #include "patients/window/FrmPacientes.h"
 
 #include "agenda/FrmAgenda.h"
@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTextCursor>
 
 using Destino = PanelCalendario::Destino;
@@ -85,28 +86,26 @@ void FrmPacientes::ImgFecha_Click(int Index)
         // A new appointment for the patient, from the names as the boxes show them,
         // saved or not; the names without blanks at either end, as the save stores
         // them, so that the appointment finds its patient.
-        app_.Operacion = QStringLiteral("CitaNueva");
-        app_.Parametro1 = ficha::NormalizarNombre(boxText(TxtDatos[ficha::caja::Nombre]));
-        app_.Parametro2 = ficha::NormalizarNombre(boxText(TxtDatos[ficha::caja::Apellidos]));
-        app_.Parametro3 = textoDeCampo(*this, "PContacto");
-        app_.Parametro4 = textoDeCampo(*this, "Telefono");
-        if (!app_.Parametro1.isEmpty() && !app_.Parametro2.isEmpty()) {
-            app_.ResultadoCita.clear();
-            {
-                FrmAgenda agenda(app_, this);
-                agenda.exec();
-            }
-            Form_Activate();
+        // Until the booking is over, a date box that loses the focus to it is emptied
+        // silently of an incomplete date.
+        const QScopedValueRollback reservando(pidiendoCita_, true);
+        const CitaPedida cita{ficha::NormalizarNombre(boxText(TxtDatos[ficha::caja::Nombre])),
+                              ficha::NormalizarNombre(boxText(TxtDatos[ficha::caja::Apellidos])),
+                              textoDeCampo(*this, "PContacto"), textoDeCampo(*this, "Telefono")};
+        if (cita.nombre.isEmpty() || cita.apellidos.isEmpty()) {
+            app_.dialogs().message(QStringLiteral("No se puede crear la cita previa."),
+                                   QStringLiteral("Introduzca el nombre y apellidos del paciente\r"
+                                                  "antes de crear una cita para el mismo."));
             return;
         }
-        app_.dialogs().message(QStringLiteral("No se puede crear la cita previa."),
-                               QStringLiteral("Introduzca el nombre y apellidos del paciente\r"
-                                              "antes de crear una cita para el mismo."));
-        app_.Operacion.clear();
-        app_.Parametro1.clear();
-        app_.Parametro2.clear();
-        app_.Parametro3.clear();
-        app_.Parametro4.clear();
+        std::optional<QString> dia;
+        {
+            FrmAgenda agenda(app_, cita, this);
+            agenda.exec();
+            dia = agenda.citaGuardada();
+        }
+        setBoxText(TxtDatos[ficha::caja::FCitaControl], dia.value_or(QString()));
+        Form_Activate();
         return;
     }
 

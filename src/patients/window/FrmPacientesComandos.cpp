@@ -215,16 +215,15 @@ void FrmPacientes::CancelarEdicion()
 // --- Invoice -----------------------------------------------------------------------------------
 
 // The side menu has refused already when no saved patient is shown or one is being
-// edited: the patient shown is a stored row, made the current patient for the invoice.
+// edited: the patient shown is a stored row, and the invoice window bills it.
 void FrmPacientes::AbrirFacturas()
 {
     if (FilaMostrada == 0 || !app_.RsPacientes->SetBookmark(FilaMostrada)) {
         app_.dialogs().message(QStringLiteral("No se puede continuar"), QStringLiteral("No existen datos guardados."));
         return;
     }
-    app_.Operacion = QStringLiteral("Facturas");
     {
-        FrmFac facturas(app_, this);
+        FrmFac facturas(app_, ModoPaciente::paciente(FilaMostrada), this);
         facturas.exec();
     }
     Form_Activate();

@@ -160,8 +160,7 @@ void FrmPacientes::TxtDatos_LostFocus(int Index)
 void FrmPacientes::ValidarFecha(int Index)
 {
     QWidget *box = TxtDatos[Index];
-    const ResultadoFecha r = ficha::ValidarFecha(boxText(box),
-                                                 SilenciarFechaIncompleta(esVisible(PicCalendario), app_.Operacion));
+    const ResultadoFecha r = ficha::ValidarFecha(boxText(box), esVisible(PicCalendario) || pidiendoCita_);
     if (r == ResultadoFecha::Aceptada)
         return;
     if (r == ResultadoFecha::Rechazada)

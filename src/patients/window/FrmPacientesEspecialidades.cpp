@@ -125,12 +125,27 @@ void FrmPacientes::mnuTipoPaciente_Click(int Index)
     CmdMas_Click();
 }
 
-// The specialty editor stores the list when it closes; the activation then builds the
-// menu again and selects the default specialty.
+// The specialty editor stores the list when it closes; the menu is then built again
+// from it, on the default specialty.
 void FrmPacientes::mnuEspecialidad_Click()
 {
-    app_.Operacion = QStringLiteral("Especialidad");
     FrmEspecialidad(app_, this).exec();
+    RecordSet *rs = app_.RsPacientes.get();
+    const bool hayPacientes = rs && rs->RecordCount() > 0;
+    CargarEspecialidades();
+    if (terminando_)
+        return;
+    // The record shown keeps its specialty in the rebuilt list (in the empty state the
+    // current record is not the one shown, and the box keeps its placeholder).
+    if (hayPacientes && !esVisible(ImgNoDatos) && FilaMostrada != 0) {
+        const DbRead<QString> tipo = rs->Field(QStringLiteral("TipoPaciente"));
+        if (tipo)
+            setListText(CmbDatos[0], *tipo);
+        else
+            NoMostrarIlegible();
+    }
+    if (esVisible(TxtDatos[0]) && esVisible(PicPaciente) && isVisible())
+        TxtDatos[0]->setFocus();
     Form_Activate();
 }
 

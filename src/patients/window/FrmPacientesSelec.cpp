@@ -165,28 +165,24 @@ void FrmPacientes::CmdNuevo_Click()
 {
     PicSelec->LstSelec->hide();
     PicSelec->hide();
-    if (PicSelec->modo() == PanelSelec::Modo::Enfermedades) {
-        app_.Operacion = QStringLiteral("Patologias");
-        FrmPatologias(app_, this).exec();
-    } else {
-        app_.Operacion = QStringLiteral("Medicinas");
-        FrmVademecum(app_, this).exec();
-    }
+    const bool enfermedades = PicSelec->modo() == PanelSelec::Modo::Enfermedades;
+    std::unique_ptr<FrmCatalogo> ventana;
+    if (enfermedades)
+        ventana = std::make_unique<FrmPatologias>(app_, catalogo::Modo::Seleccion, this);
+    else
+        ventana = std::make_unique<FrmVademecum>(app_, catalogo::Modo::Seleccion, this);
+    ventana->exec();
+    if (const std::optional<catalogo::Elegido> &elegido = ventana->elegido())
+        RecibirElementoElegido(enfermedades, *elegido);
     Form_Activate();
 }
 
-void FrmPacientes::RecibirElementoElegido()
+void FrmPacientes::RecibirElementoElegido(bool enfermedad, const catalogo::Elegido &elegido)
 {
-    const bool medicina = app_.Operacion == QLatin1String("Medicinas");
-    app_.Operacion.clear();
-    if (medicina) {
-        AnadirMedicina(app_.ElementoElegido, app_.PosologiaElegida);
-        app_.PosologiaElegida.clear();
-    } else {
-        AnadirEnfermedad(app_.ElementoElegido, app_.DiagnosticoElegido);
-        app_.DiagnosticoElegido.clear();
-    }
-    app_.ElementoElegido.clear();
+    if (enfermedad)
+        AnadirEnfermedad(elegido.nombre, elegido.segundo);
+    else
+        AnadirMedicina(elegido.nombre, elegido.segundo);
     // An edit in progress keeps what it has (a picked gender, a new patient's
     // vaccination titles): edit mode is switched on only when it is off.
     if (!esVisible(PicGuardar))

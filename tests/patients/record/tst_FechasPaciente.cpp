@@ -50,11 +50,8 @@ private slots:
         QCOMPARE(ValidarFechaVacuna(texto), vacuna);
     }
 
-    void silenceAndMessage()
+    void message()
     {
-        QVERIFY(SilenciarFechaIncompleta(true, ""));
-        QVERIFY(SilenciarFechaIncompleta(false, "CitaNueva"));
-        QVERIFY(!SilenciarFechaIncompleta(false, "Especialidad"));
         QCOMPARE(kFechaIncorrecta.titulo, QString("Fecha incorrecta"));
         QCOMPARE(kFechaIncorrecta.texto,
                  QString("Ha escrito una fecha no válida.") + QChar(13) + "El formato es: dd/mm/aaaa");

@@ -44,10 +44,11 @@ struct PacientesFixture {
                        {"FNac", fnac}});
     }
 
-    // The window, loaded and shown, with its first activation run.
-    std::unique_ptr<FrmPacientes> abrir()
+    // The window, loaded and shown, with its first activation run; with `pacienteCita`,
+    // opened for an appointment's patient.
+    std::unique_ptr<FrmPacientes> abrir(const std::optional<Criteria> &pacienteCita = std::nullopt)
     {
-        auto w = std::make_unique<FrmPacientes>(t.app());
+        auto w = std::make_unique<FrmPacientes>(t.app(), pacienteCita);
         w->Mostrar();
         return w;
     }

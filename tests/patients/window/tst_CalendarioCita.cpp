@@ -146,7 +146,7 @@ private slots:
 
         QStringList recibidas;
         EnAgenda enAgenda([&](FrmAgenda &agenda) {
-            QCOMPARE(f.app().Operacion, QString("CitaNueva"));
+            QVERIFY(agenda.enEdicion());
             for (int i = 0; i < 4; ++i)
                 recibidas << boxText(control(&agenda, "TxtDatos", i));
             if (reservar)
@@ -162,8 +162,6 @@ private slots:
         QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), reservar ? QString("05/03/2012") : QString());
         QCOMPARE(citas(f.app()),
                  reservar ? QStringList{"05/03/2012|Pérez O'Neill, Ana|Luis Pérez|600 111 222"} : QStringList());
-        QVERIFY(f.app().Operacion.isEmpty());
-        QVERIFY(f.app().ResultadoCita.isEmpty());
         QVERIFY(esVisible(w->PicGuardar));
         // The record's date is the save's to store.
         QCOMPARE(*f.rs().Field("FCitaControl"), QString("20/04/2012"));
@@ -198,9 +196,6 @@ private slots:
         QTest::mouseClick(w->ImgFecha[2], Qt::LeftButton);
         QVERIFY(f.t.dialogs().allUsed());
         QVERIFY(!enAgenda.abierta());
-        AppState &app = f.app();
-        for (const QString *s : {&app.Operacion, &app.Parametro1, &app.Parametro2, &app.Parametro3, &app.Parametro4})
-            QVERIFY(s->isEmpty());
         QCOMPARE(boxText(w->TxtDatos[ficha::caja::FCitaControl]), QString("20/04/2012"));
     }
 

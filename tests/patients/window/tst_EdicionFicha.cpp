@@ -2,6 +2,8 @@
 // it, the key filters, the date checks, the body-mass index and the genetic target
 // height worked out as the boxes are left, and picking the gender.
 #include "EdicionVentana.h"
+#include "agenda/ComandosAgenda.h"
+#include "agenda/FrmAgenda.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/record/FechasPaciente.h"
 #include "patients/window/BarraGuardar.h"
@@ -9,9 +11,11 @@
 #include "patients/window/PanelCalendario.h"
 #include "platform/ui/EditColors.h"
 #include "platform/ui/Twips.h"
+#include "support/Controles.h"
 #include "support/Raton.h"
 #include "support/Teclado.h"
 #include "support/TestRegistry.h"
+#include "support/VentanaModal.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -237,6 +241,9 @@ private slots:
         }
     }
 
+    // While the calendar shows, and while the next check-up is being booked in the
+    // agenda, an incomplete date is emptied without a message; a complete but false date
+    // still has its message.
     void incompleteDateEmptiedSilentlyWithTheCalendarOrANewAppointment()
     {
         Abierta a;
@@ -244,14 +251,32 @@ private slots:
         pegarYSalir(a.w->TxtDatos[caja::FNac], "1/2/2003");
         QCOMPARE(boxText(a.w->TxtDatos[caja::FNac]), QString());
         a.w->PicCalendario->hide();
-        a.f.app().Operacion = "CitaNueva";
-        pegarYSalir(a.w->TxtDatos[caja::FCitaControl], "1/2/2003");
-        QCOMPARE(boxText(a.w->TxtDatos[caja::FCitaControl]), QString());
-        // A complete but false date still has its message.
-        a.f.t.dialogs().expectMessage("Fecha incorrecta");
-        pegarYSalir(a.w->TxtDatos[caja::FCitaControl], "31/04/2012");
+
+        setBoxText(a.w->TxtDatos[caja::Nombre], "Ana");
+        setBoxText(a.w->TxtDatos[caja::Apellidos], "Gil");
+        QString durante, falsa;
+        testsupport::EnVentanaModal<FrmAgenda> agenda([&](FrmAgenda &v) {
+            setBoxText(a.w->TxtDatos[caja::FIngreso], "1/2/2003");
+            a.w->TxtDatos_LostFocus(caja::FIngreso);
+            durante = boxText(a.w->TxtDatos[caja::FIngreso]);
+            a.f.t.dialogs().expectMessage("Fecha incorrecta");
+            setBoxText(a.w->TxtDatos[caja::FIngreso], "31/04/2012");
+            a.w->TxtDatos_LostFocus(caja::FIngreso);
+            falsa = boxText(a.w->TxtDatos[caja::FIngreso]);
+            dobleClic(testsupport::control(&v, "ImgSel", agenda::kCancelar));
+        });
+        QTest::mouseClick(a.w->ImgFecha[2], Qt::LeftButton);
+        QVERIFY(agenda.abierta());
+        QCOMPARE(durante, QString());
+        QCOMPARE(falsa, QString());
         QVERIFY(a.f.t.dialogs().allUsed());
-        QVERIFY(a.f.t.dialogs().shown().size() == 1);
+        QCOMPARE(a.f.t.dialogs().shown().size(), 1);
+
+        // The booking over, an incomplete date has its message again.
+        a.f.t.dialogs().expectMessage("Fecha incorrecta");
+        setBoxText(a.w->TxtDatos[caja::FIngreso], "1/2/2003");
+        a.w->TxtDatos_LostFocus(caja::FIngreso);
+        QVERIFY(a.f.t.dialogs().allUsed());
     }
 
     // --- Body-mass index and genetic target height ------------------------------------------------

@@ -2,6 +2,7 @@
 // common steps and refusals, sheets and backgrounds, what other windows hand back,
 // closing, and the clock.
 #include "PacientesFixture.h"
+#include "catalogues/FrmEspecialidad.h"
 #include "patients/record/CamposPaciente.h"
 #include "patients/window/BarraGuardar.h"
 #include "patients/window/ComandosMenu.h"
@@ -217,15 +218,15 @@ private slots:
         f.t.dialogs()
             .expectMessage("El programa se cerrará", "No se ha encontrado la especialidad por defecto.")
             .expectEndProgram();
-        FrmPacientes w(f.app());
+        // Opened for an appointment's patient who is not in the file.
+        FrmPacientes w(f.app(), Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "D'Souza"));
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(f.t.dialogs().shown().first().options, Dialogs::Critical | Dialogs::Help);
         QCOMPARE(w.EspecialidadMarcada(), -1);
-        // The ending program neither acts on what was handed back nor refuses to close.
-        f.app().Operacion = "CitaNueva";
-        f.app().ResultadoCita = "20/04/2012";
+        // The ending program neither looks for the patient nor refuses to close.
+        const qsizetype antes = f.t.dialogs().shown().size();
         w.Mostrar();
-        QCOMPARE(boxText(w.TxtDatos[56]), QString());
+        QCOMPARE(f.t.dialogs().shown().size(), antes);
         QSignalSpy cerrada(&w, &FrmPacientes::cerrada);
         QVERIFY(w.close());
         QCOMPARE(cerrada.size(), 0);
@@ -252,11 +253,13 @@ private slots:
         w->CmdMas_Click();
         f.t.ini("TipoPaciente", "T3", "Dermatología");
         f.t.ini("Doctor", "Especialidad", "Orientación");
-        f.app().Operacion = "Especialidad";
-        w->Form_Activate();
-        QCOMPARE(f.app().Operacion, QString());
-        QCOMPARE(itemsCombo(w->CmbDatos[0]).last(), QString("Dermatología"));
-        QCOMPARE(w->EspecialidadMarcada(), 1);
+        testsupport::EnVentanaModal<FrmEspecialidad> editor([](FrmEspecialidad &e) { e.close(); });
+        w->mnuEspecialidad_Click();
+        QVERIFY(editor.abierta());
+        // The menu from the list the editor stored, on the default specialty.
+        QCOMPARE(itemsCombo(w->CmbDatos[0]), QStringList({"Seleccione especialidad...", "Cardiología", "Dermatología",
+                                                          "Orientación", "Pediatría"}));
+        QCOMPARE(w->EspecialidadMarcada(), 2);
         QCOMPARE(w->LblTotal->text() + " " + registroMostrado(*w), QString("1 de 2 0000000002"));
         QCOMPARE(w->CmbDatos[0]->currentText(), QString("Orientación"));
         QCOMPARE(w->focusWidget(), w->TxtDatos[0]);
@@ -426,7 +429,6 @@ private slots:
         QVERIFY(informe.abierta());
         QVERIFY(unPaciente);
         QCOMPARE(mostrado, QString("Apellidos2, Nombre2"));
-        QCOMPARE(f.app().Operacion, QString());
     }
 
     // --- What other windows hand back ------------------------------------------------------------------
@@ -439,10 +441,7 @@ private slots:
         f.paciente(3, "Orientación");
         f.anadir({{"Registro", "4"}, {"Nombre", "Seán"}, {"Apellidos", "O'Brien"}, {"TipoPaciente", "Orientación"}});
         f.paciente(5, "Orientación");
-        f.app().Operacion = "CitaPaciente";
-        f.app().CriterioPaciente = Criteria::eq("Nombre", "Seán") && Criteria::eq("Apellidos", "O'Brien");
-        auto w = f.abrir();
-        QCOMPARE(f.app().Operacion, QString());
+        auto w = f.abrir(Criteria::eq("Nombre", "Seán") && Criteria::eq("Apellidos", "O'Brien"));
         QCOMPARE(boxText(w->TxtDatos[2]), QString("O'Brien"));
         QCOMPARE(w->LblTotal->text(), QString("3 de 4"));
         QCOMPARE(w->EspecialidadMarcada(), 1);
@@ -459,13 +458,11 @@ private slots:
     {
         PacientesFixture f;
         pacientesMezclados(f);
-        f.app().Operacion = "CitaPaciente";
-        f.app().CriterioPaciente = Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "D'Souza");
         f.t.dialogs().expectMessage("No se puede mostrar la ficha.", "No se encuentra la ficha del paciente.\r"
                                                                      "Es posible que haya concertado una cita\r"
                                                                      "con este paciente sin haber añadido la\r"
                                                                      "ficha antes de crear la cita en la agenda.");
-        auto w = f.abrir();
+        auto w = f.abrir(Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "D'Souza"));
         QVERIFY(f.t.dialogs().allUsed());
         QCOMPARE(w->LblTotal->text() + " " + registroMostrado(*w), QString("1 de 3 0000000001"));
         QCOMPARE(*f.rs().Field("Registro"), QString("1"));
@@ -475,10 +472,7 @@ private slots:
     void appointmentWithNoPatientsSaysNothing()
     {
         PacientesFixture f;
-        f.app().Operacion = "CitaPaciente";
-        f.app().CriterioPaciente = Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "Ruiz");
-        auto w = f.abrir();
-        QCOMPARE(f.app().Operacion, QString());
+        auto w = f.abrir(Criteria::eq("Nombre", "Ana") && Criteria::eq("Apellidos", "Ruiz"));
         QVERIFY(f.t.dialogs().shown().isEmpty());
     }
 
@@ -486,30 +480,11 @@ private slots:
     {
         PacientesFixture f({"Cardiología", "Pediatría"}, QStringLiteral("Pediatría"));
         f.anadir({{"Registro", "9"}, {"Nombre", "Luis"}, {"Apellidos", "Mora"}, {"TipoPaciente", "Cardiología"}});
-        f.app().Operacion = "CitaPaciente";
-        f.app().CriterioPaciente = Criteria::eq("Nombre", "Luis") && Criteria::eq("Apellidos", "Mora");
-        auto w = f.abrir();
+        auto w = f.abrir(Criteria::eq("Nombre", "Luis") && Criteria::eq("Apellidos", "Mora"));
         QVERIFY(!esVisible(w->ImgNoDatos));
         QVERIFY(w->PicPaciente->isVisible());
         QCOMPARE(w->LblTotal->text() + " " + registroMostrado(*w), QString("1 de 1 0000000009"));
         QVERIFY(w->MuestraPaciente());
-    }
-
-    void backFromTheAgenda()
-    {
-        PacientesFixture f;
-        pacientesMezclados(f);
-        auto w = f.abrir();
-        f.app().Operacion = "CitaNueva";
-        f.app().ResultadoCita = "20/04/2012";
-        w->Form_Activate();
-        QCOMPARE(boxText(w->TxtDatos[56]), QString("20/04/2012"));
-        QCOMPARE(f.app().ResultadoCita, QString());
-        f.app().Operacion = "CitaNueva";
-        f.app().ResultadoCita = "Cancelar";
-        w->Form_Activate();
-        QCOMPARE(boxText(w->TxtDatos[56]), QString());
-        QCOMPARE(f.app().Operacion, QString());
     }
 
     // --- Closing -------------------------------------------------------------------------------------

@@ -511,10 +511,7 @@ private slots:
         dobleClic(w->ImgSel[menu::kCancelar]);
 
         // Found from an appointment of the day and loaded.
-        auto otra = std::make_unique<FrmPacientes>(f.app());
-        f.app().Operacion = "CitaPaciente";
-        f.app().CriterioPaciente = Criteria::parse(u"Nombre = 'Ann' AND Apellidos = 'O''Brien'").value();
-        otra->Mostrar();
+        auto otra = f.abrir(Criteria::parse(u"Nombre = 'Ann' AND Apellidos = 'O''Brien'").value());
         QCOMPARE(boxText(otra->TxtDatos[caja::Apellidos]), QString("O'Brien"));
         QCOMPARE(otra->LblTotal->text(), QString("1 de 1"));
     }

@@ -264,7 +264,6 @@ private slots:
 
         EnVentanaModal<FrmVademecum> ventana([&](FrmVademecum &v) {
             QVERIFY(!esVisible(w->PicSelec));
-            QCOMPARE(f.app().Operacion, QString("Medicinas"));
             QVERIFY(v.modoSeleccion());
             QTest::mouseClick(v.CmdMas, Qt::LeftButton);
             QCOMPARE(v.texto(0), QString("Paracetamol"));
@@ -276,9 +275,6 @@ private slots:
 
         QCOMPARE(caja(*w, Tratamiento), kJueves + "Paracetamol\r\n«1 cada 8 h\r\nsi fiebre»\r\n" + kRegla);
         QVERIFY(editando(*w));
-        QCOMPARE(f.app().Operacion, QString());
-        QCOMPARE(f.app().ElementoElegido, QString());
-        QCOMPARE(f.app().PosologiaElegida, QString());
         QCOMPARE(f.rs().AbsolutePosition(), posicion);
     }
 
@@ -292,7 +288,7 @@ private slots:
         QTest::mouseClick(w->ImgPatologia, Qt::LeftButton);
 
         EnVentanaModal<FrmPatologias> ventana([&](FrmPatologias &v) {
-            QCOMPARE(f.app().Operacion, QString("Patologias"));
+            QVERIFY(v.modoSeleccion());
             v.ImgSel_Click(catalogo::kNuevo);
             testsupport::teclear(v.TxtDatos[0], "Crohn's");
             setBoxText(v.TxtDatos[2], "Colonoscopia");
@@ -307,9 +303,6 @@ private slots:
         QCOMPARE(caja(*w, Enfermedad), kJueves + "Crohn's\r\n" + kRegla);
         QCOMPARE(caja(*w, Diagnostico), kJueves + "Colonoscopia\r\n" + kRegla);
         QVERIFY(editando(*w));
-        QCOMPARE(f.app().Operacion, QString());
-        QCOMPARE(f.app().ElementoElegido, QString());
-        QCOMPARE(f.app().DiagnosticoElegido, QString());
         QCOMPARE(f.app().RsEnfermedades->RecordCount(), 2);
     }
 
@@ -361,7 +354,6 @@ private slots:
         QCOMPARE(caja(*w, Tratamiento), QString("Reposo"));
         QVERIFY(!editando(*w));
         QVERIFY(!esVisible(w->PicSelec));
-        QCOMPARE(f.app().Operacion, QString());
     }
 
     // --- "Gestionar especialidades" ----------------------------------------------------------------
@@ -425,7 +417,6 @@ private slots:
         QCOMPARE(w->LblTotal->text(), QString("2 de 2"));
 
         EnVentanaModal<FrmEspecialidad> ventana([&](FrmEspecialidad &v) {
-            QCOMPARE(f.app().Operacion, QString("Especialidad"));
             v.CmbEspecialidad->setCurrentText("Neurología");
             v.ImgSel_Click(catalogo::kNuevo);
             QVERIFY(testsupport::dobleClicEnLinea(v.LstEspecialidad, "Pediatría"));
@@ -447,7 +438,6 @@ private slots:
         QCOMPARE(w->CmbDatos[0]->currentText(), QString("Pediatría"));
         QCOMPARE(w->LblTotal->text(), QString("1 de 2"));
         QCOMPARE(caja(*w, Registro), QString("0000000002"));
-        QCOMPARE(f.app().Operacion, QString());
         QCOMPARE(f.app().LeerIni("TipoPaciente", "T1", ""), QString("Neurología"));
     }
 };
