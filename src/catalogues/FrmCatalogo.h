@@ -108,7 +108,7 @@ private:
     void eliminar();
     void buscar();
     void listarTodas();
-    void mostrarLista(std::vector<RecordSet::SortedRow> filas);
+    void mostrarLista(ListLines lineas);
     void AvisarListaIlegible();
     void seleccionar();
     void guardar();
