@@ -1,5 +1,33 @@
 #include "platform/text/ListLines.h"
 
+#include <QByteArray>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Blocks grow with what is held, from 4 KiB for a short list to 1 MiB.
+constexpr qsizetype kFirstBlock = 4096;
+constexpr qsizetype kLargestBlock = 1 << 20;
+
+} // namespace
+
+ListLines::ListLines(const ListLines &other)
+{
+    reserve(other.size());
+    for (qsizetype row = 0; row < other.size(); ++row)
+        append(other.id(row), other.utf8(row));
+}
+
+ListLines &ListLines::operator=(const ListLines &other)
+{
+    if (this != &other) {
+        ListLines copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
 void ListLines::reserve(qsizetype lines)
 {
     places_.reserve(size_t(lines));
@@ -8,24 +36,51 @@ void ListLines::reserve(qsizetype lines)
 
 void ListLines::clear()
 {
-    bytes_.clear();
-    places_.clear();
-    ids_.clear();
+    *this = ListLines();
+}
+
+char *ListLines::room(qsizetype n)
+{
+    if (n > left_) {
+        const qsizetype size = std::max(n, std::clamp(held_, kFirstBlock, kLargestBlock));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size_t(size)));
+        free_ = blocks_.back().get();
+        left_ = size;
+        held_ += size;
+    }
+    char *at = free_;
+    free_ += n;
+    left_ -= n;
+    return at;
+}
+
+ListLines::Place ListLines::put(QByteArrayView utf8)
+{
+    char *at = room(utf8.size());
+    if (!utf8.isEmpty())
+        std::memcpy(at, utf8.data(), size_t(utf8.size()));
+    return {at, utf8.size()};
 }
 
 void ListLines::append(qint64 id, QByteArrayView utf8)
 {
-    places_.push_back({bytes_.size(), utf8.size()});
-    bytes_.append(utf8);
+    places_.push_back(put(utf8));
     ids_.push_back(id);
 }
 
 void ListLines::append(qint64 id, std::initializer_list<QByteArrayView> parts)
 {
-    const qsizetype start = bytes_.size();
+    qsizetype length = 0;
     for (const QByteArrayView part : parts)
-        bytes_.append(part);
-    places_.push_back({start, bytes_.size() - start});
+        length += part.size();
+    char *at = room(length);
+    char *end = at;
+    for (const QByteArrayView part : parts) {
+        if (!part.isEmpty())
+            std::memcpy(end, part.data(), size_t(part.size()));
+        end += part.size();
+    }
+    places_.push_back({at, length});
     ids_.push_back(id);
 }
 
@@ -34,12 +89,9 @@ void ListLines::append(qint64 id, const QString &text)
     append(id, QByteArrayView(text.toUtf8()));
 }
 
-// The bytes go last in the buffer whatever the row: only the places keep the order.
 void ListLines::insert(qsizetype row, const QString &text, qint64 id)
 {
-    const QByteArray utf8 = text.toUtf8();
-    places_.insert(places_.begin() + row, {bytes_.size(), utf8.size()});
-    bytes_.append(utf8);
+    places_.insert(places_.begin() + row, put(text.toUtf8()));
     ids_.insert(ids_.begin() + row, id);
 }
 
@@ -51,5 +103,5 @@ QString ListLines::text(qsizetype row) const
 QByteArrayView ListLines::utf8(qsizetype row) const
 {
     const Place &p = places_[size_t(row)];
-    return QByteArrayView(bytes_.constData() + p.start, p.length);
+    return QByteArrayView(p.start, p.length);
 }

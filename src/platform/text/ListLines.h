@@ -1,23 +1,30 @@
 #pragma once
 // The lines of a list and the number each keeps (a row id, a record number), held as
-// a list box shows them: the UTF-8 bytes of every line in one buffer, and for each
-// line where its bytes are and its number. A list of 100,000 lines is a few blocks of
-// memory, filled without one allocation per line, and a line becomes a QString only
-// when it is asked for (the few lines a list box paints).
+// a list box shows them: the UTF-8 bytes of the lines one after another in a few large
+// blocks, and for each line where its bytes are and its number. A list of 100,000 lines
+// fills without one allocation per line and without moving what it holds as it grows,
+// and a line becomes a QString only when it is asked for (the few lines a list box
+// paints).
 //
 //   ListLines lines;
 //   lines.reserve(count);                        // from a count: no regrowth
 //   lines.append(rowId, utf8);                   // a line read as it is stored
 //   lines.append(rowId, {registro, " | ", apellidos, ", ", nombre});  // in parts
 //   QString t = lines.text(0); qint64 id = lines.id(0);
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class ListLines {
 public:
+    ListLines() = default;
+    ListLines(const ListLines &other);
+    ListLines &operator=(const ListLines &other);
+    ListLines(ListLines &&) noexcept = default;
+    ListLines &operator=(ListLines &&) noexcept = default;
+
     qsizetype size() const { return qsizetype(ids_.size()); }
     bool empty() const { return ids_.empty(); }
 
@@ -40,10 +47,18 @@ public:
 
 private:
     struct Place {
-        qsizetype start;
+        const char *start;
         qsizetype length;
     };
-    QByteArray bytes_;
+    // `n` bytes of room after the bytes held, in a new block when the last one is full;
+    // a block never moves, so the places stay valid.
+    char *room(qsizetype n);
+    Place put(QByteArrayView utf8); // the bytes copied into room
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char *free_ = nullptr; // the unused end of the last block
+    qsizetype left_ = 0;
+    qsizetype held_ = 0; // bytes of every block
     std::vector<Place> places_;
     std::vector<qint64> ids_;
 };
