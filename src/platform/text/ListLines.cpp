@@ -1,6 +1,6 @@
 #include "platform/text/ListLines.h"
 
-#include <QByteArray>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
 
@@ -84,14 +84,28 @@ void ListLines::append(qint64 id, std::initializer_list<QByteArrayView> parts)
     ids_.push_back(id);
 }
 
+// Encoded straight into the block: room for the longest UTF-8 the text can give, and
+// what it did not take given back.
+ListLines::Place ListLines::put(QStringView text)
+{
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype most = utf8.requiredSpace(text.size());
+    char *at = room(most);
+    char *end = text.isEmpty() ? at : utf8.appendToBuffer(at, text);
+    free_ = end;
+    left_ += most - (end - at);
+    return {at, end - at};
+}
+
 void ListLines::append(qint64 id, const QString &text)
 {
-    append(id, QByteArrayView(text.toUtf8()));
+    places_.push_back(put(QStringView(text)));
+    ids_.push_back(id);
 }
 
 void ListLines::insert(qsizetype row, const QString &text, qint64 id)
 {
-    places_.insert(places_.begin() + row, put(text.toUtf8()));
+    places_.insert(places_.begin() + row, put(QStringView(text)));
     ids_.insert(ids_.begin() + row, id);
 }
 

@@ -54,6 +54,7 @@ private:
     // a block never moves, so the places stay valid.
     char *room(qsizetype n);
     Place put(QByteArrayView utf8); // the bytes copied into room
+    Place put(QStringView text); // the text written into room as UTF-8
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     char *free_ = nullptr; // the unused end of the last block
