@@ -96,6 +96,14 @@ const Lectura kLecturas[] = {
          const auto filas = rs.List(Criteria::instr("Historial", "esfuerzo"), {"Historial"});
          return comprobada(filas.ok() ? DbRead<QString>(filas->at(0).values.at(0)) : filas.status(), h);
      }},
+    {"the rows found read as bytes",
+     [](RecordSet &rs, const QString &h) {
+         QString hallado;
+         const DbStatus leida = rs.ReadRows(
+             Criteria::instr("Historial", "esfuerzo"), {"Historial"},
+             [&](const RecordSet::ListedBytes &f) { hallado = QString::fromUtf8(f.value(0)); });
+         return comprobada(leida.ok() ? DbRead<QString>(hallado) : leida, h);
+     }},
     {"a sorted list read as bytes",
      [](RecordSet &rs, const QString &h) {
          QString ultimo;
