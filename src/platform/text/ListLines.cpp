@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,30 @@ ListLines &ListLines::operator=(const ListLines &other)
     if (this != &other) {
         ListLines copy(other);
         *this = std::move(copy);
+    }
+    return *this;
+}
+
+ListLines::ListLines(ListLines &&other) noexcept
+        : blocks_(std::move(other.blocks_)), free_(std::exchange(other.free_, nullptr)),
+          left_(std::exchange(other.left_, 0)), held_(std::exchange(other.held_, 0)), places_(std::move(other.places_)),
+          ids_(std::move(other.ids_))
+{
+    other.blocks_.clear();
+    other.places_.clear();
+    other.ids_.clear();
+}
+
+ListLines &ListLines::operator=(ListLines &&other) noexcept
+{
+    if (this != &other) {
+        ListLines taken(std::move(other));
+        std::swap(blocks_, taken.blocks_);
+        std::swap(free_, taken.free_);
+        std::swap(left_, taken.left_);
+        std::swap(held_, taken.held_);
+        std::swap(places_, taken.places_);
+        std::swap(ids_, taken.ids_);
     }
     return *this;
 }

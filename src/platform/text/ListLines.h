@@ -22,8 +22,9 @@ public:
     ListLines() = default;
     ListLines(const ListLines &other);
     ListLines &operator=(const ListLines &other);
-    ListLines(ListLines &&) noexcept = default;
-    ListLines &operator=(ListLines &&) noexcept = default;
+    // What was moved from is left empty, and can be filled again.
+    ListLines(ListLines &&other) noexcept;
+    ListLines &operator=(ListLines &&other) noexcept;
 
     qsizetype size() const { return qsizetype(ids_.size()); }
     bool empty() const { return ids_.empty(); }

@@ -173,6 +173,9 @@ private slots:
         lines.append(3, {"Núñez", ", ", "Eva"});
         lines.append(9, {"Oñate", ", ", "", "Íñigo"});
         list.setInOrder(std::move(lines));
+        QVERIFY(lines.empty()); // taken whole, and can be filled again
+        lines.append(1, QStringLiteral("Otra"));
+        QCOMPARE(lines.text(0) + QString::number(lines.id(0)), QString("Otra1"));
         list.setChecked(2, true);
         QCOMPARE(list.add("Ñandú, Zoe", 11), 2);
         QStringList all;
