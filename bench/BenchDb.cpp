@@ -7,7 +7,6 @@
 #include "Medida.h"
 
 #include "platform/db/Collation.h"
-#include "platform/db/DerivedKeys.h"
 #include "platform/db/RecordSet.h"
 
 #include <sqlite3.h>
@@ -16,6 +15,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <functional>
+#include <limits>
 
 using generador::exigido;
 using generador::exigir;
@@ -31,6 +31,7 @@ struct Sesion {
 
     void cerrar()
     {
+        medida::olvidarSentencias(db.handle());
         pacientesRs.reset();
         agenda.reset();
         enfermedades.reset();
@@ -97,26 +98,17 @@ QByteArray plegado(const QString &texto)
     return collation::fold(texto).toUtf8();
 }
 
-// Raw: the file opened and keyed as the program keys it (with the key derived once from
-// the password and the file's salt), its key checked, locked as the program locks it,
-// and the row ids of the four tables read.
+// Raw: the file opened as the program opens it, with the row ids of the four tables
+// read (Crudo.h), and closed.
 void abrirCrudo(const QString &ruta)
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        qFatal("No se abre %s", qPrintable(ruta));
-    const QByteArray clave = dbdetail::keySpec(ruta, generador::kClave);
-    sqlite3_key(db, clave.constData(), int(clave.size()));
-    consulta(db, "PRAGMA cipher_page_size = 4096");
-    consulta(db, "SELECT count(*) FROM sqlite_master");
-    consulta(db, "PRAGMA locking_mode=EXCLUSIVE");
-    consulta(db, "BEGIN EXCLUSIVE");
-    consulta(db, "COMMIT");
-    for (const char *sql : {"SELECT \"_Id\" FROM \"TblPacientes\"", "SELECT \"_Id\" FROM \"TblAgenda\"",
-                            "SELECT \"_Id\" FROM \"TblEnfermedades\"", "SELECT \"_Id\" FROM \"TblVademecum\""})
-        consulta(db, sql);
-    sqlite3_close(db);
+    medida::cerrar(medida::abrir(ruta, generador::kClave,
+                                 {QStringLiteral("TblPacientes"), QStringLiteral("TblAgenda"),
+                                  QStringLiteral("TblEnfermedades"), QStringLiteral("TblVademecum")}));
 }
+
+// The first row after none that matches, as the program's finds ask for it.
+constexpr qint64 kAntesDeTodas = std::numeric_limits<qint64>::min();
 
 // Values to bind, as the raw side binds texts.
 std::vector<medida::Valor> enUtf8(const std::vector<QString> &textos)
@@ -180,9 +172,9 @@ void BM_BuscarNombre(benchmark::State &state)
         },
         [](sqlite3 *db, int p) {
             consulta(db,
-                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Nombre\") = ? AND "
-                     "nub_fold(\"Apellidos\") = ? ORDER BY \"_Id\" LIMIT 1",
-                     {plegado(generador::nombre(p)), plegado(generador::apellidos(p))});
+                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE (nub_fold(\"Nombre\") = ? AND "
+                     "nub_fold(\"Apellidos\") = ?) AND \"_Id\" > ? ORDER BY \"_Id\" LIMIT 1",
+                     {plegado(generador::nombre(p)), plegado(generador::apellidos(p)), kAntesDeTodas});
         });
 }
 
@@ -192,8 +184,9 @@ void BM_BuscarRegistro(benchmark::State &state)
         state, [](RecordSet &rs, int p) { return rs.FindFirst(Criteria::eq("Registro", generador::registro(p))); },
         [](sqlite3 *db, int p) {
             consulta(db,
-                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Registro\") = ? ORDER BY \"_Id\" LIMIT 1",
-                     {plegado(generador::registro(p))});
+                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE (nub_fold(\"Registro\") = ?) AND \"_Id\" > ? "
+                     "ORDER BY \"_Id\" LIMIT 1",
+                     {plegado(generador::registro(p)), kAntesDeTodas});
         });
 }
 
@@ -284,8 +277,7 @@ void BM_AddNew(benchmark::State &state)
 }
 
 // The next record number when the last patient's is not a number (a row added with an
-// empty one): the highest number plus one, in one query. Raw: the last row's value and
-// the highest number.
+// empty one): the highest number plus one, in one query; raw, the same query.
 void BM_SiguienteRegistro(benchmark::State &state)
 {
     Sesion &s = abierta(int(state.range(0)));
@@ -297,10 +289,16 @@ void BM_SiguienteRegistro(benchmark::State &state)
     medida::medir(
         state, [&] { siguiente = exigido(rs.NextNumber("Registro", 9999999999)); },
         [&] {
-            sqlite3 *db = s.db.handle();
-            consulta(db, "SELECT \"Registro\" FROM \"TblPacientes\" ORDER BY \"_Id\" DESC LIMIT 1");
-            consulta(db, "SELECT MAX(CAST(\"Registro\" AS INTEGER)) FROM \"TblPacientes\" WHERE \"Registro\" <> '' "
-                         "AND \"Registro\" NOT GLOB '*[^0-9]*'");
+            consulta(s.db.handle(),
+                     "WITH numbers(n) AS (SELECT nub_digits(\"Registro\") FROM \"TblPacientes\" WHERE "
+                     "nub_digits(\"Registro\") BETWEEN 1 AND ?1), last(n) AS (SELECT nub_digits(\"Registro\") FROM "
+                     "\"TblPacientes\" ORDER BY \"_Id\" DESC LIMIT 1), highest(n) AS (SELECT MAX(n) FROM numbers) "
+                     "SELECT CASE WHEN (SELECT n FROM last) BETWEEN 1 AND ?1 - 1 THEN (SELECT n FROM last) + 1 "
+                     "WHEN (SELECT n FROM highest) IS NULL THEN 1 "
+                     "WHEN (SELECT n FROM highest) < ?1 THEN (SELECT n FROM highest) + 1 "
+                     "ELSE (SELECT MIN(c) FROM (SELECT 1 AS c UNION ALL SELECT n + 1 FROM numbers) "
+                     "WHERE c NOT IN (SELECT n FROM numbers)) END",
+                     {qint64(9999999999)});
         });
     state.counters["siguiente"] = double(siguiente);
 }
@@ -314,5 +312,3 @@ BENCHMARK(BM_AddNew)->Apply(medida::tamanos);
 BENCHMARK(BM_SiguienteRegistro)->Apply(medida::tamanos);
 
 } // namespace
-
-BENCHMARK_MAIN();

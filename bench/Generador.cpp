@@ -1,5 +1,6 @@
 #include "Generador.h"
 
+#include "patients/record/CamposPaciente.h"
 #include "platform/db/RecordSet.h"
 #include "platform/text/Formats.h"
 
@@ -130,9 +131,14 @@ void rellenarPaciente(RecordSet &rs, int i)
 {
     const schema::Table &t = schema::TblPacientes();
     for (const QString &f : t.fields) {
-        // Short values in about half the other fields; long texts in the few long ones.
-        if (azar(2) == 0)
-            exigir(rs.SetField(f, texto(3, 30).left(8 + azar(20))));
+        // Short values in about half the other fields (a date in a date field, as the
+        // program stores them: its boxes refuse anything else); long texts in the few
+        // long ones.
+        if (azar(2) == 0) {
+            const ficha::CampoPaciente *campo = ficha::campoPorNombre(f);
+            exigir(rs.SetField(f, campo && campo->forma == ficha::Forma::Fecha ? fecha(2005, 2012)
+                                                                               : texto(3, 30).left(8 + azar(20))));
+        }
     }
     const bool mujer = (combinacion(i) / int(kApellidos.size() * kApellidos.size())) % 2;
     const QList<std::pair<const char *, QString>> valores{
@@ -269,7 +275,7 @@ QString baseDatos(int pacientes)
 {
     QDir().mkpath(carpeta());
     // The version in the name changes whenever the generated data would.
-    const QString ruta = carpeta() + QStringLiteral("/pacientes-v3-%1.mdb").arg(pacientes);
+    const QString ruta = carpeta() + QStringLiteral("/pacientes-v4-%1.mdb").arg(pacientes);
     if (QFileInfo::exists(ruta))
         return ruta;
     const QString temporal = ruta + QStringLiteral(".tmp");

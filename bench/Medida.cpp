@@ -1,6 +1,6 @@
 #include "Medida.h"
 
-#include <sqlite3.h>
+#include "platform/doubles/ScriptedDialogs.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -42,61 +42,66 @@ double memoriaMB()
     return double(residentes) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+namespace {
+
+QStringList &inesperados()
+{
+    static QStringList problemas;
+    return problemas;
+}
+
+} // namespace
+
+std::unique_ptr<ScriptedDialogs> dialogos()
+{
+    auto d = std::make_unique<ScriptedDialogs>();
+    d->setFailureHandler([](const QString &problema) { inesperados() << problema; });
+    return d;
+}
+
+bool fallido(benchmark::State &state)
+{
+    if (inesperados().isEmpty())
+        return false;
+    state.SkipWithError(qPrintable(QStringLiteral("Diálogo inesperado: ") + inesperados().join(QStringLiteral("; "))));
+    inesperados().clear();
+    return true;
+}
+
 void medir(benchmark::State &state, const std::function<void()> &programa, const std::function<void()> &crudo,
            const std::function<void()> &despues)
 {
+    medir(state, Lado{nullptr, programa, despues}, Lado{nullptr, crudo, nullptr});
+}
+
+void medir(benchmark::State &state, const Lado &programa, const Lado &crudo)
+{
+    const auto lado = [](const Lado &l) {
+        if (l.antes)
+            l.antes();
+        const double t = segundos(l.trabajo);
+        if (l.despues)
+            l.despues();
+        return t;
+    };
+    inesperados().clear();
     std::vector<double> tiempos, crudos;
     for (auto _ : state) {
-        const double t = segundos(programa);
+        const double t = lado(programa);
         state.SetIterationTime(t);
         tiempos.push_back(t);
-        if (crudo)
-            crudos.push_back(segundos(crudo));
-        if (despues)
-            despues();
+        if (crudo.trabajo)
+            crudos.push_back(lado(crudo));
+        if (fallido(state))
+            break;
     }
+    olvidarSentencias();
     state.counters["ms"] = mediana(tiempos) * 1000;
-    if (crudo) {
+    if (crudo.trabajo) {
         state.counters["crudo_ms"] = mediana(crudos) * 1000;
         state.counters["x"] = mediana(tiempos) / std::max(mediana(crudos), 1e-9);
     }
     state.counters["MB"] = memoriaMB();
-}
-
-int consulta(sqlite3 *db, const char *sql, std::initializer_list<Valor> valores)
-{
-    return consulta(db, sql, std::vector<Valor>(valores));
-}
-
-int consulta(sqlite3 *db, const char *sql, const std::vector<Valor> &valores)
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-        qFatal("%s: %s", sql, sqlite3_errmsg(db));
-    int i = 1;
-    for (const Valor &v : valores) {
-        if (const auto *n = std::get_if<qint64>(&v))
-            sqlite3_bind_int64(st, i++, *n);
-        else {
-            const QByteArray &texto = std::get<QByteArray>(v);
-            sqlite3_bind_text(st, i++, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
-        }
-    }
-    int filas = 0;
-    qint64 bytes = 0;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        ++filas;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            sqlite3_column_text(st, c);
-            bytes += sqlite3_column_bytes(st, c);
-        }
-    }
-    if (rc != SQLITE_DONE)
-        qFatal("%s: %s", sql, sqlite3_errmsg(db));
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(bytes);
-    return filas;
 }
 
 } // namespace medida

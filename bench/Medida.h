@@ -1,18 +1,19 @@
 #pragma once
 // How every case is measured and reported: the program's work and, where one exists,
-// its raw baseline (the same work done directly with the SQLCipher C API on the same
-// file), taken in turn in each iteration. The table shows the program's time (manual
+// its raw baseline (the same database work done directly with the SQLCipher C API on
+// the same file, Crudo.h), taken in turn in each iteration. The table shows the program's time (manual
 // time, the mean) and the counters ms (the program's median), crudo_ms (the raw
 // median), x (their ratio) and MB (the resident memory of the whole process).
+#include "Crudo.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QByteArray>
+#include <QString>
 #include <functional>
-#include <initializer_list>
-#include <variant>
+#include <memory>
 #include <vector>
 
-struct sqlite3;
+class ScriptedDialogs;
 
 namespace medida {
 
@@ -26,17 +27,26 @@ double mediana(std::vector<double> v);
 // Resident memory of the process in MB.
 double memoriaMB();
 
-// Each iteration runs `programa` and then `crudo` (when given), timing each, and then
-// `despues` untimed (what puts the window back for the next iteration); register the
-// case with ->UseManualTime().
+// Each iteration runs `programa`, timed, then `despues` untimed (what puts the window
+// back for the next iteration), then `crudo` (when given), timed; register the case
+// with ->UseManualTime(). A dialog that the case did not expect stops it with an
+// error (dialogos()). The raw side's statements are let go at the end.
 void medir(benchmark::State &state, const std::function<void()> &programa, const std::function<void()> &crudo = nullptr,
            const std::function<void()> &despues = nullptr);
 
-// The raw side: a statement prepared, bound, stepped to the end reading every column
-// of every row, and finalized, on the connection given. Gives the rows read; a
-// statement that fails stops the program.
-using Valor = std::variant<qint64, QByteArray>;
-int consulta(sqlite3 *db, const char *sql, std::initializer_list<Valor> valores = {});
-int consulta(sqlite3 *db, const char *sql, const std::vector<Valor> &valores);
+// One side of a case measured on a first opening: `antes` (untimed: the database
+// opened anew, as at the program's start, so that nothing of it is in memory yet), the
+// timed `trabajo`, and `despues` (untimed: the file let go for the other side).
+struct Lado {
+    std::function<void()> antes, trabajo, despues;
+};
+void medir(benchmark::State &state, const Lado &programa, const Lado &crudo);
+
+// The dialogs of a program under measure: they answer as the script says, and a
+// dialog that nothing expected is a failure of the case running (fallido()).
+std::unique_ptr<ScriptedDialogs> dialogos();
+// True when a dialog that nothing expected appeared since the last look; the case is
+// then stopped with an error that names it.
+bool fallido(benchmark::State &state);
 
 } // namespace medida

@@ -1,6 +1,7 @@
 #include "Programa.h"
 
 #include "Generador.h"
+#include "Medida.h"
 #include "app/Rutas.h"
 #include "core/BaseDatos.h"
 #include "patients/record/CartillaVacunas.h"
@@ -49,17 +50,50 @@ void completar(AppState &app, RecordSet &rs, int i)
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<QApplication> &laAplicacion()
+{
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+std::vector<std::function<void()>> &cierres()
+{
+    static std::vector<std::function<void()>> c;
+    return c;
+}
+
+} // namespace
+
 QApplication &aplicacion()
 {
     static int argc = 1;
     static char nombre[] = "nubrovel_bench";
     static char *argv[] = {nombre, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    static const bool preparada = (setUpToolkit(app), true);
-    Q_UNUSED(preparada);
-    return app;
+    std::unique_ptr<QApplication> &app = laAplicacion();
+    if (!app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        setUpToolkit(*app);
+    }
+    return *app;
+}
+
+void alCerrar(std::function<void()> cierre)
+{
+    cierres().push_back(std::move(cierre));
+}
+
+void cerrarTodo()
+{
+    while (!cierres().empty()) {
+        const std::function<void()> cierre = std::move(cierres().back());
+        cierres().pop_back();
+        cierre();
+    }
+    laAplicacion().reset();
 }
 
 void prepararCarpeta(AppState &app, const QString &carpeta, int pacientes)
@@ -87,7 +121,7 @@ void prepararCarpeta(AppState &app, const QString &carpeta, int pacientes)
 Programa::Programa(int n)
         : pacientes(n), app(std::make_unique<FixedClock>(), std::make_unique<UserStore>(dir.filePath("usuario.ini")))
 {
-    app.setDialogs(std::make_unique<ScriptedDialogs>());
+    app.setDialogs(medida::dialogos());
     prepararCarpeta(app, dir.filePath("Nubrovel"), n);
     app.TomarFechaHoy();
     if (const DbStatus s = AbrirBaseDatos(app); !s)
@@ -108,19 +142,58 @@ Programa::~Programa()
     // The windows' pictures read from this program folder go with it: the next size's
     // program has its own folder, and a real run only one.
     windowPictures().clear();
-    app.RsPacientes.reset();
-    app.RsAgenda.reset();
-    app.RsEnfermedades.reset();
-    app.RsVademecum.reset();
-    app.BdPrincipal.close();
+    medida::olvidarSentencias(app.BdPrincipal.handle());
+    (void)CerrarBaseDatos(app); // a window left open by a case only delays the closing
 }
 
 Programa &programa(int pacientes)
 {
     static std::unique_ptr<Programa> p;
+    static const bool registrado = (alCerrar([] { p.reset(); }), true);
+    Q_UNUSED(registrado);
     if (!p || p->pacientes != pacientes) {
         p.reset();
         p = std::make_unique<Programa>(pacientes);
     }
     return *p;
+}
+
+void cerrarBaseDatos(Programa &p)
+{
+    // The raw side's statements on its connection go first, or it would not close.
+    medida::olvidarSentencias(p.app.BdPrincipal.handle());
+    if (!CerrarBaseDatos(p.app))
+        qFatal("La base de datos sigue abierta");
+}
+
+void abrirBaseDatos(Programa &p)
+{
+    if (const DbStatus s = AbrirBaseDatos(p.app); !s)
+        qFatal("%s", qPrintable(s.message));
+}
+
+void medirPrimeraVez(benchmark::State &state, Programa &p, const std::function<void()> &preparar,
+                     const std::function<void()> &trabajo, const std::function<void()> &soltar,
+                     const std::function<void(sqlite3 *)> &crudo)
+{
+    cerrarBaseDatos(p); // the raw side cannot open a file that the program holds
+    sqlite3 *db = nullptr;
+    medida::medir(state,
+                  medida::Lado{[&] {
+                                   abrirBaseDatos(p);
+                                   preparar();
+                               },
+                               trabajo,
+                               [&] {
+                                   soltar();
+                                   cerrarBaseDatos(p);
+                               }},
+                  medida::Lado{[&] {
+                                   db = medida::abrir(ArchivoBaseDatos(p.app), ClaveBaseDatos(p.app),
+                                                      {QStringLiteral("TblPacientes"), QStringLiteral("TblAgenda"),
+                                                       QStringLiteral("TblEnfermedades"),
+                                                       QStringLiteral("TblVademecum")});
+                               },
+                               [&] { crudo(db); }, [&] { medida::cerrar(db); }});
+    abrirBaseDatos(p);
 }

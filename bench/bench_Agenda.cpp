@@ -10,6 +10,8 @@
 #include "agenda/PanelBorrar.h"
 #include "platform/text/Formats.h"
 
+#include <memory>
+
 using medida::consulta;
 
 namespace {
@@ -36,9 +38,15 @@ void BM_AbrirAgenda(benchmark::State &state)
         state, [&] { FrmAgenda w(p.app); }, [&] { abrirAgendaCruda(p.app.BdPrincipal.handle()); });
 }
 
-// Opening the panel lists the old appointments; raw: every appointment's entry and
-// day, which the old ones are picked from, in the order of the index on the entries.
-// Closing the panel (untimed) empties its list.
+// Opening the panel lists the old appointments; raw: the program's query, every
+// appointment's entry and day, which the old ones are picked from, in the order of the
+// index on the entries. Closing the panel (untimed) empties its list.
+void borrarCrudo(sqlite3 *db)
+{
+    consulta(db, "SELECT \"_Id\", \"FCita\" || ' - ' || \"Paciente\", \"FCita\" FROM \"TblAgenda\" "
+                 "ORDER BY nub_orden(\"FCita\" || ' - ' || \"Paciente\"), \"_Id\"");
+}
+
 void BM_AbrirBorrar(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
@@ -50,12 +58,24 @@ void BM_AbrirBorrar(benchmark::State &state)
             w.ImgSel_Click(agenda::kBorrarAntiguas);
             lineas = panelBorrar(w)->LstBorrar->count();
         },
+        [&] { borrarCrudo(p.app.BdPrincipal.handle()); }, [&] { w.ImgSel_Click(agenda::kCerrarBorrar); });
+    state.counters["lineas"] = lineas;
+}
+
+// The same on the first opening of a run (medirPrimeraVez).
+void BM_AbrirBorrarPrimeraVez(benchmark::State &state)
+{
+    Programa &p = programa(int(state.range(0)));
+    p.app.Operacion.clear();
+    std::unique_ptr<FrmAgenda> w;
+    int lineas = 0;
+    medirPrimeraVez(
+        state, p, [&] { w = std::make_unique<FrmAgenda>(p.app); }, [&] { w->ImgSel_Click(agenda::kBorrarAntiguas); },
         [&] {
-            consulta(p.app.BdPrincipal.handle(),
-                     "SELECT \"_Id\", \"FCita\" || ' - ' || \"Paciente\", \"FCita\" FROM \"TblAgenda\" "
-                     "ORDER BY nub_orden(\"FCita\" || ' - ' || \"Paciente\"), \"_Id\"");
+            lineas = panelBorrar(*w)->LstBorrar->count();
+            w.reset();
         },
-        [&] { w.ImgSel_Click(agenda::kCerrarBorrar); });
+        borrarCrudo);
     state.counters["lineas"] = lineas;
 }
 
@@ -86,6 +106,7 @@ void BM_BorrarTodas(benchmark::State &state)
 
 BENCHMARK(BM_AbrirAgenda)->Apply(medida::tamanos);
 BENCHMARK(BM_AbrirBorrar)->Apply(medida::tamanos);
+BENCHMARK(BM_AbrirBorrarPrimeraVez)->Apply(medida::tamanos);
 // "Ninguna" takes microseconds while "Todas", untimed, puts the selection back in a
 // millisecond: left to itself the benchmark would run it for minutes to gather time.
 BENCHMARK(BM_BorrarNinguna)->Apply(medida::tamanos)->Iterations(1000);

@@ -75,7 +75,7 @@ double arrancar(const Carpeta &c)
 {
     using namespace std::chrono;
     AppState app(std::make_unique<FixedClock>(), std::make_unique<UserStore>(c.usuario()));
-    app.setDialogs(std::make_unique<ScriptedDialogs>());
+    app.setDialogs(medida::dialogos());
     QEventLoop bucle;
     PrimeraPintura pintura(bucle);
     aplicacion().installEventFilter(&pintura);
@@ -106,11 +106,15 @@ void BM_Arranque(benchmark::State &state)
     // One start of each, untimed: the keys derived once per run, the files read once.
     arrancar(vacia);
     arrancar(llena);
+    if (medida::fallido(state))
+        return;
     std::vector<double> tiempos, vacios;
     for (auto _ : state) {
         tiempos.push_back(arrancar(llena));
         state.SetIterationTime(tiempos.back());
         vacios.push_back(arrancar(vacia));
+        if (medida::fallido(state))
+            break;
     }
     using medida::mediana;
     state.counters["ms"] = mediana(tiempos) * 1000;

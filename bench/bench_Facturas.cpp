@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <limits>
 
 using generador::exigir;
 using medida::consulta;
@@ -82,7 +83,7 @@ struct ProgramaFacturas {
             : app(std::make_unique<FixedClock>(QDateTime(QDate(2013, 2, 15), QTime(10, 30))),
                   std::make_unique<UserStore>(dir.filePath("usuario.ini")))
     {
-        auto d = std::make_unique<ScriptedDialogs>();
+        auto d = medida::dialogos();
         dialogos = d.get();
         app.setDialogs(std::move(d));
         if (!CargarRutas(app, dir.filePath("Nubrovel")).isEmpty())
@@ -100,8 +101,12 @@ struct ProgramaFacturas {
 
 ProgramaFacturas &programaFacturas()
 {
-    static ProgramaFacturas p;
-    return p;
+    static std::unique_ptr<ProgramaFacturas> p;
+    if (!p) {
+        p = std::make_unique<ProgramaFacturas>();
+        alCerrar([] { p.reset(); });
+    }
+    return *p;
 }
 
 // A click as the mouse makes it, on a control of a window that is not shown.
@@ -120,10 +125,9 @@ void comando(FrmFac &w, facturas::Comando i)
     clic(w.findChild<QWidget *>(controlName("ImgSel", i)));
 }
 
-// The raw side of one month: its file opened and keyed as the program keys it (with the
-// key derived once from the password and the files' salt), the statements run, and
-// closed. The month an open window holds (exclusively) is read on the window's own
-// connection, `retenida`, as the program reads it.
+// The raw side of one month: its file opened as the program opens a month (Crudo.h),
+// the statements run, and closed. The month an open window holds (exclusively) is read
+// on the window's own connection, `retenida`, as the program reads it.
 void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *)> &trabajo,
               sqlite3 *retenida = nullptr)
 {
@@ -131,15 +135,9 @@ void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *
         trabajo(retenida);
         return;
     }
-    const QString ruta = facturas::archivoMes(app, m);
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        qFatal("cannot open the month");
-    const QByteArray clave = dbdetail::keySpec(ruta, ClaveBaseDatos(app));
-    sqlite3_key(db, clave.constData(), int(clave.size()));
-    consulta(db, "PRAGMA cipher_page_size = 4096");
+    sqlite3 *db = medida::abrir(facturas::archivoMes(app, m), ClaveBaseDatos(app), {QStringLiteral("TblDatos")});
     trabajo(db);
-    sqlite3_close(db);
+    medida::cerrar(db);
 }
 
 // The connection of the start-up month while a window holds it: a second holder of the
@@ -163,7 +161,10 @@ void BM_FacturasAbrir(benchmark::State &state)
             FrmFac w(p.app, ModoPaciente::general());
             w.close();
         },
-        [&] { mesCrudo(p.app, inicio, [](sqlite3 *db) { consulta(db, "SELECT \"NFact\" FROM \"TblDatos\""); }); });
+        [&] {
+            mesCrudo(p.app, inicio,
+                     [](sqlite3 *db) { consulta(db, "SELECT \"Id\", \"NFact\" FROM \"TblDatos\" ORDER BY \"Id\""); });
+        });
 }
 
 // The window opened, a typed name, the save command (its number checked free, the
@@ -184,9 +185,10 @@ void BM_FacturasEmitir(benchmark::State &state)
         [&] {
             const QByteArray numero = formats::numeroFactura(900000 + ++crudas).toUtf8();
             mesCrudo(p.app, inicio, [&](sqlite3 *db) {
-                consulta(db, "SELECT \"NFact\" FROM \"TblDatos\"");
+                consulta(db, "SELECT \"Id\", \"NFact\" FROM \"TblDatos\" ORDER BY \"Id\"");
                 consulta(db, "BEGIN");
-                consulta(db, "SELECT COUNT(*) FROM \"TblDatos\" WHERE \"NFact\" = ?", {numero});
+                consulta(db, "SELECT COUNT(*) FROM \"TblDatos\" WHERE (nub_fold(\"NFact\") = ?) AND \"Id\" <= ?",
+                         {numero, std::numeric_limits<qint64>::max()});
                 consulta(db,
                          "INSERT INTO \"TblDatos\" (\"FFact\", \"NFact\", \"NomFact\", \"NRegistro\", \"TelFact\", "
                          "\"Concepto\", \"Total\", \"Anulada\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -215,8 +217,11 @@ void BM_BuscarNumeroFacturas(benchmark::State &state)
                 mesCrudo(
                     p.app, m,
                     [](sqlite3 *db) {
-                        consulta(db, "SELECT \"Id\", \"FFact\", \"NomFact\" FROM \"TblDatos\" WHERE \"NFact\" = ?",
-                                 {QByteArray("00001234")});
+                        consulta(
+                            db,
+                            "SELECT \"Id\", \"FFact\", \"NomFact\" FROM \"TblDatos\" WHERE nub_cint(\"NFact\") = ? "
+                            "ORDER BY \"Id\"",
+                            {qint64(1234)});
                     },
                     retenido.db().handle());
         });
@@ -237,7 +242,7 @@ void BM_ResumenAnualFacturas(benchmark::State &state)
         [&] {
             for (const facturas::Mes m : facturas::mesesAnho(2012, facturas::mesInicio(p.app)))
                 mesCrudo(p.app, m, [](sqlite3 *db) {
-                    consulta(db, "SELECT \"NFact\", \"Total\", \"Anulada\" FROM \"TblDatos\" ORDER BY \"Id\"");
+                    consulta(db, "SELECT \"Id\", \"NFact\", \"Total\", \"Anulada\" FROM \"TblDatos\" ORDER BY \"Id\"");
                 });
         });
 }

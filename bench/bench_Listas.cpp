@@ -13,6 +13,7 @@
 #include "platform/ui/SortedList.h"
 
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -28,26 +29,30 @@ std::vector<IdList::Line> lineas()
 
 // A list shown, filled with 50,000 lines and painted.
 template <typename Lista>
-void llenar(benchmark::State &state, void (Lista::*rellenar)(std::vector<IdList::Line>))
+void llenar(benchmark::State &state, const std::function<void(Lista &, const std::vector<IdList::Line> &)> &rellenar)
 {
     aplicacion();
     Lista lista;
     lista.show();
     const std::vector<IdList::Line> l = lineas();
     medida::medir(state, [&] {
-        (lista.*rellenar)(l);
+        rellenar(lista, l);
         lista.viewport()->repaint();
     });
 }
 
 void BM_LlenarListaOrdenada(benchmark::State &state)
 {
-    llenar<SortedList>(state, &SortedList::setAll);
+    llenar<SortedList>(state, [](SortedList &lista, const std::vector<IdList::Line> &l) { lista.setAll(l); });
 }
 
+// The lines as a query hands them, already in the list's storage (a copy each time).
 void BM_LlenarLista(benchmark::State &state)
 {
-    llenar<IdList>(state, &IdList::setLines);
+    ListLines guardadas;
+    for (const IdList::Line &linea : lineas())
+        guardadas.append(linea.id, linea.text);
+    llenar<IdList>(state, [&](IdList &lista, const std::vector<IdList::Line> &) { lista.setLines(guardadas); });
 }
 
 void BM_AnadirALista(benchmark::State &state)

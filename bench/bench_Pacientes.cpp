@@ -15,6 +15,7 @@
 #include "platform/ui/SortedList.h"
 
 #include <QLineEdit>
+#include <memory>
 
 using medida::consulta;
 
@@ -143,39 +144,72 @@ void BM_GuardarPaciente(benchmark::State &state)
         });
 }
 
-// "ez" is in most Spanish surnames: about 47,000 lines at 100,000 patients.
-void BM_BuscarApellidos(benchmark::State &state)
+// "ez" is in most Spanish surnames: about 47,000 lines at 100,000 patients. Raw: the
+// program's query.
+void apellidosCrudos(sqlite3 *db)
 {
-    Programa &p = programa(int(state.range(0)));
-    FrmPacientes w(p.app);
-    w.ImgSel_Click(menu::kBuscar);
-    w.PicBuscar->TxtBuscar[1]->setText(QStringLiteral("ez"));
-    medida::medir(
-        state, [&] { w.ImgSel_Click(menu::kBuscarAhora); },
-        [&] {
-            consulta(p.app.BdPrincipal.handle(),
-                     "SELECT \"_Id\", \"Registro\", \"Apellidos\", \"Nombre\" FROM \"TblPacientes\" "
-                     "WHERE nub_instr(\"Apellidos\", ?) ORDER BY \"_Id\"",
-                     {QByteArray("ez")});
-        });
-    state.counters["lineas"] = w.PicBuscar->LstBuscar->count();
+    consulta(db,
+             "SELECT \"_Id\", \"Registro\", \"Apellidos\", \"Nombre\" FROM \"TblPacientes\" "
+             "WHERE nub_instr(\"Apellidos\", ?) ORDER BY \"_Id\"",
+             {QByteArray("ez")});
 }
 
-// Every patient, "surnames, first name", in Spanish order; raw: the same query, in the
-// order of the index on the lines' sort key.
-void BM_ListarTodos(benchmark::State &state)
+// Every patient, "surnames, first name", in Spanish order; raw: the program's query,
+// in the order of the index on the lines' sort key.
+void todosCrudos(sqlite3 *db)
+{
+    consulta(db, "SELECT \"_Id\", \"Apellidos\" || ', ' || \"Nombre\" FROM \"TblPacientes\" "
+                 "ORDER BY nub_orden(\"Apellidos\" || ', ' || \"Nombre\"), \"_Id\"");
+}
+
+// A command of the search panel, open with "ez" in the surnames box, that fills one of
+// its lists; raw, `crudo`.
+struct ComandoBuscar {
+    int comando;
+    const IdList *(*lista)(const PanelBuscar &);
+    void (*crudo)(sqlite3 *);
+};
+const ComandoBuscar kApellidos{menu::kBuscarAhora, [](const PanelBuscar &b) -> const IdList * { return b.LstBuscar; },
+                               apellidosCrudos};
+const ComandoBuscar kTodos{menu::kListarTodos, [](const PanelBuscar &b) -> const IdList * { return b.LstTodos; },
+                           todosCrudos};
+
+std::unique_ptr<FrmPacientes> panelBuscar(Programa &p)
+{
+    auto w = std::make_unique<FrmPacientes>(p.app);
+    w->ImgSel_Click(menu::kBuscar);
+    w->PicBuscar->TxtBuscar[1]->setText(QStringLiteral("ez"));
+    return w;
+}
+
+int lineas(const FrmPacientes &w, const ComandoBuscar &c)
+{
+    return c.lista(*w.PicBuscar)->count();
+}
+
+void BM_Buscar(benchmark::State &state, const ComandoBuscar &c)
 {
     Programa &p = programa(int(state.range(0)));
-    FrmPacientes w(p.app);
-    w.ImgSel_Click(menu::kBuscar);
+    const auto w = panelBuscar(p);
     medida::medir(
-        state, [&] { w.ImgSel_Click(menu::kListarTodos); },
+        state, [&] { w->ImgSel_Click(c.comando); }, [&] { c.crudo(p.app.BdPrincipal.handle()); });
+    state.counters["lineas"] = lineas(*w, c);
+}
+
+// The same on the first opening of a run (medirPrimeraVez).
+void BM_BuscarPrimeraVez(benchmark::State &state, const ComandoBuscar &c)
+{
+    Programa &p = programa(int(state.range(0)));
+    std::unique_ptr<FrmPacientes> w;
+    int n = 0;
+    medirPrimeraVez(
+        state, p, [&] { w = panelBuscar(p); }, [&] { w->ImgSel_Click(c.comando); },
         [&] {
-            consulta(p.app.BdPrincipal.handle(),
-                     "SELECT \"_Id\", \"Apellidos\" || ', ' || \"Nombre\" FROM \"TblPacientes\" "
-                     "ORDER BY nub_orden(\"Apellidos\" || ', ' || \"Nombre\"), \"_Id\"");
-        });
-    state.counters["lineas"] = w.PicBuscar->LstTodos->count();
+            n = lineas(*w, c);
+            w.reset();
+        },
+        c.crudo);
+    state.counters["lineas"] = n;
 }
 
 } // namespace
@@ -185,5 +219,7 @@ BENCHMARK(BM_PacienteSiguiente)->Apply(medida::tamanos);
 BENCHMARK(BM_PacienteCompletoSiguiente)->Apply(medida::tamanos)->Iterations(100);
 BENCHMARK(BM_ElegirEspecialidad)->Apply(medida::tamanos);
 BENCHMARK(BM_GuardarPaciente)->Apply(medida::tamanos);
-BENCHMARK(BM_BuscarApellidos)->Apply(medida::tamanos);
-BENCHMARK(BM_ListarTodos)->Apply(medida::tamanos);
+BENCHMARK_CAPTURE(BM_Buscar, Apellidos, kApellidos)->Apply(medida::tamanos);
+BENCHMARK_CAPTURE(BM_Buscar, Todos, kTodos)->Apply(medida::tamanos);
+BENCHMARK_CAPTURE(BM_BuscarPrimeraVez, Apellidos, kApellidos)->Apply(medida::tamanos);
+BENCHMARK_CAPTURE(BM_BuscarPrimeraVez, Todos, kTodos)->Apply(medida::tamanos);

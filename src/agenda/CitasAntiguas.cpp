@@ -4,7 +4,7 @@
 
 namespace agenda {
 
-bool esCitaAntigua(const QString &fcita, const QDate &hoy)
+bool esCitaAntigua(QByteArrayView fcita, const QDate &hoy)
 {
     const auto dia = formats::leerFecha(fcita);
     return dia && dia->daysTo(hoy) > DiasAntiguedad;

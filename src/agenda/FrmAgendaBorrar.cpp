@@ -16,13 +16,13 @@ const QString NoSePuedenEliminar = QStringLiteral("No se pueden eliminar las cit
 void FrmAgenda::AbrirBorrar()
 {
     PicBorrar->abrir();
-    const DbRead<QList<CitaListada>> antiguas = citasAntiguas(app, app.clock().hoy());
+    DbRead<ListLines> antiguas = citasAntiguas(app, app.clock().hoy());
     if (!antiguas) {
         PicBorrar->cerrar();
         AvisarLecturaFallida(app, QStringLiteral("las citas antiguas"));
         return;
     }
-    PicBorrar->llenar(*antiguas);
+    PicBorrar->llenar(std::move(*antiguas));
     LstCitas->setEnabled(false);
     ponerCajasSoloLectura(true);
 }

@@ -69,13 +69,9 @@ void PanelBorrar::cerrar()
     LstBorrar->clear();
 }
 
-void PanelBorrar::llenar(const QList<CitaListada> &citas)
+void PanelBorrar::llenar(ListLines citas)
 {
-    std::vector<IdList::Line> lineas;
-    lineas.reserve(citas.size());
-    for (const CitaListada &c : citas)
-        lineas.push_back({c.texto, c.id});
-    LstBorrar->setInOrder(std::move(lineas));
+    LstBorrar->setInOrder(std::move(citas));
     setTimerEnabled(TmrBorrar, false);
     LblBorrar->setText(QStringLiteral("T: ") + QString::number(LstBorrar->count()));
     CmdSeleccionar_Click(0);

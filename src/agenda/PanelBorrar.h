@@ -33,7 +33,7 @@ public:
     void cerrar();
     // Lists the old appointments, which come in the list's order (citasAntiguas), stops
     // the busy text, shows the count ("T: n") and selects every entry.
-    void llenar(const QList<CitaListada> &citas);
+    void llenar(ListLines citas);
     // The rows of the selected entries, from the first entry to the last.
     QList<qint64> seleccionadas() const;
 

@@ -135,16 +135,18 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres)
     return s;
 }
 
-DbRead<QList<CitaListada>> citasAntiguas(AppState &app, const QDate &hoy)
+DbRead<ListLines> citasAntiguas(AppState &app, const QDate &hoy)
 {
-    auto filas = app.RsAgenda->ListSorted(schema::LineaCita(), {FCita});
-    if (!filas)
-        return filas.status();
-    QList<CitaListada> antiguas;
-    for (RecordSet::SortedRow &fila : *filas) {
-        if (esCitaAntigua(fila.values[0], hoy))
-            antiguas.append({std::move(fila.line), fila.id});
-    }
+    RecordSet &rs = *app.RsAgenda;
+    ListLines antiguas;
+    antiguas.reserve(rs.RecordCount()); // the most that can be old
+    const DbStatus leidas = rs.ReadSorted(schema::LineaCita(), nullptr, {FCita},
+                                          [&](const RecordSet::ListedBytes &fila) {
+                                              if (esCitaAntigua(fila.value(1), hoy))
+                                                  antiguas.append(fila.id(), fila.value(0));
+                                          });
+    if (!leidas)
+        return leidas;
     return antiguas;
 }
 

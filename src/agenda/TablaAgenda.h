@@ -9,6 +9,7 @@
 #include "agenda/PacienteCita.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbRead.h"
+#include "platform/text/ListLines.h"
 
 #include <QDate>
 #include <QList>
@@ -59,7 +60,7 @@ DbStatus borrarCita(AppState &app, qint64 id, const NombresPaciente &nombres);
 // The old appointments on `hoy` (esCitaAntigua), read in one query in the Spanish
 // order of their entries "dd/mm/yyyy - <patient>" (schema::LineaCita), the order of
 // the purge list, with their rows. RsAgenda is left where it stood.
-DbRead<QList<CitaListada>> citasAntiguas(AppState &app, const QDate &hoy);
+DbRead<ListLines> citasAntiguas(AppState &app, const QDate &hoy);
 
 // Deletes exactly these rows (the patients' next check-up dates stay as they are).
 // All of them or none.

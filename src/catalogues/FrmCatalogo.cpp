@@ -278,7 +278,7 @@ void FrmCatalogo::buscar()
         mostrarRechazo(d_.textos.busquedaVacia);
         return;
     }
-    auto filas = rs().ListSorted(lineaNombres(), Criteria::instr(d_.campos[0].columna, buscado));
+    auto filas = rs().SortedLines(lineaNombres(), Criteria::instr(d_.campos[0].columna, buscado));
     if (!filas) {
         AvisarListaIlegible();
         return;
@@ -300,7 +300,7 @@ void FrmCatalogo::buscar()
 
 void FrmCatalogo::listarTodas()
 {
-    auto filas = rs().ListSorted(lineaNombres());
+    auto filas = rs().SortedLines(lineaNombres());
     if (!filas) {
         AvisarListaIlegible();
         return;
@@ -319,13 +319,8 @@ void FrmCatalogo::AvisarListaIlegible()
 
 // The names of these entries in LstTodas, each line with the row id of its entry, read
 // in one query in the list's order. The current record stays the entry shown.
-void FrmCatalogo::mostrarLista(std::vector<RecordSet::SortedRow> filas)
+void FrmCatalogo::mostrarLista(ListLines lineas)
 {
-    std::vector<IdList::Line> lineas;
-    lineas.reserve(filas.size());
-    for (RecordSet::SortedRow &fila : filas)
-        lineas.push_back({std::move(fila.line), fila.id});
-    filas = {};
     LstTodas->setInOrder(std::move(lineas));
     LstTodas->show();
     volverAlMostrado();

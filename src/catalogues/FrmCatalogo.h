@@ -126,7 +126,7 @@ private:
     void eliminar();
     void buscar();
     void listarTodas();
-    void mostrarLista(std::vector<RecordSet::SortedRow> filas);
+    void mostrarLista(ListLines lineas);
     void AvisarListaIlegible();
     void seleccionar();
     void guardar();

@@ -61,17 +61,12 @@ bool PanelMedicinas::vacia() const
 DbStatus PanelMedicinas::llenar(RecordSet &vademecum)
 {
     setTimerEnabled(TmrCargando, true);
-    auto filas = vademecum.ListSorted(schema::LineaMedicamento());
-    if (filas) {
-        std::vector<IdList::Line> medicinas;
-        medicinas.reserve(filas->size());
-        for (RecordSet::SortedRow &fila : *filas)
-            medicinas.push_back({std::move(fila.line), fila.id});
-        LstMedicinas->setInOrder(std::move(medicinas)); // every line unticked
-    }
+    auto medicinas = vademecum.SortedLines(schema::LineaMedicamento());
+    if (medicinas)
+        LstMedicinas->setInOrder(std::move(*medicinas)); // every line unticked
     setTimerEnabled(TmrCargando, false);
     LblTitDatos[5]->hide();
-    return filas.status();
+    return medicinas.status();
 }
 
 void PanelMedicinas::desmarcar()

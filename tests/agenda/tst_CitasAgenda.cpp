@@ -82,7 +82,7 @@ private slots:
     {
         QFETCH(QString, fcita);
         QFETCH(bool, antigua);
-        QCOMPARE(esCitaAntigua(fcita, QDate(2012, 4, 15)), antigua);
+        QCOMPARE(esCitaAntigua(fcita.toUtf8(), QDate(2012, 4, 15)), antigua);
     }
 
     void oldAcrossLeapDay()

@@ -2,6 +2,9 @@
 
 #include "platform/text/Formats.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace ficha {
 
 namespace {
@@ -17,17 +20,6 @@ QString mesesYDias(qint64 meses, qint64 dias)
 QString cortado(const QString &texto, int largo)
 {
     return texto.size() > largo ? texto.left(largo) + QStringLiteral("...") : texto;
-}
-
-bool soloCifras(const QString &t)
-{
-    if (t.isEmpty())
-        return false;
-    for (const QChar c : t) {
-        if (c < QChar('0') || c > QChar('9'))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -114,12 +106,28 @@ bool TieneFotoPropia(const QString &fotografia, const QString &rutaApp)
 
 QString RegistroMostrado(const QString &registro)
 {
-    bool esNumero = false;
-    const qint64 n = registro.toLongLong(&esNumero);
-    // Digits only: toLongLong alone would also take blanks and a sign.
-    if (!soloCifras(registro) || !esNumero)
+    const QByteArray utf8 = registro.toUtf8();
+    RegistroEscrito escrito;
+    return QString::fromUtf8(RegistroMostrado(utf8, escrito));
+}
+
+// Read and written by hand, with no string made: a search lists thousands at once.
+QByteArrayView RegistroMostrado(QByteArrayView registro, RegistroEscrito &escrito)
+{
+    const char *inicio = registro.data();
+    const char *fin = inicio + registro.size();
+    // Digits only: from_chars alone would also take a sign.
+    if (registro.isEmpty() || std::any_of(inicio, fin, [](char c) { return c < '0' || c > '9'; }))
         return registro;
-    return formats::registro(n);
+    qint64 n = 0;
+    if (const auto leido = std::from_chars(inicio, fin, n); leido.ec != std::errc() || leido.ptr != fin)
+        return registro; // too large for a number
+    char cifras[20];
+    const int largo = int(std::to_chars(cifras, cifras + sizeof cifras, n).ptr - cifras);
+    const int ceros = std::max(0, 10 - largo);
+    std::fill_n(escrito.begin(), ceros, '0');
+    std::copy_n(cifras, largo, escrito.begin() + ceros);
+    return QByteArrayView(escrito.data(), ceros + largo);
 }
 
 std::array<QString, 6> CabecerasPaciente(const DatosCabecera &d)

@@ -2,6 +2,7 @@
 // What loading a patient works out from the stored fields, without widgets: the age
 // text, the default picture by age and sex, the record number in ten digits and the
 // six header labels.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,10 @@ bool TieneFotoPropia(const QString &fotografia, const QString &rutaApp);
 // The stored Registro as box 4 shows it: digits zero-padded to ten ("0000000042"),
 // a longer number whole, a value that is not a number unchanged.
 QString RegistroMostrado(const QString &registro);
+// The same from the stored UTF-8, written in `escrito` when it changes (a long list's
+// lines are made of the bytes read, with no string per line).
+using RegistroEscrito = std::array<char, 20>;
+QByteArrayView RegistroMostrado(QByteArrayView registro, RegistroEscrito &escrito);
 
 // The six header labels, LblDatosPaciente(0) to (5).
 struct DatosCabecera {

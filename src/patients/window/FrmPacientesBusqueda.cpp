@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QStringBuilder>
 
 namespace {
 
@@ -99,20 +98,23 @@ void FrmPacientes::Buscar()
     const Criteria contiene = Criteria::instr(QLatin1String(kCamposBuscados[caja]), PicBuscar->TxtBuscar[caja]->text());
 
     IdList *lista = PicBuscar->LstBuscar;
-    const auto filas = app_.RsPacientes->List(
-        contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")});
-    if (!filas) {
+    // Each line made straight from the bytes read into the list's storage, sized for
+    // every patient (the most the search can find).
+    ListLines lineas;
+    lineas.reserve(app_.RsPacientes->RecordCount());
+    ficha::RegistroEscrito registro;
+    const DbStatus leidas = app_.RsPacientes->ReadRows(
+        contiene, {QStringLiteral("Registro"), QStringLiteral("Apellidos"), QStringLiteral("Nombre")},
+        [&](const RecordSet::ListedBytes &fila) {
+            lineas.append(fila.id(), {ficha::RegistroMostrado(fila.value(0), registro), " | ", fila.value(1), ", ",
+                                      fila.value(2)});
+        });
+    if (!leidas) {
         // Not "not found": the list stays empty, and says why.
-        lista->setLines({});
+        lista->clear();
         AvisarLecturaFallida(app_, QStringLiteral("los pacientes buscados"));
         return;
     }
-    std::vector<IdList::Line> lineas;
-    lineas.reserve(filas->size());
-    for (const RecordSet::ListedRow &fila : *filas)
-        lineas.push_back({ficha::RegistroMostrado(fila.values[0]) % QLatin1String(" | ") % fila.values[1]
-                              % QLatin1String(", ") % fila.values[2],
-                          fila.id});
     lista->setLines(std::move(lineas));
     if (lista->count() == 0)
         app_.dialogs().message(QStringLiteral("Resultado de la búsqueda"),
@@ -132,18 +134,14 @@ void FrmPacientes::ListarTodos()
 
     SortedList *lista = PicBuscar->LstTodos;
     // Read in the list's order from the index on the lines: nothing sorts them here.
-    auto filas = app_.RsPacientes->ListSorted(schema::LineaPaciente());
-    if (!filas) {
+    auto lineas = app_.RsPacientes->SortedLines(schema::LineaPaciente());
+    if (!lineas) {
         AvisarLecturaFallida(app_, QStringLiteral("los nombres de los pacientes"));
         return;
     }
     lista->show();
     lista->raise();
-    std::vector<IdList::Line> lineas;
-    lineas.reserve(filas->size());
-    for (RecordSet::SortedRow &fila : *filas)
-        lineas.push_back({std::move(fila.line), fila.id});
-    lista->setInOrder(std::move(lineas));
+    lista->setInOrder(std::move(*lineas));
     lista->setFocus();
 }
 

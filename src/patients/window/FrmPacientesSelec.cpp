@@ -92,8 +92,8 @@ void FrmPacientes::AbrirSelec(bool enfermedades)
     } else {
         // Every name of the catalogue, with the row id of its entry, read in one query
         // in the list's order; the catalogue is left past its last entry.
-        auto filas = rs->ListSorted(enfermedades ? schema::LineaEnfermedad() : schema::LineaMedicamento());
-        if (!filas) {
+        auto lineas = rs->SortedLines(enfermedades ? schema::LineaEnfermedad() : schema::LineaMedicamento());
+        if (!lineas) {
             // Not an empty catalogue: the panel closes, and says why.
             setTimerEnabled(PicSelec->TmrCargando, false);
             PicSelec->hide();
@@ -101,11 +101,7 @@ void FrmPacientes::AbrirSelec(bool enfermedades)
                                                     : QStringLiteral("los medicamentos del catálogo"));
             return;
         }
-        std::vector<IdList::Line> lineas;
-        lineas.reserve(filas->size());
-        for (RecordSet::SortedRow &fila : *filas)
-            lineas.push_back({std::move(fila.line), fila.id});
-        lista->setInOrder(std::move(lineas));
+        lista->setInOrder(std::move(*lineas));
         rs->MoveLast();
         rs->MoveNext();
         lista->clearSelection();

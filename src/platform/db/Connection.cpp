@@ -244,15 +244,20 @@ qint64 Query::int64(int column) const
 
 QString Query::text(int column) const
 {
+    return QString::fromUtf8(utf8(column));
+}
+
+QByteArrayView Query::utf8(int column) const
+{
     if (!stmt_)
-        return QString();
+        return {};
     const auto *s = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
     const int n = sqlite3_column_bytes(stmt_, column);
     if (n > 0 && std::memchr(s, 0, size_t(n))) {
         c_.readFailed("una página leída como ceros");
-        return QString();
+        return {};
     }
-    return QString::fromUtf8(s, n);
+    return QByteArrayView(s, n);
 }
 
 } // namespace dbdetail

@@ -106,6 +106,9 @@ public:
     int step(); // SQLITE_ROW, SQLITE_DONE or an error code
     qint64 int64(int column) const;
     QString text(int column) const;
+    // The UTF-8 bytes of a column as SQLite holds them, valid until the next step;
+    // empty, and the read recorded as failed, when they hold a NUL.
+    QByteArrayView utf8(int column) const;
 
 private:
     Connection &c_;

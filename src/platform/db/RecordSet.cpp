@@ -353,18 +353,56 @@ DbRead<std::vector<RecordSet::ListedRow>> RecordSet::ListAll(const QStringList &
     return list(nullptr, fields);
 }
 
-DbRead<std::vector<RecordSet::SortedRow>> RecordSet::ListSorted(const schema::Line &line, const QStringList &fields)
+qint64 RecordSet::ListedBytes::id() const
 {
-    return listSorted(nullptr, fields, line);
+    return q_.int64(0);
 }
 
-DbRead<std::vector<RecordSet::SortedRow>> RecordSet::ListSorted(const schema::Line &line, const Criteria &criteria,
-                                                                const QStringList &fields)
+QByteArrayView RecordSet::ListedBytes::value(int i) const
+{
+    return q_.utf8(i + 1);
+}
+
+DbStatus RecordSet::ReadSorted(const schema::Line &line, const Criteria *criteria, const QStringList &fields,
+                               const std::function<void(const ListedBytes &)> &row)
+{
+    std::optional<SqlCriteria> sql;
+    if (criteria && !(sql = sqlOf(*criteria, table_)))
+        return badCriteria();
+    return runList(sql ? &*sql : nullptr, fields, &line, [&](Query &q) { row(ListedBytes(q)); });
+}
+
+DbStatus RecordSet::ReadRows(const Criteria &criteria, const QStringList &fields,
+                             const std::function<void(const ListedBytes &)> &row)
 {
     const auto sql = sqlOf(criteria, table_);
     if (!sql)
         return badCriteria();
-    return listSorted(&*sql, fields, line);
+    return runList(&*sql, fields, nullptr, [&](Query &q) { row(ListedBytes(q)); });
+}
+
+DbRead<ListLines> RecordSet::SortedLines(const schema::Line &line)
+{
+    return sortedLines(line, nullptr);
+}
+
+DbRead<ListLines> RecordSet::SortedLines(const schema::Line &line, const Criteria &criteria)
+{
+    return sortedLines(line, &criteria);
+}
+
+// Sized for every row of the table, the most that criteria can match: room that a
+// narrower list does not fill is never written, and the storage moves nowhere while
+// it fills.
+DbRead<ListLines> RecordSet::sortedLines(const schema::Line &line, const Criteria *criteria)
+{
+    ListLines lines;
+    lines.reserve(RecordCount());
+    const DbStatus read = ReadSorted(line, criteria, {},
+                                     [&](const ListedBytes &r) { lines.append(r.id(), r.value(0)); });
+    if (!read)
+        return read;
+    return lines;
 }
 
 // The rows are read straight into the vector handed back: a failure drops them.
@@ -376,24 +414,6 @@ DbRead<std::vector<RecordSet::ListedRow>> RecordSet::list(const SqlCriteria *whe
         row.values.reserve(fields.size());
         for (int c = 0; c < fields.size(); ++c)
             row.values << q.text(c + 1);
-        rows.push_back(std::move(row));
-    });
-    if (!read)
-        return read;
-    return rows;
-}
-
-DbRead<std::vector<RecordSet::SortedRow>> RecordSet::listSorted(const SqlCriteria *where, const QStringList &fields,
-                                                                const schema::Line &line)
-{
-    std::vector<SortedRow> rows;
-    const DbStatus read = runList(where, fields, &line, [&](Query &q) {
-        SortedRow row{q.int64(0), q.text(1), {}};
-        if (!fields.isEmpty()) {
-            row.values.reserve(fields.size());
-            for (int c = 0; c < fields.size(); ++c)
-                row.values << q.text(c + 2);
-        }
         rows.push_back(std::move(row));
     });
     if (!read)

@@ -28,6 +28,7 @@
 #include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbRead.h"
+#include "platform/text/ListLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -100,21 +101,38 @@ public:
     // moving. Empty for criteria that find nothing.
     DbRead<std::vector<ListedRow>> List(const Criteria &criteria, const QStringList &fields);
     DbRead<std::vector<ListedRow>> ListAll(const QStringList &fields);
-    // A row of a sorted list: its row id, its line and the values of the fields asked
-    // for besides.
-    struct SortedRow {
-        qint64 id = 0;
-        QString line;
-        QStringList values;
+    // A row as a long list reads it: its row id and the UTF-8 bytes of its values as
+    // the file holds them, valid only during the call that hands it, so that a list
+    // takes them straight into its own storage (ListLines) with no string per row.
+    class ListedBytes {
+    public:
+        qint64 id() const;
+        // Value i: of ReadSorted, the line (0) and then the fields asked for besides;
+        // of ReadRows, the fields asked for.
+        QByteArrayView value(int i) const;
+
+    private:
+        friend class RecordSet;
+        explicit ListedBytes(const dbdetail::Query &q) : q_(q) { }
+        const dbdetail::Query &q_;
     };
-    // Every row, or the rows matching the criteria, in the order of their lines in
-    // Spanish order (schema::Line), rows with the same line in table order: the order
-    // a SortedList gives them. The schema's index on a line (schema::LineaPaciente...)
-    // hands them without sorting; any other line of the table's fields is sorted by
-    // SQLite.
-    DbRead<std::vector<SortedRow>> ListSorted(const schema::Line &line, const QStringList &fields = {});
-    DbRead<std::vector<SortedRow>> ListSorted(const schema::Line &line, const Criteria &criteria,
-                                              const QStringList &fields = {});
+    // Every row, or the rows matching the criteria (null for every row), in the order of
+    // their lines in Spanish order (schema::Line), rows with the same line in table
+    // order: the order a SortedList gives them. The schema's index on a line
+    // (schema::LineaPaciente...) hands them without sorting; any other line of the
+    // table's fields is sorted by SQLite. Each row read is handed to `row`; a failure
+    // when the query cannot run or a row could not be read.
+    DbStatus ReadSorted(const schema::Line &line, const Criteria *criteria, const QStringList &fields,
+                        const std::function<void(const ListedBytes &)> &row);
+    // The rows matching the criteria in table order, each handed to `row` with the
+    // values of `fields`.
+    DbStatus ReadRows(const Criteria &criteria, const QStringList &fields,
+                      const std::function<void(const ListedBytes &)> &row);
+    // The lines of every row, or of the rows matching the criteria, in that order with
+    // their row ids, read in one pass straight into a list's storage, which is sized
+    // first from the count of rows the record set holds.
+    DbRead<ListLines> SortedLines(const schema::Line &line);
+    DbRead<ListLines> SortedLines(const schema::Line &line, const Criteria &criteria);
 
     // --- Numbering ------------------------------------------------------------------------
     // The number to give a new row in a field that numbers the rows (a record number):
@@ -176,8 +194,7 @@ private:
     // One query over the rows matching `where` (every row for nullptr), in row id
     // order or in the order of a line (then the line is the row's first value).
     DbRead<std::vector<ListedRow>> list(const SqlCriteria *where, const QStringList &fields);
-    DbRead<std::vector<SortedRow>> listSorted(const SqlCriteria *where, const QStringList &fields,
-                                              const schema::Line &line);
+    DbRead<ListLines> sortedLines(const schema::Line &line, const Criteria *criteria);
     // Runs the query of a list, calling `row` on each row; a failure when it cannot run
     // or a row could not be read.
     DbStatus runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,

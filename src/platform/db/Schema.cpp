@@ -114,7 +114,7 @@ const Line &LineaMedicamento()
 //   the old appointments), an index on the sort key of its line, the row id and the
 //   line's fields, read in its order without sorting and without the records.
 // The expressions must match the ones the criteria and the lists produce
-// (CriteriaSql.cpp, RecordSet::ListSorted). Every statement says IF NOT EXISTS: the
+// (CriteriaSql.cpp, RecordSet::ReadSorted). Every statement says IF NOT EXISTS: the
 // indexes a file lacks are added when it is opened (Database.cpp).
 
 const Table &TblPacientes()

@@ -62,7 +62,7 @@ QByteArray sortKeySql(const Line &line);
 
 // The long lists in Spanish order, each with an index of its table on the line's sort
 // key, the row id and the line's fields, which hands the rows in order with their
-// fields (RecordSet::ListSorted): every patient "Apellidos, Nombre", the old
+// fields (RecordSet::ReadSorted): every patient "Apellidos, Nombre", the old
 // appointments "FCita - Paciente", and the names of the two catalogues.
 const Line &LineaPaciente();
 const Line &LineaCita();

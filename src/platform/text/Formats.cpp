@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace formats {
 
@@ -17,26 +18,42 @@ QString fecha(const QDate &d)
         .arg(d.year(), 4, 10, QChar('0'));
 }
 
-std::optional<QDate> leerFecha(const QString &text)
+namespace {
+
+// Exactly "dd/mm/yyyy" with ASCII digits, read by hand: lists check thousands of dates
+// at once. `Text` is a view of UTF-16 or UTF-8: a date is ASCII, so its units are the
+// same.
+template <typename Text>
+std::optional<QDate> fechaDe(Text text)
 {
-    // Exactly "dd/mm/yyyy" with ASCII digits, read by hand: lists check thousands of
-    // dates at once.
-    if (text.size() != 10 || text[2] != u'/' || text[5] != u'/')
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/')
         return std::nullopt;
     int campos[3] = {0, 0, 0};
     const int inicio[3] = {0, 3, 6}, largo[3] = {2, 2, 4};
     for (int c = 0; c < 3; ++c) {
         for (int i = inicio[c]; i < inicio[c] + largo[c]; ++i) {
-            const char16_t d = text[i].unicode();
-            if (d < u'0' || d > u'9')
+            const auto d = text[i];
+            if (d < '0' || d > '9')
                 return std::nullopt;
-            campos[c] = campos[c] * 10 + (d - u'0');
+            campos[c] = campos[c] * 10 + (d - '0');
         }
     }
     const QDate d(campos[2], campos[1], campos[0]);
     if (!d.isValid())
         return std::nullopt;
     return d;
+}
+
+} // namespace
+
+std::optional<QDate> leerFecha(const QString &text)
+{
+    return fechaDe(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), size_t(text.size())));
+}
+
+std::optional<QDate> leerFecha(QByteArrayView utf8)
+{
+    return fechaDe(std::string_view(utf8.data(), size_t(utf8.size())));
 }
 
 QString nombreMes(int month)

@@ -2,6 +2,7 @@
 // The text forms in which the program stores and shows values. Every stored value is
 // text: dates "dd/mm/yyyy", decimals with a comma, money "#,##0.00" held as whole
 // cents, record numbers with ten digits, invoice numbers with eight.
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -14,6 +15,7 @@ QString fecha(const QDate &d);
 // Reads a date typed by the user: exactly "dd/mm/yyyy" (ten characters, two "/")
 // and a real calendar day. Anything else gives no date.
 std::optional<QDate> leerFecha(const QString &text);
+std::optional<QDate> leerFecha(QByteArrayView utf8);
 
 // The Spanish long date, "jueves, 15 de marzo de 2012", from fixed Spanish names.
 QString fechaLarga(const QDate &d);

@@ -11,15 +11,15 @@ public:
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
-        return parent.isValid() ? 0 : int(texts.size());
+        return parent.isValid() ? 0 : int(lines.size());
     }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= int(texts.size()))
+        if (!index.isValid() || index.row() >= int(lines.size()))
             return {};
         if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
-            return texts[index.row()];
+            return lines.text(index.row());
         if (role == Qt::CheckStateRole && checkable)
             return checked[index.row()] ? Qt::Checked : Qt::Unchecked;
         return {};
@@ -33,7 +33,7 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (!checkable || role != Qt::CheckStateRole || !index.isValid() || index.row() >= int(texts.size()))
+        if (!checkable || role != Qt::CheckStateRole || !index.isValid() || index.row() >= int(lines.size()))
             return false;
         checked[index.row()] = value.toInt() == Qt::Checked;
         emit dataChanged(index, index, {Qt::CheckStateRole});
@@ -44,46 +44,36 @@ public:
     {
         beginResetModel();
         checkable = on;
-        checked.assign(on ? texts.size() : 0, 0);
+        checked.assign(on ? lines.size() : 0, 0);
         endResetModel();
     }
 
     void setAllChecked(bool on)
     {
         std::fill(checked.begin(), checked.end(), char(on));
-        if (!texts.empty())
-            emit dataChanged(index(0, 0), index(int(texts.size()) - 1, 0), {Qt::CheckStateRole});
+        if (!lines.empty())
+            emit dataChanged(index(0, 0), index(int(lines.size()) - 1, 0), {Qt::CheckStateRole});
     }
 
-    void reset(std::vector<IdList::Line> lines)
+    // The lines are taken as they are: one reset of the view, nothing copied.
+    void reset(ListLines newLines)
     {
         beginResetModel();
-        texts.clear();
-        ids.clear();
-        texts.reserve(lines.size());
-        ids.reserve(lines.size());
-        for (IdList::Line &l : lines) {
-            texts.push_back(std::move(l.text));
-            ids.push_back(l.id);
-        }
-        texts.shrink_to_fit();
-        ids.shrink_to_fit();
-        checked.assign(checkable ? texts.size() : 0, 0);
+        lines = std::move(newLines);
+        checked.assign(checkable ? lines.size() : 0, 0);
         endResetModel();
     }
 
-    void insert(int row, IdList::Line line)
+    void insert(int row, const IdList::Line &line)
     {
         beginInsertRows(QModelIndex(), row, row);
-        texts.insert(texts.begin() + row, std::move(line.text));
-        ids.insert(ids.begin() + row, line.id);
+        lines.insert(row, line.text, line.id);
         if (checkable)
             checked.insert(checked.begin() + row, 0);
         endInsertRows();
     }
 
-    std::vector<QString> texts;
-    std::vector<qint64> ids;
+    ListLines lines;
     bool checkable = false;
     std::vector<char> checked; // one per row while checkable, else empty
 };
@@ -99,7 +89,16 @@ IdList::IdList(QWidget *parent) : QListView(parent), model_(new IdListModel(this
             [this](const QModelIndex &current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
 }
 
-void IdList::setLines(std::vector<Line> lines)
+void IdList::setLines(const std::vector<Line> &lines)
+{
+    ListLines l;
+    l.reserve(qsizetype(lines.size()));
+    for (const Line &line : lines)
+        l.append(line.id, line.text);
+    setLines(std::move(l));
+}
+
+void IdList::setLines(ListLines lines)
 {
     // Clearing the selection first reports the loss of the current row, as a list
     // emptied and refilled does.
@@ -109,36 +108,39 @@ void IdList::setLines(std::vector<Line> lines)
 
 void IdList::clear()
 {
-    setLines({});
+    setLines(ListLines());
 }
 
 int IdList::count() const
 {
-    return int(model_->texts.size());
+    return int(model_->lines.size());
 }
 
 QString IdList::text(int row) const
 {
-    return row >= 0 && row < count() ? model_->texts[row] : QString();
+    return row >= 0 && row < count() ? model_->lines.text(row) : QString();
 }
 
 qint64 IdList::id(int row) const
 {
-    return row >= 0 && row < count() ? model_->ids[row] : 0;
+    return row >= 0 && row < count() ? model_->lines.id(row) : 0;
 }
 
 int IdList::rowOfId(qint64 id) const
 {
-    const auto &ids = model_->ids;
+    const auto &ids = model_->lines.ids();
     const auto it = std::find(ids.begin(), ids.end(), id);
     return it == ids.end() ? -1 : int(it - ids.begin());
 }
 
 int IdList::rowOfText(const QString &text) const
 {
-    const auto &texts = model_->texts;
-    const auto it = std::find(texts.begin(), texts.end(), text);
-    return it == texts.end() ? -1 : int(it - texts.begin());
+    const QByteArray utf8 = text.toUtf8();
+    for (int row = 0; row < count(); ++row) {
+        if (model_->lines.utf8(row) == utf8)
+            return row;
+    }
+    return -1;
 }
 
 int IdList::currentRow() const
@@ -174,10 +176,10 @@ std::vector<int> IdList::selectedRows() const
     return rows;
 }
 
-int IdList::insertLine(int row, Line line)
+int IdList::insertLine(int row, const Line &line)
 {
     row = std::clamp(row, 0, count());
-    model_->insert(row, std::move(line));
+    model_->insert(row, line);
     return row;
 }
 

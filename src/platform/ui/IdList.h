@@ -1,11 +1,12 @@
 #pragma once
 // A list box whose lines keep a number each (a row id, a record number), shown in the
-// order given. The lines live in a model of two plain arrays (texts and numbers), so a
-// list of 100,000 lines fills, selects and clears in one step each and holds no more
-// than its texts: no widget item per line.
+// order given. The lines live in a model over their storage (platform/text/ListLines.h:
+// their UTF-8 in one buffer and their numbers), so a list of 100,000 lines fills,
+// selects and clears in one step each and holds no more than its texts: no widget item
+// and no string per line.
 //
 //   IdList *LstBuscar = new IdList(panel);
-//   LstBuscar->setLines(std::move(lines));            // every line at once
+//   LstBuscar->setLines(std::move(lines));            // every line at once, taken whole
 //   qint64 fila = LstBuscar->id(LstBuscar->currentRow());
 //   LstBuscar->selectAll(); LstBuscar->clearSelection(); // one range, one call
 //   for (int row : LstBuscar->selectedRows()) ...      // ascending
@@ -13,6 +14,8 @@
 //   LstMedicinas->setCheckable(true); ... LstMedicinas->checkedRows();
 //
 // Lines are single lines of the list's font: every line is as tall as the first.
+#include "platform/text/ListLines.h"
+
 #include <QListView>
 #include <QString>
 #include <vector>
@@ -29,8 +32,9 @@ public:
 
     explicit IdList(QWidget *parent = nullptr);
 
-    // Replaces every line with these, in this order.
-    void setLines(std::vector<Line> lines);
+    // Replaces every line with these, in this order; the storage is taken as it is.
+    void setLines(ListLines lines);
+    void setLines(const std::vector<Line> &lines);
     void clear();
 
     int count() const;
@@ -64,7 +68,7 @@ signals:
 
 protected:
     // Inserts one line at a row (0 to count()) and gives that row.
-    int insertLine(int row, Line line);
+    int insertLine(int row, const Line &line);
 
 private:
     IdListModel *model_;

@@ -40,7 +40,7 @@ struct Clave {
 
 } // namespace
 
-void SortedList::setAll(std::vector<Line> lines)
+void SortedList::setAll(const std::vector<Line> &lines)
 {
     QByteArray buffer;
     std::vector<Clave> claves(lines.size());
@@ -72,15 +72,15 @@ void SortedList::setAll(std::vector<Line> lines)
         return a.linea < b.linea;
     });
     buffer = {};
-    std::vector<Line> sorted;
-    sorted.reserve(lines.size());
+    ListLines sorted;
+    sorted.reserve(qsizetype(lines.size()));
     for (const Clave &c : claves)
-        sorted.push_back(std::move(lines[c.linea]));
+        sorted.append(lines[c.linea].id, lines[c.linea].text);
     claves = {};
     setLines(std::move(sorted));
 }
 
-void SortedList::setInOrder(std::vector<Line> lines)
+void SortedList::setInOrder(ListLines lines)
 {
     setLines(std::move(lines));
 }

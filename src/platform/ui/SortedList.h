@@ -6,9 +6,9 @@
 //   SortedList *LstTodas = new SortedList(panel);
 //   int row = LstTodas->add("Gripe", rowId);   // where it went
 //   qint64 id = LstTodas->id(LstTodas->currentRow());
-//   LstTodos->setAll(std::move(lines));        // a whole list at once, sorted once
-//   LstTodos->setInOrder(std::move(lines));    // already in that order (a query ordered
-//                                              // by the sort key, platform/db/Schema.h)
+//   LstTodos->setAll(lines);                   // a whole list at once, sorted once
+//   LstTodos->setInOrder(std::move(lines));    // already in that order (read in the order
+//                                              // of the sort key, RecordSet::SortedLines)
 //
 //   std::sort(v.begin(), v.end(), spanishLess);  // the same order for plain texts
 #include "platform/text/SpanishOrder.h"
@@ -22,11 +22,12 @@ public:
     // it went to.
     int add(const QString &text, qint64 id = 0);
     // Replaces every line with these, in the order add() would give, sorted once.
-    void setAll(std::vector<Line> lines);
+    void setAll(const std::vector<Line> &lines);
     // Replaces every line with these, which are in that order already, ties in the
     // order add() would give (rows read in the order of their sort key, then of their
-    // row id); nothing checks it.
-    void setInOrder(std::vector<Line> lines);
+    // row id); nothing checks it, and no sort key is worked out. The storage is taken
+    // as it is.
+    void setInOrder(ListLines lines);
 
 private:
     using IdList::setLines; // lines come in through add() and setAll(), sorted

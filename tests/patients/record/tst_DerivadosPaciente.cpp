@@ -112,13 +112,22 @@ private slots:
         QCOMPARE(GeneroGuardado(true), QString("Mujer"));
         QCOMPARE(GeneroGuardado(false), QString("Hombre"));
 
-        QCOMPARE(RegistroMostrado("42"), QString("0000000042"));
-        QCOMPARE(RegistroMostrado("00042"), QString("0000000042"));
-        QCOMPARE(RegistroMostrado("9999999999"), QString("9999999999"));
-        QCOMPARE(RegistroMostrado("123456789012"), QString("123456789012"));
-        QCOMPARE(RegistroMostrado("12a"), QString("12a"));
-        QCOMPARE(RegistroMostrado(" 42"), QString(" 42"));
-        QCOMPARE(RegistroMostrado(""), QString(""));
+        // As box 4 shows it, and as a list line made from the stored bytes.
+        const QList<std::pair<QString, QString>> registros{{"42", "0000000042"},
+                                                           {"00042", "0000000042"},
+                                                           {"9999999999", "9999999999"},
+                                                           {"123456789012", "123456789012"},
+                                                           {"12a", "12a"},
+                                                           {" 42", " 42"},
+                                                           {"", ""},
+                                                           {"99999999999999999999", "99999999999999999999"},
+                                                           {"-4", "-4"},
+                                                           {"Nº 4", "Nº 4"}};
+        for (const auto &[guardado, mostrado] : registros) {
+            QCOMPARE(RegistroMostrado(guardado), mostrado);
+            RegistroEscrito escrito;
+            QCOMPARE(QString::fromUtf8(RegistroMostrado(guardado.toUtf8(), escrito)), mostrado);
+        }
     }
 
     void headerLabels()

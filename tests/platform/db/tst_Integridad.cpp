@@ -96,10 +96,21 @@ const Lectura kLecturas[] = {
          const auto filas = rs.List(Criteria::instr("Historial", "esfuerzo"), {"Historial"});
          return comprobada(filas.ok() ? DbRead<QString>(filas->at(0).values.at(0)) : filas.status(), h);
      }},
-    {"a sorted list",
+    {"the rows found read as bytes",
      [](RecordSet &rs, const QString &h) {
-         const auto filas = rs.ListSorted(schema::LineaPaciente(), {"Historial"});
-         return comprobada(filas.ok() ? DbRead<QString>(filas->back().values.at(0)) : filas.status(), h);
+         QString hallado;
+         const DbStatus leida = rs.ReadRows(
+             Criteria::instr("Historial", "esfuerzo"), {"Historial"},
+             [&](const RecordSet::ListedBytes &f) { hallado = QString::fromUtf8(f.value(0)); });
+         return comprobada(leida.ok() ? DbRead<QString>(hallado) : leida, h);
+     }},
+    {"a sorted list read as bytes",
+     [](RecordSet &rs, const QString &h) {
+         QString ultimo;
+         const DbStatus leida = rs.ReadSorted(
+             schema::LineaPaciente(), nullptr, {"Historial"},
+             [&](const RecordSet::ListedBytes &f) { ultimo = QString::fromUtf8(f.value(1)); });
+         return comprobada(leida.ok() ? DbRead<QString>(ultimo) : leida, h);
      }},
     {"a count",
      [](RecordSet &rs, const QString &) { return comprobada(rs.Count(Criteria::instr("Historial", "esfuerzo")), 1); }},

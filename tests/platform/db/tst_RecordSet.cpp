@@ -169,7 +169,7 @@ const Case cases[] = {
              names << row.values.value(0);
          return names.join(' ') + " | " + read(rs.List(Criteria::eq("Enfermedad", "Zika"), {})) + ' '
                 + read(rs.ListAll({"Nombre"})) + ' ' + read(rs.List(Criteria::eq("Nombre", "Ana"), {"Enfermedad"}))
-                + ' ' + read(rs.ListSorted(schema::LineaPaciente()));
+                + ' ' + read(rs.SortedLines(schema::LineaPaciente()));
      },
      "Asma Bronquitis Catarro Dengue Eccema | 0 rows [UnknownField] [BadCriteria] [UnknownField]"},
     {"find next from bof starts at the first",
@@ -383,16 +383,25 @@ private slots:
         for (const auto &[linea, id] : esperadas)
             conIds << linea + '#' + QString::number(id);
 
-        const auto lineas = [](const std::vector<RecordSet::SortedRow> &filas) {
+        const auto lineas = [](const ListLines &l) {
             QStringList out;
-            for (const RecordSet::SortedRow &fila : filas)
-                out << fila.line + '#' + QString::number(fila.id)
-                           + (fila.values.isEmpty() ? "" : '/' + fila.values.join('/'));
+            for (qsizetype i = 0; i < l.size(); ++i)
+                out << l.text(i) + '#' + QString::number(l.id(i));
             return out;
         };
-        QCOMPARE(lineas(*pacientes->ListSorted(schema::LineaPaciente())), conIds);
+        QCOMPARE(lineas(*pacientes->SortedLines(schema::LineaPaciente())), conIds);
+        const Criteria conEnie = Criteria::instr("Apellidos", "ñ");
+        QCOMPARE(lineas(*pacientes->SortedLines(schema::LineaPaciente(), conEnie)),
+                 (QStringList{"Núñez, Eva#5", "Nuñez, Luis#4", "Ñandú, Zoe#11", "Oñate, Íñigo#9"}));
 
-        QCOMPARE(lineas(*pacientes->ListSorted(schema::LineaPaciente(), Criteria::instr("Apellidos", "ñ"), {"Nombre"})),
+        // Fields besides the line come after it.
+        QStringList conNombre;
+        QVERIFY(
+            pacientes->ReadSorted(schema::LineaPaciente(), &conEnie, {"Nombre"}, [&](const RecordSet::ListedBytes &r) {
+                conNombre << QString::fromUtf8(r.value(0)) + '#' + QString::number(r.id()) + '/'
+                                 + QString::fromUtf8(r.value(1));
+            }));
+        QCOMPARE(conNombre,
                  (QStringList{"Núñez, Eva#5/Eva", "Nuñez, Luis#4/Luis", "Ñandú, Zoe#11/Zoe", "Oñate, Íñigo#9/Íñigo"}));
 
         // No statement of the connection that lists in that order ever sorted.
@@ -403,7 +412,7 @@ private slots:
                 QCOMPARE(sqlite3_stmt_status(s, SQLITE_STMTSTATUS_SORT, 0), 0);
             }
         }
-        QCOMPARE(listados, 2);
+        QCOMPARE(listados, 3);
     }
 
     // The row id order is insertion order and survives reopening; a deleted last row's

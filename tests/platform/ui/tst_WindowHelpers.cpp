@@ -160,6 +160,33 @@ private slots:
         QCOMPARE(all, QStringList({"acido5", "Ácido4", "Nube3", "ñandú2", "oso1"}));
     }
 
+    // Lines read straight into the list's storage in their order (as a query ordered by
+    // the sort key hands them, some made of parts) keep their order, numbers and texts;
+    // a line added later goes to its place among them, and the ticks follow the lines.
+    void sortedListTakesLinesInOrder()
+    {
+        SortedList list;
+        list.setCheckable(true);
+        ListLines lines;
+        lines.reserve(3);
+        lines.append(7, QByteArrayView("Álvarez, Ángel"));
+        lines.append(3, {"Núñez", ", ", "Eva"});
+        lines.append(9, {"Oñate", ", ", "", "Íñigo"});
+        list.setInOrder(std::move(lines));
+        QVERIFY(lines.empty()); // taken whole, and can be filled again
+        lines.append(1, QStringLiteral("Otra"));
+        QCOMPARE(lines.text(0) + QString::number(lines.id(0)), QString("Otra1"));
+        list.setChecked(2, true);
+        QCOMPARE(list.add("Ñandú, Zoe", 11), 2);
+        QStringList all;
+        for (int i = 0; i < list.count(); ++i)
+            all << list.text(i) + '#' + QString::number(list.id(i)) + (list.isChecked(i) ? "+" : "");
+        QCOMPARE(all, QStringList({"Álvarez, Ángel#7", "Núñez, Eva#3", "Ñandú, Zoe#11", "Oñate, Íñigo#9+"}));
+        QCOMPARE(list.model()->index(3, 0).data().toString(), QString("Oñate, Íñigo"));
+        QCOMPARE(list.rowOfText("Ñandú, Zoe"), 2);
+        QCOMPARE(list.rowOfText("Ñandú"), -1);
+    }
+
     // A list of 50,000 lines of multiple selection, driven as the purge panel drives it:
     // every line at once, none, a click on one line, its rows and numbers.
     void idListSelectsInRanges()
