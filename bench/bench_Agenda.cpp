@@ -66,7 +66,6 @@ void BM_AbrirBorrar(benchmark::State &state)
 void BM_AbrirBorrarPrimeraVez(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
-    p.app.Operacion.clear();
     std::unique_ptr<FrmAgenda> w;
     int lineas = 0;
     medirPrimeraVez(
