@@ -22,7 +22,7 @@
 
 namespace {
 
-QImage render(QSvgRenderer &svg, int width, int height, bool jpeg)
+QImage drawingAtSize(QSvgRenderer &svg, int width, int height, bool jpeg)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(jpeg ? Qt::white : Qt::transparent);
@@ -36,7 +36,7 @@ QImage render(QSvgRenderer &svg, int width, int height, bool jpeg)
 }
 
 // The image encoded as the file will hold it; empty when it cannot be.
-QByteArray encode(const QImage &image, bool jpeg)
+QByteArray encodedPicture(const QImage &image, bool jpeg)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -49,7 +49,7 @@ QByteArray encode(const QImage &image, bool jpeg)
     return bytes;
 }
 
-bool write(const QString &path, const QByteArray &bytes)
+bool writePictureFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -85,12 +85,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "render_pictures: cannot read %s\n", qPrintable(source));
         return 1;
     }
-    const QByteArray picture = encode(render(svg, width, height, jpeg), jpeg);
-    QImage doble = render(svg, 2 * width, 2 * height, jpeg);
+    const QByteArray picture = encodedPicture(drawingAtSize(svg, width, height, jpeg), jpeg);
+    QImage doble = drawingAtSize(svg, 2 * width, 2 * height, jpeg);
     doble.setText(QString::fromLatin1(picturevariants::kFingerprintKey), picturevariants::fingerprint(picture));
     const QString variant = picturevariants::variant2x(output);
-    for (const auto &[path, bytes] : {std::pair{output, picture}, std::pair{variant, encode(doble, jpeg)}}) {
-        if (!write(path, bytes)) {
+    for (const auto &[path, bytes] : {std::pair{output, picture}, std::pair{variant, encodedPicture(doble, jpeg)}}) {
+        if (!writePictureFile(path, bytes)) {
             std::fprintf(stderr, "render_pictures: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -1,7 +1,7 @@
 #include "platform/ui/PictureCache.h"
 
 #include "platform/ui/PictureVariants.h"
-#include "platform/ui/Pictures.h"
+#include "platform/ui/PictureFiles.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -27,7 +27,7 @@ public:
             : capacity_(capacity), maxBytes_(maxBytes)
     { }
 
-    // loadPicture(path, ratio) (Pictures.h), decoded once while the file is unchanged.
+    // loadPicture(path, ratio) (PictureFiles.h), decoded once while the file is unchanged.
     QImage load(const QString &path, qreal ratio = 1);
     // The same picture made a pixmap once and kept with it (for the GUI thread).
     QPixmap pixmap(const QString &path, qreal ratio = 1);
