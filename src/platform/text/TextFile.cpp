@@ -72,8 +72,7 @@ std::optional<QString> leer(const QString &path)
 
 bool escribirBytes(const QString &path, const QByteArray &bytes)
 {
-    CopiaSegura archivo(path);
-    return archivo.escribir(bytes).isEmpty() && archivo.colocar().isEmpty();
+    return EscribirSeguro(bytes, path).isEmpty();
 }
 
 bool escribir(const QString &path, const QString &text)
