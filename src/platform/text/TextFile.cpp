@@ -3,6 +3,7 @@
 #include "platform/files/CopiaSegura.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace textfile {
@@ -68,6 +69,15 @@ std::optional<QString> leer(const QString &path)
     if (f.error() != QFileDevice::NoError)
         return std::nullopt; // a read that failed half way is no text
     return decodificar(bytes);
+}
+
+std::optional<QString> leerSiHay(const QString &path, const QString &siFalta)
+{
+    if (std::optional<QString> text = leer(path))
+        return text;
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    return siFalta;
 }
 
 bool escribirBytes(const QString &path, const QByteArray &bytes)

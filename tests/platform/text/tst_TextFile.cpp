@@ -43,18 +43,21 @@ private slots:
     }
 
     // A missing file, and one whose reading fails half way, are no text (not an
-    // empty one).
+    // empty one). Read with a text for a missing file, only the missing one gives it.
     void missingOrUnreadableFileIsNothing()
     {
         QTemporaryDir dir;
         QVERIFY(!textfile::leer(dir.filePath("none")).has_value());
+        QCOMPARE(textfile::leerSiHay(dir.filePath("none"), "Pie"), std::optional<QString>("Pie"));
         const QString path = dir.filePath("Pie.nvl");
         QVERIFY(textfile::escribir(path, "Calle Mayor 1"));
         testsupport::FallosArchivos disco(dir.path());
         disco.noSeLee(path);
         QVERIFY(!textfile::leer(path).has_value());
+        QVERIFY(!textfile::leerSiHay(path, "Pie").has_value());
         disco.parar();
         QCOMPARE(textfile::leer(path), std::optional<QString>("Calle Mayor 1"));
+        QCOMPARE(textfile::leerSiHay(path, "Pie"), std::optional<QString>("Calle Mayor 1"));
     }
 
     void failedWriteKeepsOldText()
