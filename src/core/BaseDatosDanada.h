@@ -2,7 +2,8 @@
 // What the program says of a damaged database: a part of the file that cannot be
 // read or has changed, found by the whole-file check (platform/db/Integridad.h) or by
 // a read while the program runs. Every such message names the file; those of the main
-// database have the title kTituloBaseDatosDanada.
+// database, and a window's that could not read (AvisarLecturaFallida), whatever its
+// file, have the title kTituloBaseDatosDanada.
 #include <QString>
 
 class AppState;

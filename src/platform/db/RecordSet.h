@@ -191,12 +191,14 @@ private:
     bool moveTo(int index);
     qint64 currentId() const;
     bool find(const Criteria &criteria, bool forward, qint64 from);
-    // One query over the rows matching `where` (every row for nullptr), in row id
-    // order or in the order of a line (then the line is the row's first value).
+    // The rows matching `where` (every row for nullptr) in row id order, with the values
+    // of `fields`.
     DbRead<std::vector<ListedRow>> list(const SqlCriteria *where, const QStringList &fields);
     DbRead<ListLines> sortedLines(const schema::Line &line, const Criteria *criteria);
-    // Runs the query of a list, calling `row` on each row; a failure when it cannot run
-    // or a row could not be read.
+    // One query over the rows matching `where` (every row for nullptr), in row id
+    // order or in the order of a line (then the line is the row's first value),
+    // calling `row` on each row; a failure when it cannot run or a row could not be
+    // read.
     DbStatus runList(const SqlCriteria *where, const QStringList &fields, const schema::Line *line,
                      const std::function<void(dbdetail::Query &)> &row);
     qint64 findFrom() const;

@@ -159,6 +159,14 @@ QString CopiarSeguro(const QString &origen, const QString &destino, const Compro
     return copia.colocar();
 }
 
+QString EscribirSeguro(const QByteArray &bytes, const QString &destino)
+{
+    CopiaSegura copia(destino);
+    if (QString error = copia.escribir(bytes); !error.isEmpty())
+        return error;
+    return copia.colocar();
+}
+
 int BorrarCopiasSinTerminar(const QString &carpeta, const QStringList &extensiones)
 {
     QStringList escapadas;

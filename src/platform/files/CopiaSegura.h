@@ -12,8 +12,9 @@
 //   if (error.isEmpty()) error = comprobar(copia.temporal());
 //   if (error.isEmpty()) error = copia.colocar();
 //
-// CopiarSeguro() does the three steps at once. Every error is a text in Spanish for
-// the user: what failed, then the path on the next line.
+// CopiarSeguro() does the three steps at once; EscribirSeguro() writes given bytes the
+// same way. Every error is a text in Spanish for the user: what failed, then the path
+// on the next line.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,8 @@ public:
     [[nodiscard]] QString colocar();
 
     const QString &destino() const { return destino_; }
-    // The copy not yet placed: empty until copiarDe() made it, and again once placed.
+    // The copy not yet placed: empty until copiarDe() or escribir() made it, and again
+    // once placed.
     const QString &temporal() const { return temporal_; }
 
 private:
@@ -58,6 +60,9 @@ using ComprobarCopia = std::function<QString(const QString &temporal)>;
 // copy before it is placed. "" when done, or what failed (the check's text when it
 // refused); on failure the destination is as it was and no temporary file is left.
 [[nodiscard]] QString CopiarSeguro(const QString &origen, const QString &destino, const ComprobarCopia &comprobar = {});
+// Writes `bytes` as the whole of `destino` through a CopiaSegura. "" when done, or what
+// failed; on failure the destination is as it was and no temporary file is left.
+[[nodiscard]] QString EscribirSeguro(const QByteArray &bytes, const QString &destino);
 
 // Creates a folder (and its parents) with owner-only permissions; true when it exists
 // afterwards.

@@ -193,10 +193,7 @@ bool QtPrinterDevice::endPainter()
 
 bool QtPrinterDevice::writeFile(const QByteArray &pdf)
 {
-    CopiaSegura archivo(target().outputFile);
-    QString error = archivo.escribir(pdf);
-    if (error.isEmpty())
-        error = archivo.colocar();
+    const QString error = EscribirSeguro(pdf, target().outputFile);
     setFailureReason(error);
     return error.isEmpty();
 }

@@ -2,8 +2,6 @@
 
 #include "platform/text/TextFile.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -149,8 +147,8 @@ bool IniFile::escribir(const QList<ValorIni> &valores) const
 {
     if (std::any_of(valores.begin(), valores.end(), refused))
         return false;
-    const std::optional<QString> text = textfile::leer(path_);
-    if (!text && QFileInfo::exists(path_))
+    const std::optional<QString> text = textfile::leerSiHay(path_, QString());
+    if (!text)
         return false; // there, but unreadable: writing would drop every other key
     Lines file = parse(text);
     for (const ValorIni &v : valores)

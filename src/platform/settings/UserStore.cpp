@@ -1,6 +1,7 @@
 #include "platform/settings/UserStore.h"
 
-#include <QDir>
+#include "platform/files/CopiaSegura.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,9 +16,7 @@ const QString kGroup = QStringLiteral("3AFE6EF");
 // makes it. (What replaces it is made owner-only before anything is written into it.)
 void soloPropietario(const QString &archivo)
 {
-    const QString carpeta = QFileInfo(archivo).absolutePath();
-    if (!QFileInfo(carpeta).isDir() && QDir().mkpath(carpeta))
-        QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    CrearCarpetaPrivada(QFileInfo(archivo).absolutePath());
     if (QFileInfo::exists(archivo))
         QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -3,6 +3,7 @@
 #include "platform/files/CopiaSegura.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace textfile {
@@ -70,10 +71,18 @@ std::optional<QString> leer(const QString &path)
     return decodificar(bytes);
 }
 
+std::optional<QString> leerSiHay(const QString &path, const QString &siFalta)
+{
+    if (std::optional<QString> text = leer(path))
+        return text;
+    if (QFileInfo::exists(path))
+        return std::nullopt;
+    return siFalta;
+}
+
 bool escribirBytes(const QString &path, const QByteArray &bytes)
 {
-    CopiaSegura archivo(path);
-    return archivo.escribir(bytes).isEmpty() && archivo.colocar().isEmpty();
+    return EscribirSeguro(bytes, path).isEmpty();
 }
 
 bool escribir(const QString &path, const QString &text)

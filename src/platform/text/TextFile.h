@@ -12,6 +12,9 @@ namespace textfile {
 
 // The whole text, or nothing when the file is missing or cannot be read whole.
 std::optional<QString> leer(const QString &path);
+// The whole text; `siFalta` when there is no file; nothing when the file is there but
+// cannot be read whole, so that what stands in for it is never written over it.
+std::optional<QString> leerSiHay(const QString &path, const QString &siFalta);
 
 // Writes the whole text; false when it could not be written (the old file is kept,
 // byte for byte).
