@@ -6,12 +6,14 @@
 #include "app/CopiasSeguridad.h"
 #include "core/BaseDatos.h"
 #include "support/ArchivoBaseDatos.h"
+#include "support/Archivos.h"
 #include "support/TempApp.h"
 
 #include <QtTest>
 
 namespace copiasprueba {
 
+using testsupport::bytesDe;
 using testsupport::TempApp;
 
 inline const QString kCrear = QStringLiteral("Resultado de crear copia de seg.");
@@ -104,13 +106,6 @@ inline void fechar(const QString &archivo, const QDateTime &cuando)
     QFile f(archivo);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(cuando, QFileDevice::FileModificationTime));
-}
-
-// The bytes of a file ("<falta>" when it cannot be read).
-inline QByteArray bytesDe(const QString &archivo)
-{
-    QFile f(archivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
 }
 
 // Adds a patient with a history of some 20 kB, which the main database keeps on pages
