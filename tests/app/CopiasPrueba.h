@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the backup tests: patients and invoices put into the databases and read
 // back from any file, the files of a folder and their times, a folder that cannot be
-// written, and a program with a manual backup made.
+// written, a manual backup and a restore answered as the user would, and a program
+// with a manual backup made.
 #include "app/Arranque.h"
 #include "app/CopiasSeguridad.h"
 #include "core/BaseDatos.h"
@@ -163,6 +164,13 @@ inline void copiaManual(TempApp &t, const QString &carpeta)
 {
     t.dialogs().expectFolder(carpeta).expectMessage(kCrear, kCreada);
     QVERIFY(GenerarCopia(t.app()).hecha());
+}
+
+// A restore of that backup file, confirmed and said to be done; its result.
+inline ResultadoCopia restaurar(TempApp &t, const QString &copia)
+{
+    t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+    return RestaurarCopia(t.app());
 }
 
 // A program whose manual backup holds patient Ana and invoice "Factura 1", with
