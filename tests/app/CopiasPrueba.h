@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the backup tests: patients and invoices put into the databases and read
-// back from any file, the files of a folder and their times, a folder that cannot be
-// written, a manual backup and a restore answered as the user would, and a program
-// with a manual backup made.
+// back from any file, the files of a folder, a folder that cannot be written, a manual
+// backup and a restore answered as the user would, and a program with a manual backup
+// made.
 #include "app/Arranque.h"
 #include "app/CopiasSeguridad.h"
 #include "core/BaseDatos.h"
@@ -99,14 +99,6 @@ inline void danhar(const QString &archivo)
     QFile f(archivo);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray(4096, 'x'));
-}
-
-// Gives a file the time of its last change, which is what the newest backups go by.
-inline void fechar(const QString &archivo, const QDateTime &cuando)
-{
-    QFile f(archivo);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(cuando, QFileDevice::FileModificationTime));
 }
 
 // Adds a patient with a history of some 20 kB, which the main database keeps on pages

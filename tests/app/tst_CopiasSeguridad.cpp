@@ -8,6 +8,7 @@
 
 using namespace copiasprueba;
 using testsupport::escribirBytes;
+using testsupport::fechar;
 
 class TestCopiasSeguridad : public QObject {
     Q_OBJECT
@@ -270,9 +271,9 @@ private slots:
         QCOMPARE(bytesDe(primera), bytesPrimera);
         QCOMPARE(bytesDe(DiarioDe(primera)), QByteArray("diario de la primera"));
         QCOMPARE(pacientes(segunda), (QStringList{"Ana", "Carmen"}));
-        fechar(c.copia(), QDateTime(QDate(2012, 3, 14), QTime(20, 0)));
-        fechar(primera, QDateTime(QDate(2012, 3, 15), QTime(9, 5)));
-        fechar(segunda, QDateTime(QDate(2012, 3, 15), QTime(9, 40)));
+        QVERIFY(fechar(c.copia(), QDateTime(QDate(2012, 3, 14), QTime(20, 0))));
+        QVERIFY(fechar(primera, QDateTime(QDate(2012, 3, 15), QTime(9, 5))));
+        QVERIFY(fechar(segunda, QDateTime(QDate(2012, 3, 15), QTime(9, 40))));
         QCOMPARE(ofrecidas(), (QStringList{segunda + "  (15/03/2012 09:40)", primera + "  (15/03/2012 09:05)",
                                            c.copia() + "  (14/03/2012 20:00)"}));
 
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(archivos(app.RutaApp + "BackUp"),
                  (QStringList{"Antes_de_restaurar_15032012 (2).nbk", "Antes_de_restaurar_15032012 (3).nbk",
                               "Antes_de_restaurar_15032012.nbk"}));
-        fechar(tercera, QDateTime(QDate(2012, 3, 15), QTime(10, 15)));
+        QVERIFY(fechar(tercera, QDateTime(QDate(2012, 3, 15), QTime(10, 15))));
         QCOMPARE(ofrecidas(), (QStringList{tercera + "  (15/03/2012 10:15)", segunda + "  (15/03/2012 09:40)",
                                            primera + "  (15/03/2012 09:05)"}));
         conexionAbiertaEnPrimerRegistro(app);
