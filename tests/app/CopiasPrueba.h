@@ -1,17 +1,20 @@
 #pragma once
 // Helpers of the backup tests: patients and invoices put into the databases and read
-// back from any file, the files of a folder and their times, a folder that cannot be
-// written, and a program with a manual backup made.
+// back from any file, the files of a folder, a folder that cannot be written, a manual
+// backup and a restore answered as the user would, and a program with a manual backup
+// made.
 #include "app/Arranque.h"
 #include "app/CopiasSeguridad.h"
 #include "core/BaseDatos.h"
 #include "support/ArchivoBaseDatos.h"
+#include "support/Archivos.h"
 #include "support/TempApp.h"
 
 #include <QtTest>
 
 namespace copiasprueba {
 
+using testsupport::bytesDe;
 using testsupport::TempApp;
 
 inline const QString kCrear = QStringLiteral("Resultado de crear copia de seg.");
@@ -98,21 +101,6 @@ inline void danhar(const QString &archivo)
     f.write(QByteArray(4096, 'x'));
 }
 
-// Gives a file the time of its last change, which is what the newest backups go by.
-inline void fechar(const QString &archivo, const QDateTime &cuando)
-{
-    QFile f(archivo);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(cuando, QFileDevice::FileModificationTime));
-}
-
-// The bytes of a file ("<falta>" when it cannot be read).
-inline QByteArray bytesDe(const QString &archivo)
-{
-    QFile f(archivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
-}
-
 // Adds a patient with a history of some 20 kB, which the main database keeps on pages
 // of their own at the end of its file (or on free pages, when it has some).
 inline void agregarHistorialLargo(AppState &app, const QString &nombre)
@@ -168,6 +156,13 @@ inline void copiaManual(TempApp &t, const QString &carpeta)
 {
     t.dialogs().expectFolder(carpeta).expectMessage(kCrear, kCreada);
     QVERIFY(GenerarCopia(t.app()).hecha());
+}
+
+// A restore of that backup file, confirmed and said to be done; its result.
+inline ResultadoCopia restaurar(TempApp &t, const QString &copia)
+{
+    t.dialogs().expectOpenFile(kAbrir, copia).expectQuestion(kPregunta, true).expectMessage(kRestaurar, kRestaurada);
+    return RestaurarCopia(t.app());
 }
 
 // A program whose manual backup holds patient Ana and invoice "Factura 1", with

@@ -5,6 +5,7 @@
 
 #include "app/FrmIniDiseno.h"
 #include "core/AppState.h"
+#include "support/Archivos.h"
 #include "support/TestRegistry.h"
 
 #include <QComboBox>
@@ -13,23 +14,9 @@
 #include <QLockFile>
 #include <QtTest>
 
+using testsupport::bytesDe;
+using testsupport::escribirBytes;
 using testsupport::TempApp;
-
-namespace {
-
-QByteArray contenido(const QString &archivo)
-{
-    QFile f(archivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
-}
-
-bool escribirArchivo(const QString &archivo, const QByteArray &datos)
-{
-    QFile f(archivo);
-    return f.open(QIODevice::WriteOnly) && f.write(datos) == datos.size();
-}
-
-} // namespace
 
 class TestArranque : public QObject {
     Q_OBJECT
@@ -37,13 +24,13 @@ private slots:
     void firstStart()
     {
         TempApp t;
-        const QByteArray original = contenido(t.ruta("DBFOriginal.mdb"));
+        const QByteArray original = bytesDe(t.ruta("DBFOriginal.mdb"));
         FrmIni ini(t.app());
         QVERIFY(inicioprueba::cargar(t, ini));
 
-        QCOMPARE(contenido(t.ruta("DbfNubrovel.mdb")), original);
+        QCOMPARE(bytesDe(t.ruta("DbfNubrovel.mdb")), original);
         QVERIFY(!QFileInfo::exists(t.ruta("DBFOriginal.mdb")));
-        QCOMPARE(contenido(t.ruta("Datos/DbfActividad_2012-03.mdb")), contenido(t.ruta("DbfFacturas.mdb")));
+        QCOMPARE(bytesDe(t.ruta("Datos/DbfActividad_2012-03.mdb")), bytesDe(t.ruta("DbfFacturas.mdb")));
         for (const char *carpeta : {"Datos", "Fotografias", "BackUp", "Informes"})
             QVERIFY2(QFileInfo(t.ruta(carpeta)).isDir(), carpeta);
         QCOMPARE(QFile::permissions(t.ruta("Informes")) & QFileDevice::ReadOther, QFileDevice::Permissions());
@@ -74,19 +61,19 @@ private slots:
     {
         TempApp t(QDateTime(QDate(2012, 4, 2), QTime(9, 0)));
         QVERIFY(QFile::copy(t.ruta("DBFOriginal.mdb"), t.ruta("DbfNubrovel.mdb")));
-        const QByteArray principal = contenido(t.ruta("DbfNubrovel.mdb"));
-        QVERIFY(escribirArchivo(t.ruta("DBFOriginal.mdb"), "copia prístina de otra versión"));
+        const QByteArray principal = bytesDe(t.ruta("DbfNubrovel.mdb"));
+        QVERIFY(escribirBytes(t.ruta("DBFOriginal.mdb"), "copia prístina de otra versión"));
         QVERIFY(QDir().mkpath(t.ruta("Datos")));
-        QVERIFY(escribirArchivo(t.ruta("Datos/DbfActividad_2012-03.mdb"), "marzo"));
-        QVERIFY(escribirArchivo(t.ruta("Datos/Concepto0.nvl"), "Consulta"));
+        QVERIFY(escribirBytes(t.ruta("Datos/DbfActividad_2012-03.mdb"), "marzo"));
+        QVERIFY(escribirBytes(t.ruta("Datos/Concepto0.nvl"), "Consulta"));
 
         FrmIni ini(t.app());
         QVERIFY(inicioprueba::cargar(t, ini));
-        QCOMPARE(contenido(t.ruta("DbfNubrovel.mdb")), principal);
-        QCOMPARE(contenido(t.ruta("DBFOriginal.mdb")), QByteArray("copia prístina de otra versión"));
-        QCOMPARE(contenido(t.ruta("Datos/DbfActividad_2012-03.mdb")), QByteArray("marzo"));
-        QCOMPARE(contenido(t.ruta("Datos/Concepto0.nvl")), QByteArray("Consulta"));
-        QCOMPARE(contenido(t.ruta("Datos/DbfActividad_2012-04.mdb")), contenido(t.ruta("DbfFacturas.mdb")));
+        QCOMPARE(bytesDe(t.ruta("DbfNubrovel.mdb")), principal);
+        QCOMPARE(bytesDe(t.ruta("DBFOriginal.mdb")), QByteArray("copia prístina de otra versión"));
+        QCOMPARE(bytesDe(t.ruta("Datos/DbfActividad_2012-03.mdb")), QByteArray("marzo"));
+        QCOMPARE(bytesDe(t.ruta("Datos/Concepto0.nvl")), QByteArray("Consulta"));
+        QCOMPARE(bytesDe(t.ruta("Datos/DbfActividad_2012-04.mdb")), bytesDe(t.ruta("DbfFacturas.mdb")));
         QCOMPARE(QDir(t.ruta("Datos")).entryList(QDir::Files).size(), 3);
     }
 
@@ -157,8 +144,8 @@ private slots:
         QVERIFY(terminado.waitForStarted());
         const qint64 pid = terminado.processId();
         QVERIFY(terminado.waitForFinished());
-        QVERIFY(escribirArchivo(t.ruta("Nubrovel.lock"), QByteArray::number(pid) + "\nnubrovel\n"
-                                                             + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(escribirBytes(t.ruta("Nubrovel.lock"),
+                              QByteArray::number(pid) + "\nnubrovel\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
         {
             FrmIni ini(t.app());
             QVERIFY(inicioprueba::cargar(t, ini));
@@ -190,7 +177,7 @@ private slots:
                                  automatica.filePath(".DbfNubrovel_03_2012.nbk"), t.ruta("DbfNubrovel.mdb.AbC123"),
                                  t.ruta("Informes/Factura - Gil, Ana - 15-03-2012.pdf")};
         for (const QString &archivo : sobras + ajenos)
-            QVERIFY(escribirArchivo(archivo, "a medias"));
+            QVERIFY(escribirBytes(archivo, "a medias"));
 
         FrmIni ini(t.app());
         QVERIFY(inicioprueba::cargar(t, ini));
@@ -251,11 +238,11 @@ private slots:
             QVERIFY(QFile::remove(t.ruta("DbfFacturas.mdb")));
             recursos = recursosVacios.path();
         } else if (caso == "carpeta") {
-            QVERIFY(escribirArchivo(t.ruta("Informes"), "un archivo donde iría la carpeta"));
+            QVERIFY(escribirBytes(t.ruta("Informes"), "un archivo donde iría la carpeta"));
         } else if (caso == "clave") {
             QVERIFY(t.app().EscribirIni("BaseDatos", "Clave", "otra clave"));
         } else if (caso == "dañada") {
-            QVERIFY(escribirArchivo(t.ruta("DbfNubrovel.mdb"), QByteArray(4096, 'x')));
+            QVERIFY(escribirBytes(t.ruta("DbfNubrovel.mdb"), QByteArray(4096, 'x')));
         } else if (caso == "otro") {
             QVERIFY(QFile::copy(t.ruta("DBFOriginal.mdb"), t.ruta("DbfNubrovel.mdb")));
             QVERIFY(otro.sujetar(t.ruta("DbfNubrovel.mdb")));
@@ -267,7 +254,7 @@ private slots:
             t.dialogs().expectQuestion(titulo, false);
         else
             t.dialogs().expectMessage(titulo);
-        const QByteArray principal = contenido(t.ruta("DbfNubrovel.mdb"));
+        const QByteArray principal = bytesDe(t.ruta("DbfNubrovel.mdb"));
 
         FrmIni ini(t.app());
         QSignalSpy fin(&ini, &FrmIni::programaTerminado);
@@ -278,7 +265,7 @@ private slots:
                                                  : titulo == "Nubrovel ya está abierto" ? "este Nubrovel se cerrará."
                                                                                         : "\r\rNubrovel se cerrará."));
         if (caso == "dañada") { // every file as it was
-            QCOMPARE(contenido(t.ruta("DbfNubrovel.mdb")), principal);
+            QCOMPARE(bytesDe(t.ruta("DbfNubrovel.mdb")), principal);
             QCOMPARE(QDir(t.ruta("BackUp")).entryList(QDir::Files | QDir::Hidden), QStringList());
         }
         QVERIFY(!ini.TmrTrans->isActive());

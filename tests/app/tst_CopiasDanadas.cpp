@@ -196,11 +196,7 @@ private slots:
         AppState &app = c.app();
         QVERIFY(CerrarBaseDatos(app));
         dejarTransaccionSinTerminar(ArchivoBaseDatos(app), "TblPacientes", "Nombre", 40);
-        c.t.dialogs()
-            .expectOpenFile(kAbrir, c.copia())
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        QVERIFY(RestaurarCopia(app).hecha());
+        QVERIFY(restaurar(c.t, c.copia()).hecha());
         QVERIFY(!app.BdPrincipal.isOpen()); // as it was found
         QVERIFY(!QFileInfo::exists(ArchivoBaseDatos(app) + "-journal"));
         QCOMPARE(pacientes(ArchivoBaseDatos(app)), QStringList{"Ana"});

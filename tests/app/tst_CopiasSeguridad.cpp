@@ -8,6 +8,7 @@
 
 using namespace copiasprueba;
 using testsupport::escribirBytes;
+using testsupport::fechar;
 
 class TestCopiasSeguridad : public QObject {
     Q_OBJECT
@@ -206,11 +207,7 @@ private slots:
         conexionAbiertaEnPrimerRegistro(app);
 
         // The damaged month is restored from its backup; the damaged file is kept aside.
-        t.dialogs()
-            .expectOpenFile(kAbrir, c.copiaMes())
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        QVERIFY(RestaurarCopia(app).hecha());
+        QVERIFY(restaurar(t, c.copiaMes()).hecha());
         QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
         QCOMPARE(QFileInfo(CopiaActividadAntesDeRestaurar(app, 2012, 3)).size(), 4096);
     }
@@ -226,11 +223,7 @@ private slots:
         app.RsPacientes->MoveLast();
 
         const QString copia = c.copia();
-        t.dialogs()
-            .expectOpenFile(kAbrir, copia)
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        const ResultadoCopia r = RestaurarCopia(app);
+        const ResultadoCopia r = restaurar(t, copia);
         QCOMPARE(r.estado, ResultadoCopia::Hecha);
         QCOMPARE(t.dialogs().shown().at(2).file.folder, app.RutaApp + "BackUp");
         QCOMPARE(t.dialogs().shown().at(2).file.filter, QString("Copias de seguridad|*.nbk"));
@@ -255,13 +248,6 @@ private slots:
         const QString primera = CopiaAntesDeRestaurar(app);
         const QString segunda = app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (2).nbk";
         const QString tercera = app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (3).nbk";
-        const auto restaurar = [&](const QString &copia) {
-            t.dialogs()
-                .expectOpenFile(kAbrir, copia)
-                .expectQuestion(kPregunta, true)
-                .expectMessage(kRestaurar, kRestaurada);
-            return RestaurarCopia(app);
-        };
         // The newest main database backups that a start on a damaged database names.
         const auto ofrecidas = [&] {
             t.dialogs().expectQuestion(kTituloBaseDatosDanada, false);
@@ -272,7 +258,7 @@ private slots:
             return texto.mid(desde).section("\r\r", 0, 0).split('\r').mid(1);
         };
 
-        QCOMPARE(restaurar(c.copia()).antes, primera);
+        QCOMPARE(restaurar(t, c.copia()).antes, primera);
         QCOMPARE(pacientes(primera), (QStringList{"Ana", "Blas"}));
         // As a restore leaves it when the replaced database's transaction could not be
         // rolled back.
@@ -280,21 +266,21 @@ private slots:
         const QByteArray bytesPrimera = bytesDe(primera);
         agregarPaciente(app, "Carmen");
 
-        QCOMPARE(restaurar(c.copia()).antes, segunda);
+        QCOMPARE(restaurar(t, c.copia()).antes, segunda);
         QCOMPARE(pacientes(app), QStringList{"Ana"});
         QCOMPARE(bytesDe(primera), bytesPrimera);
         QCOMPARE(bytesDe(DiarioDe(primera)), QByteArray("diario de la primera"));
         QCOMPARE(pacientes(segunda), (QStringList{"Ana", "Carmen"}));
-        fechar(c.copia(), QDateTime(QDate(2012, 3, 14), QTime(20, 0)));
-        fechar(primera, QDateTime(QDate(2012, 3, 15), QTime(9, 5)));
-        fechar(segunda, QDateTime(QDate(2012, 3, 15), QTime(9, 40)));
+        QVERIFY(fechar(c.copia(), QDateTime(QDate(2012, 3, 14), QTime(20, 0))));
+        QVERIFY(fechar(primera, QDateTime(QDate(2012, 3, 15), QTime(9, 5))));
+        QVERIFY(fechar(segunda, QDateTime(QDate(2012, 3, 15), QTime(9, 40))));
         QCOMPARE(ofrecidas(), (QStringList{segunda + "  (15/03/2012 09:40)", primera + "  (15/03/2012 09:05)",
                                            c.copia() + "  (14/03/2012 20:00)"}));
 
         // The day's own safety copy, restored, is kept; the database it replaces goes
         // to a third.
         QVERIFY(QFile::remove(DiarioDe(primera)));
-        QCOMPARE(restaurar(segunda).antes, tercera);
+        QCOMPARE(restaurar(t, segunda).antes, tercera);
         QCOMPARE(pacientes(app), (QStringList{"Ana", "Carmen"}));
         QCOMPARE(pacientes(segunda), (QStringList{"Ana", "Carmen"}));
         QCOMPARE(pacientes(tercera), QStringList{"Ana"});
@@ -302,7 +288,7 @@ private slots:
         QCOMPARE(archivos(app.RutaApp + "BackUp"),
                  (QStringList{"Antes_de_restaurar_15032012 (2).nbk", "Antes_de_restaurar_15032012 (3).nbk",
                               "Antes_de_restaurar_15032012.nbk"}));
-        fechar(tercera, QDateTime(QDate(2012, 3, 15), QTime(10, 15)));
+        QVERIFY(fechar(tercera, QDateTime(QDate(2012, 3, 15), QTime(10, 15))));
         QCOMPARE(ofrecidas(), (QStringList{tercera + "  (15/03/2012 10:15)", segunda + "  (15/03/2012 09:40)",
                                            primera + "  (15/03/2012 09:05)"}));
         conexionAbiertaEnPrimerRegistro(app);
@@ -322,11 +308,7 @@ private slots:
         const QString copia = c.copiaMes();
         const QString diciembre = c.destino.filePath("DbfActividad_2011_12.nbk");
         QVERIFY(QFile::copy(copia, diciembre));
-        t.dialogs()
-            .expectOpenFile(kAbrir, copia)
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        QVERIFY(RestaurarCopia(app).hecha());
+        QVERIFY(restaurar(t, copia).hecha());
         QCOMPARE(facturas(arranque::ArchivoFacturasDelMes(app)), QStringList{"Factura 1"});
         const QString antes = app.RutaApp + "BackUp/Antes_de_restaurar_15032012/DbfActividad_2012_03.nbk";
         QCOMPARE(CopiaActividadAntesDeRestaurar(app, 2012, 3), antes);
@@ -338,21 +320,13 @@ private slots:
         // A second restore of the month that day keeps its own safety copy, under the
         // same restorable name in the next free folder of the day.
         agregarFacturas(t, arranque::ArchivoFacturasDelMes(app), {"Factura 3"});
-        t.dialogs()
-            .expectOpenFile(kAbrir, copia)
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        QCOMPARE(RestaurarCopia(app).antes,
+        QCOMPARE(restaurar(t, copia).antes,
                  app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (2)/DbfActividad_2012_03.nbk");
         QCOMPARE(facturas(antes), (QStringList{"Factura 1", "Factura 2"}));
         QCOMPARE(facturas(app.RutaApp + "BackUp/Antes_de_restaurar_15032012 (2)/DbfActividad_2012_03.nbk"),
                  (QStringList{"Factura 1", "Factura 3"}));
 
-        t.dialogs()
-            .expectOpenFile(kAbrir, diciembre)
-            .expectQuestion(kPregunta, true)
-            .expectMessage(kRestaurar, kRestaurada);
-        QCOMPARE(RestaurarCopia(app).antes, QString()); // nothing was replaced
+        QCOMPARE(restaurar(t, diciembre).antes, QString()); // nothing was replaced
         QCOMPARE(facturas(ArchivoActividad(app, 2011, 12)), QStringList{"Factura 1"});
         QVERIFY(!QFileInfo::exists(CopiaActividadAntesDeRestaurar(app, 2011, 12)));
         QCOMPARE(pacientes(app), (QStringList{"Ana", "Blas"}));

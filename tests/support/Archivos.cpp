@@ -16,4 +16,10 @@ bool escribirBytes(const QString &ruta, const QByteArray &contenido)
     return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
 }
 
+bool fechar(const QString &ruta, const QDateTime &cuando)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadWrite) && f.setFileTime(cuando, QFileDevice::FileModificationTime);
+}
+
 } // namespace testsupport

@@ -31,17 +31,14 @@ namespace testsupport {
 
 namespace {
 
-enum class Modo { Contar, FallarUno, Lleno, SoloLectura };
+// Paso: only the step that PasosDeDisco was started on fails (none for 0).
+enum class Modo { Paso, Lleno, SoloLectura };
 
 struct Estado {
-    std::atomic_bool activo{false};
-    std::atomic_int contados{0};
-    std::atomic_int fallarEn{0};
-    std::atomic<Modo> modo{Modo::Contar};
-    std::atomic_bool fallado{false};
+    PasosDeDisco pasos;
+    std::atomic<Modo> modo{Modo::Paso};
     std::mutex mutex;
     std::string carpeta; // canonical, ending in "/"
-    QString queFallo;
     std::atomic_bool hayIlegible{false};
     std::string ilegible; // canonical: the file whose reads fail
 };
@@ -106,17 +103,7 @@ std::string rutaCanonica(const char *ruta)
 // through.
 int contar(const std::string &ruta, const char *que, int error)
 {
-    Estado &e = estado();
-    const int n = ++e.contados;
-    if (e.modo != Modo::Lleno && e.modo != Modo::SoloLectura && n != e.fallarEn)
-        return 0;
-    if (!e.fallado.exchange(true)) {
-        std::lock_guard<std::mutex> cerrado(e.mutex);
-        e.queFallo = QStringLiteral("%1 en %2 (paso %3)")
-                         .arg(QString::fromLatin1(que), QFileInfo(QString::fromUtf8(ruta.c_str())).fileName())
-                         .arg(n);
-    }
-    return error;
+    return estado().pasos.contar(que, ruta.c_str(), estado().modo != Modo::Paso) ? error : 0;
 }
 
 // A folder's own sync, which makes a rename durable after it was made, is not counted:
@@ -124,7 +111,7 @@ int contar(const std::string &ruta, const char *que, int error)
 int enDescriptor(int fd, const char *que, int error)
 {
     // A read-only folder refuses the opening, not the writes to a file already open.
-    if (!estado().activo || estado().modo == Modo::SoloLectura || fd <= 2)
+    if (!estado().pasos.activo() || estado().modo == Modo::SoloLectura || fd <= 2)
         return 0;
     struct stat info;
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
@@ -146,7 +133,7 @@ bool ilegible(int fd)
 
 int enRuta(const char *destino, const char *que)
 {
-    if (!estado().activo)
+    if (!estado().pasos.activo())
         return 0;
     std::string ruta = rutaCanonica(destino);
     return vigilado(ruta) ? contar(ruta, que, estado().modo == Modo::SoloLectura ? EACCES : ENOSPC) : 0;
@@ -157,7 +144,7 @@ int enRuta(const char *destino, const char *que)
 // opened on its folder.
 int enApertura(const char *ruta, int flags)
 {
-    if (!estado().activo || estado().modo != Modo::SoloLectura || (flags & (O_WRONLY | O_RDWR | O_CREAT)) == 0)
+    if (!estado().pasos.activo() || estado().modo != Modo::SoloLectura || (flags & (O_WRONLY | O_RDWR | O_CREAT)) == 0)
         return 0;
     std::string r = (flags & O_TMPFILE) == O_TMPFILE ? rutaCanonica((std::string(ruta) + "/(temporal)").c_str())
                                                      : rutaCanonica(ruta);
@@ -199,17 +186,8 @@ void FallosArchivos::fallarEn(int n)
         llenar();
         return;
     }
-    Estado &e = estado();
-    e.activo = false;
-    e.contados = 0;
-    e.fallarEn = n;
-    e.modo = n > 0 ? Modo::FallarUno : Modo::Contar;
-    e.fallado = false;
-    {
-        std::lock_guard<std::mutex> cerrado(e.mutex);
-        e.queFallo.clear();
-    }
-    e.activo = true;
+    estado().modo = Modo::Paso;
+    estado().pasos.empezar(n);
 }
 
 void FallosArchivos::llenar()
@@ -239,25 +217,23 @@ void FallosArchivos::noSeLee(const QString &archivo)
 void FallosArchivos::parar()
 {
     estado().hayIlegible = false;
-    estado().activo = false;
-    estado().fallarEn = 0;
-    estado().modo = Modo::Contar;
+    estado().pasos.parar();
+    estado().modo = Modo::Paso;
 }
 
 int FallosArchivos::pasos() const
 {
-    return estado().contados;
+    return estado().pasos.pasos();
 }
 
 bool FallosArchivos::fallado() const
 {
-    return estado().fallado;
+    return estado().pasos.fallado();
 }
 
 QString FallosArchivos::queFallo() const
 {
-    std::lock_guard<std::mutex> cerrado(estado().mutex);
-    return estado().queFallo;
+    return estado().pasos.queFallo();
 }
 
 void EnCadaPasoDeArchivo(const QString &carpeta, const std::function<void(FallosArchivos &disco, int paso)> &escenario,

@@ -11,9 +11,7 @@
 #include <QtGlobal>
 #include <QtTest>
 
-#include <atomic>
 #include <cstring>
-#include <mutex>
 
 namespace testsupport {
 
@@ -21,12 +19,7 @@ namespace {
 
 // The state of the one shim: a process has one default file system.
 struct Estado {
-    std::atomic_bool activo{false};
-    std::atomic_int contados{0};
-    std::atomic_int fallarEn{0}; // 0: none
-    std::atomic_bool fallado{false};
-    std::mutex mutex;
-    QString queFallo;
+    PasosDeDisco pasos;
     sqlite3_vfs *real = nullptr; // the default it replaced
 };
 
@@ -51,20 +44,8 @@ Archivo *archivo(sqlite3_file *f)
 // Counts one operation; the error it must fail with, or SQLITE_OK to let it through.
 int contar(sqlite3_file *f, const char *que, int error)
 {
-    Estado &e = estado();
-    if (!e.activo)
-        return SQLITE_OK;
-    const int n = ++e.contados;
-    if (n != e.fallarEn)
-        return SQLITE_OK;
-    e.fallado = true;
-    {
-        std::lock_guard<std::mutex> cerrado(e.mutex);
-        e.queFallo = QStringLiteral("%1 en %2 (paso %3)")
-                         .arg(QString::fromLatin1(que), QString::fromUtf8(archivo(f)->nombre))
-                         .arg(n);
-    }
-    return error;
+    PasosDeDisco &pasos = estado().pasos;
+    return pasos.activo() && pasos.contar(que, archivo(f)->nombre) ? error : SQLITE_OK;
 }
 
 int xClose(sqlite3_file *f)
@@ -83,7 +64,8 @@ int xRead(sqlite3_file *f, void *buffer, int amount, sqlite3_int64 offset)
 
 int xWrite(sqlite3_file *f, const void *buffer, int amount, sqlite3_int64 offset)
 {
-    const int error = estado().contados % 2 == 0 ? SQLITE_FULL : SQLITE_IOERR_WRITE; // the step is odd when counted
+    const int error = estado().pasos.pasos() % 2 == 0 ? SQLITE_FULL
+                                                      : SQLITE_IOERR_WRITE; // the step is odd when counted
     if (const int rc = contar(f, "escritura", error))
         return rc;
     return archivo(f)->real->pMethods->xWrite(archivo(f)->real, buffer, amount, offset);
@@ -263,38 +245,27 @@ void FallosDisco::contar()
 
 void FallosDisco::fallarEn(int n)
 {
-    Estado &e = estado();
-    e.activo = false;
-    e.contados = 0;
-    e.fallarEn = n;
-    e.fallado = false;
-    {
-        std::lock_guard<std::mutex> cerrado(e.mutex);
-        e.queFallo.clear();
-    }
-    e.activo = true;
+    estado().pasos.empezar(n);
 }
 
 void FallosDisco::parar()
 {
-    estado().activo = false;
-    estado().fallarEn = 0;
+    estado().pasos.parar();
 }
 
 int FallosDisco::pasos() const
 {
-    return estado().contados;
+    return estado().pasos.pasos();
 }
 
 bool FallosDisco::fallado() const
 {
-    return estado().fallado;
+    return estado().pasos.fallado();
 }
 
 QString FallosDisco::queFallo() const
 {
-    std::lock_guard<std::mutex> cerrado(estado().mutex);
-    return estado().queFallo;
+    return estado().pasos.queFallo();
 }
 
 void EnCadaPaso(const std::function<void(FallosDisco &disco, int paso)> &escenario)

@@ -4,7 +4,7 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-// The lines of an IdList: texts and numbers in two arrays, one entry per row.
+// The lines of an IdList, in their storage (ListLines): texts and numbers, one entry per row.
 class IdListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;

@@ -1,7 +1,7 @@
 #pragma once
 // A list box whose lines keep a number each (a row id, a record number), shown in the
 // order given. The lines live in a model over their storage (platform/text/ListLines.h:
-// their UTF-8 in one buffer and their numbers), so a list of 100,000 lines fills,
+// their UTF-8 in a few large blocks and their numbers), so a list of 100,000 lines fills,
 // selects and clears in one step each and holds no more than its texts: no widget item
 // and no string per line.
 //

@@ -5,10 +5,12 @@
 #include "platform/ui/PictureCache.h"
 #include "platform/ui/PictureVariants.h"
 #include "platform/ui/Pictures.h"
+#include "support/Archivos.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,10 +45,7 @@ bool escribirVariante(const QString &ruta, const QColor &color)
 // Moves the file's time of change `segundos` away from where it is.
 bool moverHora(const QString &ruta, int segundos)
 {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadWrite)
-           && f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(segundos),
-                            QFileDevice::FileModificationTime);
+    return testsupport::fechar(ruta, QFileInfo(ruta).lastModified().addSecs(segundos));
 }
 
 QColor colorEn(const QImage &imagen)
