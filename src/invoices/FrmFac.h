@@ -47,8 +47,9 @@ public:
     FrmFac(AppState &app, ModoPaciente modo, QWidget *parent = nullptr);
     ~FrmFac() override;
 
-    // False when the start-up month's invoice database could not be opened; the reason
-    // has been shown and exec() returns at once.
+    // False when the window has nothing to work on: the start-up month's invoice
+    // database could not be opened or its invoice numbers read, or, in patient mode, the
+    // patient could not be read. The reason has been shown and exec() returns at once.
     bool cargada() const { return cargada_; }
     int exec() override;
 

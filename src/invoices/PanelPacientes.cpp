@@ -46,17 +46,13 @@ PanelPacientes::PanelPacientes(const QImage &fondo, const QString &rutaApp, QWid
 DbStatus PanelPacientes::llenar(RecordSet &pacientes)
 {
     setTimerEnabled(TmrCargando, true);
-    const auto filas = pacientes.ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")});
-    if (filas) {
-        std::vector<IdList::Line> lineas;
-        lineas.reserve(filas->size());
-        for (const RecordSet::ListedRow &fila : *filas)
-            lineas.push_back({fila.values.at(0) + QStringLiteral(", ") + fila.values.at(1), fila.id});
-        LstPacientes->setAll(std::move(lineas));
-    }
+    // Read in the list's order from the index on the lines: nothing sorts them here.
+    auto lineas = pacientes.SortedLines(schema::LineaPaciente());
+    if (lineas)
+        LstPacientes->setInOrder(std::move(*lineas));
     setTimerEnabled(TmrCargando, false);
     LblTitDatos[5]->hide();
-    return filas.status();
+    return lineas.status();
 }
 
 void PanelPacientes::TmrCargando_Timer()

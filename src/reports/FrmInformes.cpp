@@ -42,7 +42,6 @@ void FrmInformes::Form_Load()
         if (!rs->SetBookmark(modo_.fila())) {
             ilegible_ = true;
             AvisarIlegible();
-            abrible_ = false;
             return;
         }
     } else {
@@ -50,12 +49,13 @@ void FrmInformes::Form_Load()
         rs->MoveFirst();
     }
     MostrarInforme();
-    abrible_ = !(modo_.esPaciente() && ilegible_);
 }
 
+// Opened for one patient who could not be read, there is nothing to show: it does not
+// open.
 int FrmInformes::exec()
 {
-    if (!abrible_)
+    if (modo_.esPaciente() && ilegible_)
         return QDialog::Rejected;
     return QDialog::exec();
 }

@@ -120,7 +120,6 @@ private:
     // --- State ---------------------------------------------------------------------------
     const ModoPaciente modo_;
     bool ilegible_ = false; // the patient on view could not be read: nothing of it shows
-    bool abrible_ = true; // false: opened for one patient who cannot be read
     QImage camara_; // shown when no picture can be read
     QImage foto_; // what the photo frame shows: printed with the report
     QString RutaFoto;

@@ -54,17 +54,12 @@ void FrmInformes::AbrirBusqueda()
     TxtBuscar->setText(kIndicacion);
 
     // A list that cannot be read stays empty, and says why; the search by surname
-    // still works.
-    const auto filas = rs.ListAll({QStringLiteral("Apellidos"), QStringLiteral("Nombre")});
-    if (filas) {
-        std::vector<IdList::Line> lineas;
-        lineas.reserve(filas->size());
-        for (const RecordSet::ListedRow &fila : *filas)
-            lineas.push_back({fila.values[0] + QStringLiteral(", ") + fila.values[1], fila.id});
-        LstTodos->setAll(std::move(lineas));
-    } else {
+    // still works. The lines come in the list's order from the index on them.
+    auto lineas = rs.SortedLines(schema::LineaPaciente());
+    if (lineas)
+        LstTodos->setInOrder(std::move(*lineas));
+    else
         AvisarLecturaFallida(app_, QStringLiteral("los nombres de los pacientes"));
-    }
 
     if (LstTodos->count() > 0)
         LstTodos->setFocus();
