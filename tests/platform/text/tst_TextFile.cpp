@@ -1,4 +1,5 @@
 #include "platform/text/TextFile.h"
+#include "support/Archivos.h"
 #include "support/FallosArchivos.h"
 #include "support/TestRegistry.h"
 
@@ -71,33 +72,20 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Encabezado.nvl");
         const QByteArray viejo = "Dr. Antiguo\r\nPediatría\r\n";
-        const auto ponerViejo = [&] {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QCOMPARE(f.write(viejo), viejo.size());
-        };
-        testsupport::EnCadaPasoDeArchivo(dir.path(), [&](testsupport::FallosArchivos &disco, int paso) {
-            ponerViejo();
-            disco.fallarEn(paso);
-            const bool escrito = textfile::escribir(path, QStringLiteral("Dra. Nueva"));
-            disco.parar();
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(escrito, paso == 0);
-            QCOMPARE(f.readAll(), paso == 0 ? QByteArray("Dra. Nueva") : viejo);
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-            if (paso == 0)
-                QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
-        });
-
-        testsupport::FallosArchivos disco(dir.path());
-        ponerViejo();
-        disco.llenar();
-        QVERIFY(!textfile::escribir(path, QStringLiteral("Dra. Nueva")));
-        disco.parar();
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), viejo);
+        testsupport::EnCadaPasoDeArchivo(
+            dir.path(),
+            [&](testsupport::FallosArchivos &disco, int paso) {
+                QVERIFY(testsupport::escribirBytes(path, viejo));
+                disco.fallarEn(paso);
+                const bool escrito = textfile::escribir(path, QStringLiteral("Dra. Nueva"));
+                disco.parar();
+                QCOMPARE(escrito, paso == 0);
+                QCOMPARE(testsupport::bytesDe(path), paso == 0 ? QByteArray("Dra. Nueva") : viejo);
+                QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+                if (paso == 0)
+                    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+            },
+            testsupport::Lleno::ConDiscoLleno);
     }
 };
 
