@@ -102,9 +102,7 @@ QByteArray plegado(const QString &texto)
 // read (Crudo.h), and closed.
 void abrirCrudo(const QString &ruta)
 {
-    medida::cerrar(medida::abrir(ruta, generador::kClave,
-                                 {QStringLiteral("TblPacientes"), QStringLiteral("TblAgenda"),
-                                  QStringLiteral("TblEnfermedades"), QStringLiteral("TblVademecum")}));
+    medida::cerrar(medida::abrir(ruta, generador::kClave, schema::tablasPrincipales()));
 }
 
 // The first row after none that matches, as the program's finds ask for it.

@@ -12,6 +12,9 @@
 #include <vector>
 
 struct sqlite3;
+namespace schema {
+struct Table;
+}
 
 namespace medida {
 
@@ -28,9 +31,10 @@ void olvidarSentencias(sqlite3 *db);
 void olvidarSentencias();
 
 // A connection to the file opened exactly as the program opens it, with its record
-// sets over `tablas` opened too; a file that does not open stops the program. cerrar()
-// finalizes its statements and closes it.
-sqlite3 *abrir(const QString &ruta, const QString &clave, const QStringList &tablas);
+// sets over `tablas` opened too (schema::tablasPrincipales() for the main database,
+// schema::tablasFacturas() for a month); a file that does not open stops the program.
+// cerrar() finalizes its statements and closes it.
+sqlite3 *abrir(const QString &ruta, const QString &clave, const std::vector<const schema::Table *> &tablas);
 void cerrar(sqlite3 *db);
 
 } // namespace medida

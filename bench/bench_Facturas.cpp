@@ -19,6 +19,7 @@
 #include "invoices/RegistroFactura.h"
 #include "platform/db/DerivedKeys.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/Schema.h"
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/ScriptedDialogs.h"
 #include "platform/text/Formats.h"
@@ -135,7 +136,7 @@ void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *
         trabajo(retenida);
         return;
     }
-    sqlite3 *db = medida::abrir(facturas::archivoMes(app, m), ClaveBaseDatos(app), {QStringLiteral("TblDatos")});
+    sqlite3 *db = medida::abrir(facturas::archivoMes(app, m), ClaveBaseDatos(app), schema::tablasFacturas());
     trabajo(db);
     medida::cerrar(db);
 }
