@@ -100,6 +100,19 @@ int consulta(sqlite3 *db, const char *sql, const std::vector<Valor> &valores)
     return filas;
 }
 
+QByteArray plegado(const QString &texto)
+{
+    return collation::fold(texto).toUtf8();
+}
+
+QByteArray todosLosCampos()
+{
+    QList<QByteArray> campos;
+    for (const QString &f : schema::TblPacientes().fields)
+        campos << schema::quoted(f);
+    return "SELECT " + campos.join(", ") + " FROM \"TblPacientes\" ";
+}
+
 void olvidarSentencias(sqlite3 *db)
 {
     auto &s = sentencias();

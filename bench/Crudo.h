@@ -25,6 +25,12 @@ using Valor = std::variant<qint64, QByteArray>;
 int consulta(sqlite3 *db, const char *sql, std::initializer_list<Valor> valores = {});
 int consulta(sqlite3 *db, const char *sql, const std::vector<Valor> &valores);
 
+// A text as the program binds it to its finds: folded (collation::fold), in UTF-8.
+QByteArray plegado(const QString &texto);
+
+// "SELECT <every field of a patient> FROM "TblPacientes" ", for a WHERE to follow.
+QByteArray todosLosCampos();
+
 // Finalizes the statements kept for one connection (before it closes), or for every
 // connection (at the end of each case: the program's connections may close next).
 void olvidarSentencias(sqlite3 *db);
