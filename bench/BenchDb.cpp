@@ -8,8 +8,6 @@
 
 #include "platform/db/RecordSet.h"
 
-#include <sqlite3.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>

@@ -17,7 +17,6 @@
 #include "invoices/MesFacturas.h"
 #include "invoices/RecorridoMeses.h"
 #include "invoices/RegistroFactura.h"
-#include "platform/db/DerivedKeys.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/Schema.h"
 #include "platform/doubles/FixedClock.h"
@@ -25,8 +24,6 @@
 #include "platform/text/Formats.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/IdList.h"
-
-#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QFile>
