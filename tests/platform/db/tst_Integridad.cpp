@@ -132,8 +132,7 @@ int contarLibres(const QString &ruta)
 }
 
 // The whole-file check of backups and restores, and the start's check of every page.
-using Comprobacion = DbStatus (*)(const QString &, const QString &, const std::vector<const schema::Table *> &,
-                                  QStringList *, const std::atomic_bool *);
+using Comprobacion = decltype(&ComprobarIntegridad);
 
 const std::pair<const char *, Comprobacion> kComprobaciones[] = {{"whole file", ComprobarIntegridad},
                                                                  {"every page (start)", ComprobarPaginas}};
