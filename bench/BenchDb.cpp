@@ -6,10 +6,7 @@
 #include "Generador.h"
 #include "Medida.h"
 
-#include "platform/db/Collation.h"
 #include "platform/db/RecordSet.h"
-
-#include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +17,7 @@
 using generador::exigido;
 using generador::exigir;
 using medida::consulta;
+using medida::plegado;
 
 namespace {
 
@@ -93,18 +91,11 @@ Sesion &abierta(int pacientes)
     return s;
 }
 
-QByteArray plegado(const QString &texto)
-{
-    return collation::fold(texto).toUtf8();
-}
-
 // Raw: the file opened as the program opens it, with the row ids of the four tables
 // read (Crudo.h), and closed.
 void abrirCrudo(const QString &ruta)
 {
-    medida::cerrar(medida::abrir(ruta, generador::kClave,
-                                 {QStringLiteral("TblPacientes"), QStringLiteral("TblAgenda"),
-                                  QStringLiteral("TblEnfermedades"), QStringLiteral("TblVademecum")}));
+    medida::cerrar(medida::abrir(ruta, generador::kClave, schema::tablasPrincipales()));
 }
 
 // The first row after none that matches, as the program's finds ask for it.
@@ -117,15 +108,6 @@ std::vector<medida::Valor> enUtf8(const std::vector<QString> &textos)
     for (const QString &t : textos)
         v.emplace_back(t.toUtf8());
     return v;
-}
-
-// "SELECT <every field of a patient> FROM TblPacientes WHERE _Id = ?".
-QByteArray leerFichaCruda()
-{
-    QList<QByteArray> campos;
-    for (const QString &f : schema::TblPacientes().fields)
-        campos << schema::quoted(f);
-    return "SELECT " + campos.join(", ") + " FROM \"TblPacientes\" WHERE \"_Id\" = ?";
 }
 
 void BM_AbrirBaseDatos(benchmark::State &state)
@@ -196,7 +178,7 @@ void BM_LeerFicha(benchmark::State &state)
     Sesion &s = abierta(n);
     RecordSet &rs = *s.pacientesRs;
     const QStringList &campos = schema::TblPacientes().fields;
-    const QByteArray leer = leerFichaCruda();
+    const QByteArray leer = medida::todosLosCampos() + "WHERE \"_Id\" = ?";
     int i = 0;
     qsizetype bytes = 0;
     medida::medir(

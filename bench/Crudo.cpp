@@ -100,6 +100,19 @@ int consulta(sqlite3 *db, const char *sql, const std::vector<Valor> &valores)
     return filas;
 }
 
+QByteArray plegado(const QString &texto)
+{
+    return collation::fold(texto).toUtf8();
+}
+
+QByteArray todosLosCampos()
+{
+    QList<QByteArray> campos;
+    for (const QString &f : schema::TblPacientes().fields)
+        campos << schema::quoted(f);
+    return "SELECT " + campos.join(", ") + " FROM \"TblPacientes\" ";
+}
+
 void olvidarSentencias(sqlite3 *db)
 {
     auto &s = sentencias();
@@ -120,7 +133,7 @@ void olvidarSentencias()
     sentencias().clear();
 }
 
-sqlite3 *abrir(const QString &ruta, const QString &clave, const QStringList &tablas)
+sqlite3 *abrir(const QString &ruta, const QString &clave, const std::vector<const schema::Table *> &tablas)
 {
     const QString canonica = QFileInfo(ruta).canonicalFilePath();
     sqlite3 *db = nullptr;
@@ -150,11 +163,10 @@ sqlite3 *abrir(const QString &ruta, const QString &clave, const QStringList &tab
                 indices += indice.toUtf8() + ';';
     ejecutar(db, indices + "COMMIT;");
     // The record sets: each table's columns checked, its row ids read.
-    for (const QString &tabla : tablas) {
-        const schema::Table *t = schema::tabla(tabla);
-        if (!t || nombres(db, "PRAGMA table_info(" + schema::quoted(tabla) + ")", 1) != t->columns())
-            qFatal("Tabla %s distinta", qPrintable(tabla));
-        consulta(db, ("SELECT " + schema::quoted(t->idColumn) + " FROM " + schema::quoted(tabla)).constData());
+    for (const schema::Table *t : tablas) {
+        if (nombres(db, "PRAGMA table_info(" + schema::quoted(t->name) + ")", 1) != t->columns())
+            qFatal("Tabla %s distinta", qPrintable(t->name));
+        consulta(db, ("SELECT " + schema::quoted(t->idColumn) + " FROM " + schema::quoted(t->name)).constData());
     }
     return db;
 }

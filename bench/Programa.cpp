@@ -6,6 +6,7 @@
 #include "core/BaseDatos.h"
 #include "patients/record/CartillaVacunas.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/Schema.h"
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/ScriptedDialogs.h"
 #include "platform/ui/Pictures.h"
@@ -190,9 +191,7 @@ void medirPrimeraVez(benchmark::State &state, Programa &p, const std::function<v
                                }},
                   medida::Lado{[&] {
                                    db = medida::abrir(ArchivoBaseDatos(p.app), ClaveBaseDatos(p.app),
-                                                      {QStringLiteral("TblPacientes"), QStringLiteral("TblAgenda"),
-                                                       QStringLiteral("TblEnfermedades"),
-                                                       QStringLiteral("TblVademecum")});
+                                                      schema::tablasPrincipales());
                                },
                                [&] { crudo(db); }, [&] { medida::cerrar(db); }});
     abrirBaseDatos(p);

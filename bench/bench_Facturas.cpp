@@ -17,15 +17,13 @@
 #include "invoices/MesFacturas.h"
 #include "invoices/RecorridoMeses.h"
 #include "invoices/RegistroFactura.h"
-#include "platform/db/DerivedKeys.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/Schema.h"
 #include "platform/doubles/FixedClock.h"
 #include "platform/doubles/ScriptedDialogs.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/IdList.h"
-
-#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QFile>
@@ -135,7 +133,7 @@ void mesCrudo(AppState &app, facturas::Mes m, const std::function<void(sqlite3 *
         trabajo(retenida);
         return;
     }
-    sqlite3 *db = medida::abrir(facturas::archivoMes(app, m), ClaveBaseDatos(app), {QStringLiteral("TblDatos")});
+    sqlite3 *db = medida::abrir(facturas::archivoMes(app, m), ClaveBaseDatos(app), schema::tablasFacturas());
     trabajo(db);
     medida::cerrar(db);
 }

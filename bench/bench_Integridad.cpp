@@ -12,8 +12,8 @@
 
 namespace {
 
-using Comprobacion = DbStatus (*)(const QString &, const QString &, const std::vector<const schema::Table *> &,
-                                  QStringList *, const std::atomic_bool *);
+// ComprobarIntegridad or ComprobarPaginas, which take the same arguments.
+using Comprobacion = decltype(&ComprobarIntegridad);
 
 void BM_Comprobar(benchmark::State &state, Comprobacion comprobar)
 {

@@ -27,23 +27,23 @@ std::vector<IdList::Line> lineas()
     return l;
 }
 
-// A list shown, filled with 50,000 lines and painted.
+// A list shown, filled with 50,000 lines by `rellenar` and painted.
 template <typename Lista>
-void llenar(benchmark::State &state, const std::function<void(Lista &, const std::vector<IdList::Line> &)> &rellenar)
+void llenar(benchmark::State &state, const std::function<void(Lista &)> &rellenar)
 {
     aplicacion();
     Lista lista;
     lista.show();
-    const std::vector<IdList::Line> l = lineas();
     medida::medir(state, [&] {
-        rellenar(lista, l);
+        rellenar(lista);
         lista.viewport()->repaint();
     });
 }
 
 void BM_LlenarListaOrdenada(benchmark::State &state)
 {
-    llenar<SortedList>(state, [](SortedList &lista, const std::vector<IdList::Line> &l) { lista.setAll(l); });
+    const std::vector<IdList::Line> l = lineas();
+    llenar<SortedList>(state, [&](SortedList &lista) { lista.setAll(l); });
 }
 
 // The lines as a query hands them, already in the list's storage (a copy each time).
@@ -52,7 +52,7 @@ void BM_LlenarLista(benchmark::State &state)
     ListLines guardadas;
     for (const IdList::Line &linea : lineas())
         guardadas.append(linea.id, linea.text);
-    llenar<IdList>(state, [&](IdList &lista, const std::vector<IdList::Line> &) { lista.setLines(guardadas); });
+    llenar<IdList>(state, [&](IdList &lista) { lista.setLines(guardadas); });
 }
 
 void BM_AnadirALista(benchmark::State &state)

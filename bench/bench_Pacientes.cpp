@@ -9,7 +9,6 @@
 #include "patients/window/ComandosMenu.h"
 #include "patients/window/FrmPacientes.h"
 #include "patients/window/PanelBuscar.h"
-#include "platform/db/Collation.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/IdList.h"
 #include "platform/ui/SortedList.h"
@@ -18,22 +17,10 @@
 #include <memory>
 
 using medida::consulta;
+using medida::plegado;
+using medida::todosLosCampos;
 
 namespace {
-
-QByteArray plegado(const QString &texto)
-{
-    return collation::fold(texto).toUtf8();
-}
-
-// "SELECT <every field of a patient> FROM TblPacientes ".
-QByteArray todosLosCampos()
-{
-    QList<QByteArray> campos;
-    for (const QString &f : schema::TblPacientes().fields)
-        campos << schema::quoted(f);
-    return "SELECT " + campos.join(", ") + " FROM \"TblPacientes\" ";
-}
 
 int indiceEspecialidad(const QString &nombre)
 {

@@ -1,6 +1,6 @@
-// The whole-file check of a database file, and reads that fail while a database is
-// open: on a small encrypted file with a long text (overflow pages) and free pages,
-// 8 bytes are changed in each page in turn.
+// The checks of a database file (the whole-file check and the start's check of every
+// page), and reads that fail while a database is open: on a small encrypted file with
+// a long text (overflow pages) and free pages, 8 bytes are changed in each page in turn.
 #include "DbFixture.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Integridad.h"
@@ -132,15 +132,10 @@ int contarLibres(const QString &ruta)
 }
 
 // The whole-file check of backups and restores, and the start's check of every page.
-using Comprobacion = DbStatus (*)(const QString &, const QString &, const std::vector<const schema::Table *> &,
-                                  QStringList *, const std::atomic_bool *);
+using Comprobacion = decltype(&ComprobarIntegridad);
 
-void porComprobacion()
-{
-    QTest::addColumn<Comprobacion>("comprobar");
-    QTest::newRow("whole file") << Comprobacion(ComprobarIntegridad);
-    QTest::newRow("every page (start)") << Comprobacion(ComprobarPaginas);
-}
+const std::pair<const char *, Comprobacion> kComprobaciones[] = {{"whole file", ComprobarIntegridad},
+                                                                 {"every page (start)", ComprobarPaginas}};
 
 // A folding that folds nothing, to write index entries the program's folding disagrees with.
 void sinPlegar(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -153,7 +148,12 @@ void sinPlegar(sqlite3_context *ctx, int, sqlite3_value **argv)
 class TestIntegridad : public QObject {
     Q_OBJECT
 private slots:
-    void everyDamagedPageIsFound_data() { porComprobacion(); }
+    void everyDamagedPageIsFound_data()
+    {
+        QTest::addColumn<Comprobacion>("comprobar");
+        for (const auto &[nombre, comprobar] : kComprobaciones)
+            QTest::newRow(nombre) << comprobar;
+    }
 
     // Every page is read and authenticated, pages of tables and indexes, overflow pages,
     // free pages and the last page: a change of 8 bytes anywhere is found. The first
@@ -213,8 +213,7 @@ private slots:
         QTest::addColumn<Comprobacion>("comprobar");
         QTest::addColumn<QString>("caso");
         QTest::addColumn<int>("error");
-        for (const auto &[nombre, comprobar] :
-             {std::pair{"whole file", Comprobacion(ComprobarIntegridad)}, {"start", Comprobacion(ComprobarPaginas)}}) {
+        for (const auto &[nombre, comprobar] : kComprobaciones) {
             QTest::addRow("%s: missing", nombre) << comprobar << "falta" << int(DbError::FileMissing);
             QTest::addRow("%s: cut in half", nombre) << comprobar << "mitad" << int(DbError::Damaged);
             QTest::addRow("%s: other password", nombre) << comprobar << "clave" << int(DbError::WrongPassword);

@@ -18,6 +18,10 @@ QFileDevice::Permissions modo(const QString &ruta)
     return QFile::permissions(ruta) & QFileDevice::Permissions(0x7077);
 }
 
+// A store file as QSettings writes it: the lock on, and a password's hash.
+const QString kHash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz");
+const QByteArray kAlmacen = "[3AFE6EF]\n0=1\n5E8C500=\"" + kHash.toLatin1() + "\"\n";
+
 } // namespace
 
 class TestUserStore : public QObject {
@@ -49,10 +53,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString archivo = dir.filePath("A9F2E5.conf");
-        QVERIFY(testsupport::escribirBytes(archivo,
-                                           "[3AFE6EF]\n0=1\n5E8C500=\"$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz\"\n"));
+        QVERIFY(testsupport::escribirBytes(archivo, kAlmacen));
         UserStore store(archivo);
-        QCOMPARE(store.leer("5E8C500", ""), QString("$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz"));
+        QCOMPARE(store.leer("5E8C500", ""), kHash);
         QVERIFY(store.existe("0") && !store.existe("1"));
         QVERIFY(store.escribir("0", "0"));
         QVERIFY(store.escribir("5E8C500", "$argon2id$v=19$m=65536,t=2,p=1$b3Ry$b3Ry"));
@@ -68,18 +71,17 @@ private slots:
     {
         QTemporaryDir dir;
         const QString archivo = dir.filePath("A9F2E5.conf");
-        const QByteArray viejo = "[3AFE6EF]\n0=1\n5E8C500=\"$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz\"\n";
         testsupport::EnCadaPasoDeArchivo(
             dir.path(),
             [&](testsupport::FallosArchivos &disco, int paso) {
-                QVERIFY(testsupport::escribirBytes(archivo, viejo));
+                QVERIFY(testsupport::escribirBytes(archivo, kAlmacen));
                 UserStore store(archivo);
                 disco.fallarEn(paso);
                 const bool escrito = store.escribir("0", "0");
                 disco.parar();
                 QCOMPARE(escrito, paso == 0);
-                QCOMPARE(testsupport::bytesDe(archivo) == viejo, paso != 0);
-                QCOMPARE(UserStore(archivo).leer("5E8C500", ""), QString("$argon2id$v=19$m=65536,t=2,p=1$c2Fs$aGFz"));
+                QCOMPARE(testsupport::bytesDe(archivo) == kAlmacen, paso != 0);
+                QCOMPARE(UserStore(archivo).leer("5E8C500", ""), kHash);
             },
             testsupport::Lleno::ConDiscoLleno);
     }
