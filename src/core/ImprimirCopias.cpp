@@ -80,9 +80,8 @@ CopiasImpresas ImprimirCopias(AppState &app, const Impreso &impreso, const std::
         }
         ++impresas.terminadas;
     }
-    impresas.completo = impresas.terminadas == impresas.pedidas;
     // The copies of a PDF file are its pages: a file never written holds none of them.
-    if (aArchivo && !impresas.completo)
+    if (aArchivo && !impresas.completo())
         impresas.terminadas = 0;
     return impresas;
 }

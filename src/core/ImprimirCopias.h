@@ -3,7 +3,7 @@
 // in a few words what it prints, and gives the procedure that prints one copy:
 //
 //   const Impreso ficha{QStringLiteral("Ficha"), pacienteImpreso(apellidos, nombre), app.clock().hoy()};
-//   if (!ImprimirCopias(app, ficha, [&] { ImprimirFicha(); }).completo)
+//   if (!ImprimirCopias(app, ficha, [&] { ImprimirFicha(); }).completo())
 //       return; // cancelled (nothing printed, nothing said) or the printer failed
 //
 // Shows the print dialog; Cancel ends the command silently. Otherwise, for each of
@@ -44,8 +44,8 @@ struct CopiasImpresas {
     // The copies that exist whole: ended on the printer, or in a PDF file written whole
     // (a file that could not be written holds none).
     int terminadas = 0;
-    bool completo = false; // every copy chosen exists
 
+    bool completo() const { return pedidas > 0 && terminadas == pedidas; } // every copy chosen exists
     bool hayCopia() const { return terminadas > 0; }
 };
 

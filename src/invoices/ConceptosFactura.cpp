@@ -2,8 +2,6 @@
 
 #include "platform/text/TextFile.h"
 
-#include <QFileInfo>
-
 namespace facturas {
 
 namespace {
@@ -40,12 +38,11 @@ QString textoDeConcepto(const ConceptoPredef &c)
 
 std::optional<ConceptoPredef> leerConcepto(const QString &rutaApp, int i)
 {
-    const QString archivo = archivoConcepto(rutaApp, i);
-    if (const std::optional<QString> contenido = textfile::leer(archivo))
-        return conceptoDeTexto(*contenido);
-    if (QFileInfo::exists(archivo))
+    const std::optional<QString> contenido =
+        textfile::leerSiHay(archivoConcepto(rutaApp, i), textoDeConcepto(conceptoPorDefecto()));
+    if (!contenido)
         return std::nullopt;
-    return conceptoPorDefecto();
+    return conceptoDeTexto(*contenido);
 }
 
 bool escribirConcepto(const QString &rutaApp, int i, const ConceptoPredef &c)

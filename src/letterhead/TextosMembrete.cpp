@@ -2,8 +2,6 @@
 
 #include "platform/text/TextFile.h"
 
-#include <QFileInfo>
-
 namespace membrete {
 
 QString nombreArchivo(Texto texto)
@@ -18,11 +16,7 @@ QString rutaArchivo(const QString &rutaApp, Texto texto)
 
 std::optional<QString> cargarTexto(const QString &rutaApp, Texto texto, const QString &porDefecto)
 {
-    if (std::optional<QString> leido = leerTexto(rutaApp, texto))
-        return leido;
-    if (QFileInfo::exists(rutaArchivo(rutaApp, texto)))
-        return std::nullopt;
-    return porDefecto;
+    return textfile::leerSiHay(rutaArchivo(rutaApp, texto), porDefecto);
 }
 
 std::optional<QString> leerTexto(const QString &rutaApp, Texto texto)

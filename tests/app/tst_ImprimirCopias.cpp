@@ -32,7 +32,7 @@ private slots:
             QCOMPARE(t.printer().lines(doc), QStringList({"Cita", "fin"}));
             QCOMPARE(t.printer().pages(doc), 2);
         }
-        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(3, 3, true));
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo()), std::tuple(3, 3, true));
         // The PDF file the dialog proposes: what is printed, in "Informes".
         QCOMPARE(t.dialogs().last().file.fileName, t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf"));
     }
@@ -45,7 +45,7 @@ private slots:
         const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita, [&] { printed = true; });
         QVERIFY(!printed);
         QCOMPARE(t.printer().documents(), 0);
-        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(0, 0, false));
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo()), std::tuple(0, 0, false));
         QVERIFY(!impresas.hayCopia());
         QCOMPARE(t.dialogs().shown().size(), 1); // only the print dialog
     }
@@ -75,7 +75,7 @@ private slots:
         });
         QCOMPARE(runs, falla); // the copies after it are not tried
         QCOMPARE(t.printer().documents(), falla - 1);
-        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo),
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo()),
                  std::tuple(copias, falla - 1, false));
         QCOMPARE(impresas.hayCopia(), falla > 1);
     }
@@ -146,7 +146,7 @@ private slots:
         t.dialogs().expectPrintToFile(3);
         const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita,
                                                        [&] { t.app().printer().print("Cita de Ana Gil"); });
-        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(3, 3, true));
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo()), std::tuple(3, 3, true));
         const QString pdf = t.ruta("Informes/Cita - Gil, Ana - 15-03-2012.pdf");
         QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(pdf).fileName()});
@@ -172,7 +172,7 @@ private slots:
         const CopiasImpresas impresas = ImprimirCopias(t.app(), kCita,
                                                        [&] { t.app().printer().print("Cita de Ana Gil"); });
         disco.parar();
-        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo), std::tuple(3, 0, false));
+        QCOMPARE(std::tuple(impresas.pedidas, impresas.terminadas, impresas.completo()), std::tuple(3, 0, false));
         QVERIFY(!impresas.hayCopia());
         QCOMPARE(QDir(t.ruta("Informes")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }

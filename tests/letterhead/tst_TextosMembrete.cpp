@@ -90,10 +90,8 @@ private slots:
         cajas.cargar(ruta, kPorDefecto, t.app().dialogs());
         QVERIFY(cajas.guardarAlCerrar(ruta, t.app().dialogs()));
         const QDateTime antes(QDate(2001, 5, 2), QTime(9, 0));
-        for (const char *nombre : {"Encabezado.nvl", "Pie.nvl"}) {
-            QFile f(ruta + nombre);
-            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(antes, QFileDevice::FileModificationTime));
-        }
+        for (const char *nombre : {"Encabezado.nvl", "Pie.nvl"})
+            QVERIFY(testsupport::fechar(ruta + nombre, antes));
 
         QVERIFY(cajas.guardarAlCerrar(ruta, t.app().dialogs()));
         QCOMPARE(QFileInfo(ruta + "Encabezado.nvl").lastModified(), antes);

@@ -4,6 +4,7 @@
 #include "RecetasPrueba.h"
 
 #include "platform/ui/ImageButtons.h"
+#include "support/Archivos.h"
 #include "support/Dibujos.h"
 #include "support/Diseno.h"
 #include "support/FallosArchivos.h"
@@ -24,12 +25,6 @@ namespace {
 QString texto(const QRect &r)
 {
     return QStringLiteral("(%1, %2) %3 × %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QByteArray bytes(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
 }
 
 } // namespace
@@ -56,10 +51,11 @@ private slots:
                  QString("Escriba aquí el pie de la receta...\nSe guardará para las próximas recetas."));
 
         QVERIFY(w.close());
-        QCOMPARE(bytes(r.t.ruta("Encabezado.nvl")), QString("Dra. Ana Ruiz\r\nEscriba aquí el encabezado de la "
-                                                            "receta...\r\nSe guardará para las próximas recetas.")
-                                                        .toUtf8());
-        QCOMPARE(bytes(r.t.ruta("Pie.nvl")),
+        QCOMPARE(testsupport::bytesDe(r.t.ruta("Encabezado.nvl")),
+                 QString("Dra. Ana Ruiz\r\nEscriba aquí el encabezado de la "
+                         "receta...\r\nSe guardará para las próximas recetas.")
+                     .toUtf8());
+        QCOMPARE(testsupport::bytesDe(r.t.ruta("Pie.nvl")),
                  QString("Escriba aquí el pie de la receta...\r\nSe guardará para las próximas recetas.").toUtf8());
     }
 

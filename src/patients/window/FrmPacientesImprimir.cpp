@@ -30,7 +30,7 @@ void FrmPacientes::ImprimirPaciente()
         QStringLiteral("Ficha"),
         pacienteImpreso(boxText(TxtDatos[ficha::caja::Apellidos]), boxText(TxtDatos[ficha::caja::Nombre])),
         app_.clock().hoy()};
-    if (ImprimirCopias(app_, impreso, [this] { ImprimirFicha(); }).completo)
+    if (ImprimirCopias(app_, impreso, [this] { ImprimirFicha(); }).completo())
         PicImprimir->hide();
 }
 
