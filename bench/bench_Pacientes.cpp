@@ -93,9 +93,10 @@ void BM_ElegirEspecialidad(benchmark::State &state)
         [&] { especialidadCruda(p.app.BdPrincipal.handle(), generador::especialidades().at(j++ % 3)); });
 }
 
-// The save command on the patient shown, unchanged: its checks, the duplicate searches,
-// the write of every field, the count of its specialty and loading it again. Raw: the
-// two finds, the write of every field, the count and the read.
+// The save command on the patient shown, unchanged: its checks, the read of the stored
+// row that the typed number and names are compared with (unchanged, they need no
+// duplicate search), the write of every field, the count of its specialty and loading
+// it again. Raw: the read, the write of every field, the count and the read again.
 void BM_GuardarPaciente(benchmark::State &state)
 {
     Programa &p = programa(int(state.range(0)));
@@ -116,14 +117,7 @@ void BM_GuardarPaciente(benchmark::State &state)
             RecordSet &rs = *p.app.RsPacientes;
             const qint64 id = rs.Bookmark();
             sqlite3 *db = p.app.BdPrincipal.handle();
-            consulta(
-                db,
-                "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Nombre\") = ? AND nub_fold(\"Apellidos\") "
-                "= ? ORDER BY \"_Id\" LIMIT 1",
-                {plegado(generador::exigido(rs.Field("Nombre"))), plegado(generador::exigido(rs.Field("Apellidos")))});
-            consulta(db,
-                     "SELECT \"_Id\" FROM \"TblPacientes\" WHERE nub_fold(\"Registro\") = ? ORDER BY \"_Id\" LIMIT 1",
-                     {plegado(generador::exigido(rs.Field("Registro")))});
+            consulta(db, leer.constData(), {id});
             consulta(db, escribir.constData(), {id});
             consulta(db, "SELECT COUNT(*) FROM \"TblPacientes\" WHERE nub_fold(\"TipoPaciente\") = ?",
                      {plegado(kEspecialidadCompleta)});
